@@ -1,0 +1,82 @@
+#pragma once
+// Record files: fixed-size records back to back, every field a length byte and
+// its capacity in Windows-1252 bytes. One layout table per record type.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+namespace core {
+
+struct Campo {
+  const char* nome;
+  int capacita;
+};
+
+class Tracciato {
+ public:
+  Tracciato(std::initializer_list<Campo> campi);
+  int dimensione() const { return dimensione_; }
+  int numeroCampi() const { return int(campi_.size()); }
+  int offset(int i) const { return offset_[size_t(i)]; }
+  int capacita(int i) const { return campi_[size_t(i)].capacita; }
+  const char* nome(int i) const { return campi_[size_t(i)].nome; }
+  // -1 when no field has that name.
+  int indice(const char* nome) const;
+
+ private:
+  std::vector<Campo> campi_;
+  std::vector<int> offset_;
+  int dimensione_ = 0;
+};
+
+// One record buffer. A new buffer is all zero bytes.
+class Scheda {
+ public:
+  explicit Scheda(const Tracciato& t);
+  Scheda(const Tracciato& t, QByteArray bytes);  // bytes must be t.dimensione() long
+  // The stored text, decoded and trimmed; a length byte above the capacity reads as the capacity.
+  QString leggi(int campo) const;
+  // Trims, converts to Windows-1252 ("?" for what it cannot hold) and cuts to the capacity.
+  void scrivi(int campo, const QString& testo);
+  // Flags: "Sì" / "No". leggiFlag gives 1 for "Sì", 0 for "No", -1 for anything else.
+  int leggiFlag(int campo) const;
+  void scriviFlag(int campo, bool si);
+  const QByteArray& bytes() const { return buf_; }
+  const Tracciato& tracciato() const { return *t_; }
+
+ private:
+  const Tracciato* t_;
+  QByteArray buf_;
+};
+
+// An open record file (ApriArchivio). Opening creates a missing file empty and
+// never truncates. Every failure throws ErroreArchivio. Closed on destruction.
+class Archivio {
+ public:
+  Archivio(const QString& path, int dimensioneRecord);
+  ~Archivio();
+  Archivio(const Archivio&) = delete;
+  Archivio& operator=(const Archivio&) = delete;
+
+  qint64 conta() const;                   // file size div record size
+  QByteArray leggi(qint64 n) const;       // record n from 0; short read throws
+  Scheda leggi(qint64 n, const Tracciato& t) const;
+  // Writes at n (from 0); n == conta() appends; n beyond that throws and writes nothing.
+  void scrivi(qint64 n, const QByteArray& record);
+  void scrivi(qint64 n, const Scheda& s) { scrivi(n, s.bytes()); }
+  // Appends and returns the new record's 1-based number.
+  qint64 accoda(const Scheda& s);
+  void chiudi();
+
+ private:
+  mutable QFile file_;
+  int dimensione_;
+};
+
+inline const QString kMessaggioArchivio = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+}  // namespace core

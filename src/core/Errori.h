@@ -1,0 +1,20 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+// Any failure on a record file (open, read beyond the end, write).
+struct ErroreArchivio : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Any failure writing a plain file (INI, PDF, export).
+struct ErroreFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// A text that does not convert (hexadecimal pair, number).
+struct ErroreConversione : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace core

@@ -1,0 +1,27 @@
+#pragma once
+// INI files in Windows-1252. Sections and keys match without regard to case;
+// lines that are not touched are kept as they were; a missing section or key
+// is appended; saving writes a temporary file that replaces the old one.
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+class FileIni {
+ public:
+  // A missing or unreadable file reads as empty.
+  explicit FileIni(const QString& path);
+  QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) const;
+  bool esiste(const QString& sezione, const QString& chiave) const;
+  void scrivi(const QString& sezione, const QString& chiave, const QString& valore);
+  // Throws ErroreFile when the file cannot be written; the old file stays whole.
+  void salva() const;
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+  QStringList righe_;
+  QString fineRiga_ = QStringLiteral("\r\n");
+};
+
+}  // namespace core

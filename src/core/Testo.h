@@ -1,0 +1,51 @@
+#pragma once
+// Text and number helpers shared by every screen. Numbers never go through the
+// C or Qt locale: "," is the decimal separator, there is no thousands separator.
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace core {
+
+// Removes leading and trailing characters whose code is 32 or less.
+QString Trim(const QString& s);
+// Upper-cases only the letters a to z.
+QString MaiuscoleAZ(const QString& s);
+
+QString Sinistra(const QString& s, int n);
+QString Destra(const QString& s, int n);
+QString Estrai(const QString& s, int from, int count);
+
+// Half-up rounding: floor(x * 10^n + 0.5) / 10^n in extended precision.
+double Arrotonda(double x, int n);
+
+bool SoloCifre(const QString& s);
+
+// "dd/mm/yyyy" (one-digit day and month accepted) to a date; invalid QDate on failure.
+QDate LeggiData(const QString& s);
+bool DataValida(const QString& s);
+QString ScriviData(const QDate& d);  // dd/mm/yyyy
+
+// Text to number: optional blanks, sign, digits with at most one ",", optional
+// exponent. "," alone is 0, ",5" is 0.5, "5," is 5. Returns false on failure.
+bool TestoInNumero(const QString& s, double& out);
+// General number text: 15 significant digits, "," separator, no trailing zeros,
+// exponent form at 1e15 and above and below 0,00001.
+QString NumeroInTesto(double v);
+
+// Amount text: rounded to d decimals, at least two decimals shown.
+QString NormalizzaImporto(const QString& text, int d, const QString& vuoto, const QString& errore);
+QString NormalizzaImporto(double value, int d);
+// Quantity text: rounded to d decimals, shortest form.
+QString NormalizzaQuantita(const QString& text, int d, const QString& vuoto, const QString& errore);
+QString NormalizzaQuantita(double value, int d);
+
+// The trimmed text cut or padded with blanks to exactly n characters.
+QString Incolonna(const QString& s, int n);
+
+// The sort order of every list: a-z folded to A-Z, then UTF-16 code units;
+// a prefix sorts before the longer text.
+int ConfrontaTesti(const QString& a, const QString& b);
+inline bool PrimaDi(const QString& a, const QString& b) { return ConfrontaTesti(a, b) < 0; }
+
+}  // namespace core

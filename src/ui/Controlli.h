@@ -1,0 +1,81 @@
+#pragma once
+// The edit behaviours every screen uses: typing-only maximum length, key
+// filters, upper-casing as typed, the Enter chain, the yellow focus rectangle
+// and the hint bar; command picture buttons that take no focus.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace ui {
+
+enum class Filtro { Nessuno, Cifre, CifreVirgola };
+
+class Edit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit Edit(QWidget* parent = nullptr, const QString& nome = QString());
+  // Limits typing and pasting only; text set from code stays whole. 0 = no limit.
+  void setLunghezzaMassima(int n) { max_ = n; }
+  int lunghezzaMassima() const { return max_; }
+  // Digits (and ","): every other key is cleared, except Backspace, Delete,
+  // Left and Right; pasted text is filtered the same way.
+  void setFiltro(Filtro f) { filtro_ = f; }
+  // Trims and upper-cases the text as the user types.
+  void setMaiuscolo(bool on) { maiuscolo_ = on; }
+  // Enter moves the focus to next (without pressing it when it is a button).
+  void setInvioVerso(QWidget* next) { next_ = next; }
+  // The yellow rectangle shown while this edit has the focus.
+  void setEffetto(QWidget* eff) { eff_ = eff; }
+  QWidget* effetto() const { return eff_; }
+
+ signals:
+  void entrato();           // focus gained (the Enter handler)
+  void uscito();            // focus lost (the Exit handler)
+  void modificato();        // the user changed the text
+  void invio();             // Enter pressed, after the chain moved the focus
+  // A key before it is handled; set *gestito to swallow it.
+  void tastoGiu(QKeyEvent* e, bool* gestito);
+  void tastoSu(QKeyEvent* e);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void insertFromMimeData();
+
+ private:
+  int max_ = 0;
+  Filtro filtro_ = Filtro::Nessuno;
+  bool maiuscolo_ = false;
+  QWidget* next_ = nullptr;
+  QWidget* eff_ = nullptr;
+};
+
+// An edit in a holder that draws its focus rectangle behind it.
+struct Campo {
+  QWidget* holder;  // put this in the layout
+  Edit* edit;       // named nomeEdit
+  QFrame* eff;      // named nomeEff, hidden until the edit has the focus
+};
+Campo creaCampo(QWidget* parent, const QString& nomeEdit, const QString& nomeEff);
+
+// A hidden label that carries a value between screens.
+QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome);
+
+// A command picture button: picture with its caption, never takes the focus.
+class Comando : public QToolButton {
+  Q_OBJECT
+ public:
+  // icona: a key of the program's own artwork (see Artwork.h); "" for text only.
+  Comando(QWidget* parent, const QString& nome, const QString& didascalia, const QString& icona = QString());
+};
+
+// Moving the mouse over control writes frase into the hint bar; over the
+// background (sfondo) it empties it.
+void collegaSuggerimento(QWidget* control, QLabel* panInfo, const QString& frase);
+void svuotaSuggerimentoSuSfondo(QWidget* sfondo, QLabel* panInfo);
+
+}  // namespace ui

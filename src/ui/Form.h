@@ -1,0 +1,48 @@
+#pragma once
+// A screen. Start-up instances are created once without owner and shown and
+// hidden; per-use screens are created with the caller as owner, shown with
+// showModal and destroyed by the caller when it returns.
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* owner = nullptr);
+  QString caption() const { return windowTitle(); }
+  void setCaption(const QString& c) { setWindowTitle(c); }
+  // Esc closes the screen only where the screen cancels on Esc.
+  void setChiudiConEsc(bool on) { chiudiConEsc_ = on; }
+  // Window without close box (the user leaves through the screen's buttons).
+  void setSenzaChiusura(bool on);
+  // Fixed size of the client area.
+  void setDimensioneFissa(int w, int h);
+
+ protected:
+  // Named after the handlers every screen may have; each runs inside guard().
+  virtual void FormShow() {}
+  virtual void FormClose() {}
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool chiudiConEsc_ = false;
+  bool senzaChiusura_ = false;
+};
+
+// Shows a per-use screen modally and returns when it is closed or hidden.
+void showModal(Form* form);
+// Tests: the hook receives the shown screen, acts on it and closes it.
+// showModal closes the screen afterwards if the hook left it open.
+using ModalHook = std::function<void(Form*)>;
+void setModalHook(ModalHook hook);
+
+// Start-up instances by class name, so the launcher and the year menus can
+// show a screen whose folder may not be built in.
+void registraIstanza(const QString& classe, Form* form);
+Form* istanza(const QString& classe);  // nullptr when there is none
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+// What every test shares: a fresh program folder, recorded message boxes with
+// scripted answers, recorded shell opens, scripted modal screens, and helpers
+// that act on widgets as a user would.
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/Dialogs.h"
+#include "ui/Form.h"
+
+class QAbstractButton;
+class QWidget;
+
+namespace zt {
+
+struct Box {
+  enum Tipo { Notifica, Messaggio, Domanda, Input, ApriFile, Stampa } tipo;
+  ui::Icona icona = ui::Icona::Nessuna;
+  QString testo;
+};
+
+// Records every box; answers questions, input queries, file and print dialogs
+// from queues (an empty queue answers Yes / cancel / "" / false).
+class ScriptedDialogs : public ui::Dialogs {
+ public:
+  std::vector<Box> boxes;
+  std::deque<bool> risposte;                      // domanda: true = Yes
+  std::deque<std::optional<QString>> input;       // inputQuery: nullopt = cancel
+  std::deque<QString> file;                       // apriFile: "" = cancel
+  std::deque<bool> stampe;                        // stampa: false = cancel
+
+  void notifica(ui::Icona icona, const QString& testo) override;
+  void messaggio(const QString& testo) override;
+  bool domanda(const QString& testo, ui::Icona icona) override;
+  bool inputQuery(const QString& titolo, const QString& prompt, QString& valore) override;
+  QString apriFile(QWidget* owner, const QString& titolo, const QString& filtro, const QString& cartella) override;
+  bool stampa(QWidget* owner, QPrinter& printer) override;
+  // The texts of all boxes, in order.
+  QStringList testi() const;
+};
+
+// Base fixture for tests that touch files or screens.
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  QString dir;                 // the program folder, with a trailing "/"
+  ScriptedDialogs dlg;
+  QStringList aperti;          // every Shell::open target, as given
+  // Actions for the next showModal calls, in order; with none left a modal
+  // screen is closed at once.
+  std::deque<std::function<void(ui::Form*)>> modali;
+  std::vector<QString> modaliMostrati;  // class names of the screens shown modally
+
+  QByteArray leggiFile(const QString& nome) const;
+  void scriviFile(const QString& nome, const QByteArray& dati) const;
+  bool esisteFile(const QString& nome) const;
+
+ private:
+  std::unique_ptr<QTemporaryDir> tmp_;
+};
+
+// Acting as a user: give the focus, type, press keys, click.
+void fuoco(QWidget* w);
+void digita(QWidget* w, const QString& testo);        // focuses w, then types
+void premi(QWidget* w, int tasto, Qt::KeyboardModifiers mod = Qt::NoModifier);
+void clic(QWidget* w);                                 // mouse click in the middle
+void doppioClic(QWidget* w);
+
+}  // namespace zt
