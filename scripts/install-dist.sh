@@ -10,6 +10,8 @@ install -m 755 "$build/dist/zozuzoz" "$dist/zozuzoz"
 for f in "$build"/dist/Guida.pdf; do
   [ -e "$f" ] && install -m 644 "$f" "$dist/"
 done
+# The user guide for installing and starting the program.
+install -m 644 assets/LEGGIMI.txt "$dist/LEGGIMI.txt"
 # The first-access password: placed only when absent, never overwritten.
 if [ ! -e "$dist/unins000.dll" ]; then
   install -m 644 assets/unins000.dll "$dist/unins000.dll"

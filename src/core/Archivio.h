@@ -35,7 +35,8 @@ class Tracciato {
 class Scheda {
  public:
   explicit Scheda(const Tracciato& t);
-  Scheda(const Tracciato& t, QByteArray bytes);  // bytes must be t.dimensione() long
+  // bytes must be t.dimensione() long; throws ErroreArchivio otherwise.
+  Scheda(const Tracciato& t, QByteArray bytes);
   // The stored text, decoded and trimmed; a length byte above the capacity reads as the capacity.
   QString leggi(int campo) const;
   // Trims, converts to Windows-1252 ("?" for what it cannot hold) and cuts to the capacity.

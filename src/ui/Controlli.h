@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 namespace ui {
@@ -27,7 +28,9 @@ class Edit : public QLineEdit {
   void setInvioVerso(QWidget* next) { next_ = next; }
   // The yellow rectangle shown while this edit has the focus.
   void setEffetto(QWidget* eff) { eff_ = eff; }
-  QWidget* effetto() const { return eff_; }
+  QWidget* effetto() const { return eff_.data(); }
+  // Pastes the clipboard (or the selection) through the same limits as typing.
+  void insertFromMimeData(bool selezione = false);
 
  signals:
   void entrato();           // focus gained (the Enter handler)
@@ -44,14 +47,21 @@ class Edit : public QLineEdit {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
-  void insertFromMimeData();
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
+  // The text as the user's input path lets it in: filtered and cut to the room left.
+  QString ammesso(const QString& s) const;
+  void dopoModifica();
+  void mostraEffetto(bool on);
+  bool dentro_ = false;   // between entrato and uscito
   int max_ = 0;
   Filtro filtro_ = Filtro::Nessuno;
   bool maiuscolo_ = false;
-  QWidget* next_ = nullptr;
-  QWidget* eff_ = nullptr;
+  QPointer<QWidget> next_;
+  QPointer<QWidget> eff_;
 };
 
 // An edit in a holder that draws its focus rectangle behind it.

@@ -1,0 +1,140 @@
+#include "app/Istanze.h"
+
+#include <functional>
+#include <vector>
+
+#include "articles/DatiPneumatici.h"
+#include "articles/Giacenza.h"
+#include "articles/ExpMagazzino.h"
+#include "articles/Magazzino.h"
+#include "articles/MenuRiepilogo.h"
+#include "articles/Riepilogo.h"
+#include "articles/Sottoscorta.h"
+#include "articles/TrovaMagazzino.h"
+#include "shell/AllegaCartella.h"
+#include "shell/Avvio.h"
+#include "shell/Calendario.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Guida.h"
+#include "shell/Iban.h"
+#include "shell/Info.h"
+#include "shell/PartitaIva.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
+#include "ui/Form.h"
+
+namespace app {
+namespace {
+
+struct Creata {
+  const char* classe;
+  ui::Form* form;
+  std::function<void()> svuota;
+};
+
+std::vector<Creata>& Create() {
+  static std::vector<Creata> v;
+  return v;
+}
+
+template <class T>
+void Crea(T*& riferimento, const char* classe) {
+  riferimento = new T;
+  ui::registraIstanza(QString::fromLatin1(classe), riferimento);
+  Create().push_back({classe, riferimento, [&riferimento] { riferimento = nullptr; }});
+}
+
+}  // namespace
+
+void CreaIstanze() {
+  // The full order; each screen's line goes in its place when its class exists.
+  Crea(frmPassword, "TfrmPassword");
+  Crea(frmAvvio, "TfrmAvvio");
+  Crea(frmCambiaPassword, "TfrmCambiaPassword");
+  Crea(frmGuida, "TfrmGuida");
+  Crea(frmInfo, "TfrmInfo");
+  Crea(frmSplash, "TfrmSplash");
+  // TfrmFornitori
+  Crea(frmCodFisc, "TfrmCodFisc");
+  Crea(frmPartitaIva, "TfrmPartitaIva");
+  Crea(frmCarta, "TfrmCarta");
+  Crea(frmIban, "TfrmIban");
+  Crea(frmAllegaCartella, "TfrmAllegaCartella");
+  // TfrmTrovaFornitori
+  // TfrmExpFornitori
+  // TfrmRicontattaFor
+  Crea(frmMagazzino, "TfrmMagazzino");
+  Crea(frmGiacenza, "TfrmGiacenza");
+  Crea(frmSottoscorta, "TfrmSottoscorta");
+  Crea(frmExpMagazzino, "TfrmExpMagazzino");
+  Crea(frmTrovaMagazzino, "TfrmTrovaMagazzino");
+  Crea(frmDatiPneumatici, "TfrmDatiPneumatici");
+  Crea(frmMenuRiepilogo, "TfrmMenuRiepilogo");
+  Crea(frmRiepilogo, "TfrmRiepilogo");
+  // TfrmMenuCarico
+  // TfrmCarichi
+  // TfrmMenuRiepilogoCarico
+  // TfrmRiepilogoCarico
+  Crea(frmCalendario, "TfrmCalendario");
+  // TfrmImportaMagazzino
+  // TfrmExpCarichi
+  // TfrmSospese
+  // TfrmTrovaCarichi
+  // TfrmStampaCarico
+  // TfrmClienti
+  // TfrmRicontatta
+  // TfrmTrovaClienti
+  // TfrmExpClienti
+  // TfrmMenuFatture
+  // TfrmFatture
+  // TfrmLogo
+  // TfrmStatistiche
+  // TfrmNumerazioneFat
+  // TfrmDatiFattura
+  // TfrmExpFatture
+  // TfrmRiepAnnuale
+  // TfrmRiepMensile
+  // TfrmRiepTrimestrale
+  // TfrmTrovaFatture
+  // TfrmStampaFat
+  // TfrmAnteprimaFat
+  // TfrmCrea_PDF_Fat
+  // TfrmImportaMagazzinoFat
+  // TfrmSospeseFat
+  // TfrmMenuDDT
+  // TfrmDDT
+  // TfrmNumerazione
+  // TfrmImportaMagazzinoDoc
+  // TfrmDatiTrasporto
+  // TfrmSospesiDDT
+  // TfrmTrovaDDT
+  // TfrmExpDDT
+  // TfrmStampaDDT
+  // TfrmAnteprimaDDT
+  // TfrmCrea_PDF_DDT
+  // TfrmImportaDDT
+  // TfrmMenuScarico
+  // TfrmScarichi
+  // TfrmImportaMagazzinoSca
+  // TfrmSospeseSca
+  // TfrmExpScarichi
+  // TfrmTrovaScarichi
+  // TfrmStampaScarico
+  // TfrmMenuRiepilogoScarico
+  // TfrmRiepilogoScarico
+}
+
+void DistruggiIstanze() {
+  auto& v = Create();
+  while (!v.empty()) {
+    Creata c = v.back();
+    v.pop_back();
+    ui::registraIstanza(QString::fromLatin1(c.classe), nullptr);
+    c.svuota();
+    delete c.form;
+  }
+}
+
+}  // namespace app

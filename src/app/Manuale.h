@@ -1,0 +1,7 @@
+#pragma once
+// Every help title and text of the program, in the order of the manual.
+#include <QString>
+#include <utility>
+#include <vector>
+
+std::vector<std::pair<QString, QString>> VociManuale();

@@ -1,0 +1,177 @@
+#include "articles/Giacenza.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "articles/Magazzino.h"
+#include "core/Testo.h"
+#include "ui/Artwork.h"
+#include "ui/Guard.h"
+
+TfrmGiacenza* frmGiacenza = nullptr;
+
+namespace {
+const QString kZero = QStringLiteral("0");
+const QString kAggiungi = QStringLiteral("Quantit\u00e0 da aggiungere:");
+const QString kSottrai = QStringLiteral("Quantit\u00e0 da sottrarre:");
+
+ui::Edit* campoNumero(QWidget* parent, const char* nome) {
+  auto* e = new ui::Edit(parent, QString::fromLatin1(nome));
+  e->setText(kZero);
+  e->setAlignment(Qt::AlignRight);
+  QFont f = e->font();
+  f.setBold(true);
+  e->setFont(f);
+  return e;
+}
+
+QPushButton* pulsante(QWidget* parent, const char* nome, const QString& testo) {
+  auto* b = new QPushButton(testo, parent);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  return b;
+}
+
+void vuotoAZero(ui::Edit* e) {
+  if (core::Trim(e->text()).isEmpty()) e->setText(kZero);
+}
+}  // namespace
+
+TfrmGiacenza::TfrmGiacenza(QWidget* owner) : ui::Form(owner) {
+  setObjectName(QStringLiteral("frmGiacenza"));
+  setCaption(QStringLiteral(" Aggiornamento giacenza"));
+  setSenzaChiusura(true);
+
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(14, 12, 14, 12);
+  v->setSpacing(10);
+  auto* testa = new QHBoxLayout;
+  imgMerce = new QLabel(this);
+  imgMerce->setObjectName(QStringLiteral("imgMerce"));
+  imgMerce->setPixmap(ui::Artwork::immagine(QStringLiteral("magazzino"), QSize(40, 40)));
+  imgTitolo = new QLabel(QStringLiteral("Aggiornamento giacenza"), this);
+  imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+  imgTitolo->setStyleSheet(QStringLiteral("color: #1f3f6b; font-size: 14pt; font-weight: bold;"));
+  testa->addWidget(imgMerce);
+  testa->addWidget(imgTitolo, 1);
+  v->addLayout(testa);
+
+  auto* g = new QGridLayout;
+  g->setHorizontalSpacing(10);
+  v->addLayout(g);
+  lblGiacenza = new QLabel(QStringLiteral("Giacenza attuale:"), this);
+  lblGiacenza->setObjectName(QStringLiteral("lblGiacenza"));
+  txtGiacenza = campoNumero(this, "txtGiacenza");
+  lblAggiunta = new QLabel(kAggiungi, this);
+  lblAggiunta->setObjectName(QStringLiteral("lblAggiunta"));
+  txtAggiunta = campoNumero(this, "txtAggiunta");
+  btnTotale = pulsante(this, "btnTotale", QStringLiteral("Calcola totale"));
+  txtTotale = campoNumero(this, "txtTotale");
+  txtTotale->setReadOnly(true);
+  txtTotale->setStyleSheet(QStringLiteral("color: crimson;"));
+  g->addWidget(lblGiacenza, 0, 0);
+  g->addWidget(txtGiacenza, 0, 1);
+  g->addWidget(lblAggiunta, 1, 0);
+  g->addWidget(txtAggiunta, 1, 1);
+  g->addWidget(btnTotale, 2, 0);
+  g->addWidget(txtTotale, 2, 1);
+
+  auto* basso = new QHBoxLayout;
+  btnAggiorna = pulsante(this, "btnAggiorna", QStringLiteral("Applica e chiudi"));
+  btnChiudi = pulsante(this, "btnChiudi", QStringLiteral("Annulla"));
+  basso->addStretch(1);
+  basso->addWidget(btnAggiorna);
+  basso->addWidget(btnChiudi);
+  v->addLayout(basso);
+
+  setTabOrder(txtGiacenza, txtAggiunta);
+  setTabOrder(txtAggiunta, btnTotale);
+  setTabOrder(btnTotale, txtTotale);
+  setTabOrder(txtTotale, btnAggiorna);
+  setTabOrder(btnAggiorna, btnChiudi);
+
+  for (ui::Edit* e : {txtGiacenza, txtAggiunta}) {
+    e->setFiltro(ui::Filtro::Cifre);
+    connect(e, &ui::Edit::tastoGiu, this, [this, e](QKeyEvent* k, bool* gestito) {
+      ui::guard([&] { tastoNumero(e, k, gestito); });
+    });
+  }
+  txtGiacenza->setInvioVerso(txtAggiunta);
+  txtAggiunta->setInvioVerso(btnTotale);
+
+  connect(btnTotale, &QPushButton::clicked, this, [this] { ui::guard([this] { btnTotaleClick(); }); });
+  connect(btnAggiorna, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAggiornaClick(); }); });
+  connect(btnChiudi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnChiudiClick(); }); });
+  connect(txtGiacenza, &ui::Edit::uscito, this, [this] { ui::guard([this] { txtGiacenzaExit(); }); });
+  connect(txtAggiunta, &ui::Edit::uscito, this, [this] { ui::guard([this] { txtAggiuntaExit(); }); });
+
+  adjustSize();
+  setDimensioneFissa(qMax(width(), 380), height());
+}
+
+void TfrmGiacenza::FormShow() {
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+// An overlong number is thrown away by the next key, so a typed digit starts afresh.
+void TfrmGiacenza::tastoNumero(ui::Edit* e, QKeyEvent* k, bool* gestito) {
+  switch (k->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return;
+    default:
+      break;
+  }
+  if (!core::Trim(e->text()).isEmpty() && e->text().length() > 15) e->clear();
+}
+
+bool TfrmGiacenza::calcolaTotale() {
+  vuotoAZero(txtGiacenza);
+  vuotoAZero(txtAggiunta);
+  vuotoAZero(txtTotale);
+  double s = 0, q = 0;
+  if (!core::TestoInNumero(txtGiacenza->text(), s) || !core::TestoInNumero(txtAggiunta->text(), q)) {
+    txtGiacenza->setText(kZero);
+    txtAggiunta->setText(kZero);
+    txtTotale->setText(kZero);
+    return false;
+  }
+  const QString op = core::Trim(lblAggiunta->text());
+  double totale = 0;
+  if (op == kAggiungi) totale = s + q;
+  else if (op == kSottrai) totale = s - q;
+  else return false;
+  if (!std::isfinite(totale)) return false;
+  txtTotale->setText(core::NumeroInTesto(totale));
+  return true;
+}
+
+void TfrmGiacenza::btnTotaleClick() { calcolaTotale(); }
+
+// Only a total computed here reaches the card; otherwise the dialog stays open
+// showing the reset fields.
+void TfrmGiacenza::btnAggiornaClick() {
+  if (!calcolaTotale()) return;
+  TfrmMagazzino* card = frmMagazzino ? frmMagazzino : qobject_cast<TfrmMagazzino*>(parentWidget());
+  if (card) card->txtGiacenza->setText(core::Trim(txtTotale->text()));
+  close();
+}
+
+void TfrmGiacenza::btnChiudiClick() { close(); }
+
+void TfrmGiacenza::txtGiacenzaExit() {
+  txtGiacenza->setText(core::NormalizzaQuantita(txtGiacenza->text(), 0, kZero, kZero));
+}
+
+void TfrmGiacenza::txtAggiuntaExit() {
+  txtAggiunta->setText(core::NormalizzaQuantita(txtAggiunta->text(), 0, kZero, kZero));
+}

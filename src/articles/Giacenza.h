@@ -1,0 +1,42 @@
+#pragma once
+// Adds a quantity to the card's stock or subtracts one from it; the card
+// stores the result with its next save.
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Controlli.h"
+#include "ui/Form.h"
+
+class TfrmGiacenza : public ui::Form {
+  Q_OBJECT
+ public:
+  explicit TfrmGiacenza(QWidget* owner = nullptr);
+
+  QLabel* lblGiacenza;
+  ui::Edit* txtGiacenza;
+  QLabel* lblAggiunta;
+  ui::Edit* txtAggiunta;
+  QPushButton* btnTotale;
+  ui::Edit* txtTotale;
+  QPushButton* btnAggiorna;
+  QPushButton* btnChiudi;
+  QLabel* imgMerce;
+  QLabel* imgTitolo;
+
+  void btnTotaleClick();
+  void btnAggiornaClick();
+  void btnChiudiClick();
+  void txtGiacenzaExit();
+  void txtAggiuntaExit();
+
+ protected:
+  void FormShow() override;
+
+ private:
+  // The new stock into txtTotale; false when a number did not convert (the
+  // three fields are then reset to "0").
+  bool calcolaTotale();
+  void tastoNumero(ui::Edit* e, QKeyEvent* k, bool* gestito);
+};
+
+extern TfrmGiacenza* frmGiacenza;

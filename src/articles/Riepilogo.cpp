@@ -1,0 +1,148 @@
+#include "articles/Riepilogo.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "articles/MenuRiepilogo.h"
+#include "core/SchedaArticolo.h"
+#include "core/Testo.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+
+TfrmRiepilogo* frmRiepilogo = nullptr;
+
+namespace {
+using A = core::TSchedaArticolo;
+
+QString& UltimaRicerca() {
+  static QString s;
+  return s;
+}
+
+QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* l = new QLabel(testo, parent);
+  l->setObjectName(nome);
+  return l;
+}
+}  // namespace
+
+TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ui::SchermoElenco(owner) {
+  setCaption(QStringLiteral(" Zozuzoz - Inventario Merce"));
+  setWindowState(Qt::WindowMaximized);
+  lstRecords->setOrdinata(true);
+  lblTipologia = Etichetta(this, QStringLiteral("lblTipologia"), QStringLiteral("Tipologia selezionata:"));
+  titTipologia = Etichetta(this, QStringLiteral("titTipologia"), QStringLiteral("Tutti gli articoli in magazzino."));
+  infValore = Etichetta(this, QStringLiteral("infValore"), QStringLiteral("Valore totale:"));
+  lblTotale = Etichetta(this, QStringLiteral("lblTotale"), QStringLiteral("0,00"));
+  lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  panInfo = Etichetta(this, QStringLiteral("panInfo"), QStringLiteral("Il presente inventario contiene 0 articoli."));
+  panInfo->setFrameShape(QFrame::Panel);
+  panInfo->setFrameShadow(QFrame::Sunken);
+  btnStampa->setText(QStringLiteral("Stampa inventario"));
+  btnEsci = ui::creaPulsante(this, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
+  imgGuida = new ui::Comando(this, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));
+  lblRigo03->hide();  // the inventory loads nothing
+
+  auto* v = new QVBoxLayout(this);
+  auto* alto = new QHBoxLayout;
+  alto->addWidget(lblTipologia);
+  alto->addWidget(titTipologia, 1);
+  alto->addWidget(imgGuida);
+  v->addLayout(alto);
+  v->addWidget(lblRigo01);
+  v->addWidget(lblRigo02);
+  auto* trova = new QHBoxLayout;
+  trova->addWidget(txtTrova, 1);
+  trova->addWidget(btnTrova);
+  v->addLayout(trova);
+  v->addWidget(lstRecords, 1);
+  auto* totale = new QHBoxLayout;
+  totale->addStretch(1);
+  totale->addWidget(infValore);
+  totale->addWidget(lblTotale);
+  v->addLayout(totale);
+  auto* basso = new QHBoxLayout;
+  basso->addWidget(panInfo, 1);
+  basso->addWidget(btnStampa);
+  basso->addWidget(btnEsci);
+  v->addLayout(basso);
+
+  connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });
+  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+}
+
+QString& TfrmRiepilogo::ultimaRicerca() { return UltimaRicerca(); }
+
+void TfrmRiepilogo::FormShow() {
+  azzeraTrova();
+  lblTotale->setText(QStringLiteral("0,00"));
+  const QString filtro = frmMenuRiepilogo ? frmMenuRiepilogo->txtTipologia->text() : QString();
+  const bool tutti = core::Trim(filtro).isEmpty();
+  titTipologia->setText(tutti ? QStringLiteral("Tutti gli articoli in magazzino.") : core::Trim(filtro));
+  const QString ago = ui::MinuscoleAZ(filtro);
+  lstRecords->svuota();
+  QStringList righe;
+  double totale = 0;
+  bool ok = true;
+  try {
+    ui::ScorriArchivio(core::FileMagazzino(), A::tracciato(), [&](const ui::RecordGrezzo& r, qint64) {
+      if (!tutti) {
+        const QString tipologia = r.testo(A::Tipologia);
+        if (tipologia.isEmpty() || !ui::MinuscoleAZ(tipologia).contains(ago)) return;
+      }
+      righe.append(RigaInventario(r));
+      // A value that is not a number counts as 0: the article is still listed.
+      double valore = 0;
+      if (core::TestoInNumero(r.testo(A::Valore), valore)) totale += valore;
+    });
+  } catch (...) {
+    ok = false;
+  }
+  lstRecords->imposta(std::move(righe));
+  if (!ok) {
+    lblTotale->setText(core::NumeroInTesto(totale));
+    return;
+  }
+  lstRecords->setLarghezzaVoci(1600);
+  lblTotale->setText(QStringLiteral("€ ") + core::NormalizzaImporto(totale, 4));
+  panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->conta()));
+  txtTrova->setFocus();
+}
+
+void TfrmRiepilogo::FormClose() {
+  lstRecords->svuota();
+  if (frmMenuRiepilogo) frmMenuRiepilogo->lblAttendere->hide();
+}
+
+QString TfrmRiepilogo::titoloStampa() const {
+  return QStringLiteral("Inventario merce - Tipologia: ") + core::Trim(titTipologia->text());
+}
+
+QStringList TfrmRiepilogo::righeStampa() const {
+  QStringList righe = lstRecords->righe();
+  righe << QStringLiteral("--------------------------")
+        << QStringLiteral("VALORE TOTALE: ") + core::Trim(lblTotale->text());
+  return righe;
+}
+
+void TfrmRiepilogo::avvisoListaVuota() { ui::informazione(ui::kRicercaNonApplicabile); }
+
+void TfrmRiepilogo::btnEsciClick() { close(); }
+
+void TfrmRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
+
+QString RigaInventario(const ui::RecordGrezzo& r) {
+  const QByteArrayView ultimo = r.testo1252(A::Valore);
+  QString s;
+  s.reserve(140 + ultimo.size());
+  ui::AccodaColonna(s, r.testo1252(A::Codice), 30);
+  s += QLatin1String("  ");
+  ui::AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
+  s += QStringLiteral("  Costo: € ");
+  ui::AccodaColonna(s, r.testo1252(A::Costo), 12);
+  s += QLatin1String("  Giacenza: ");
+  ui::AccodaColonna(s, r.testo1252(A::Giacenza), 12);
+  s += QStringLiteral("  Valore: € ");
+  ui::Accoda(s, ultimo);
+  return s;
+}

@@ -1,0 +1,41 @@
+#include "articles/Sottoscorta.h"
+
+#include "articles/Magazzino.h"
+#include "articles/TrovaMagazzino.h"
+#include "core/SchedaArticolo.h"
+#include "core/Testo.h"
+
+TfrmSottoscorta* frmSottoscorta = nullptr;
+
+namespace {
+using A = core::TSchedaArticolo;
+
+QString& UltimaRicerca() {
+  static QString s;
+  return s;
+}
+
+ui::DescrizioneElenco Descrizione() {
+  ui::DescrizioneElenco d;
+  d.caption = QStringLiteral(" Materiali in esaurimento");
+  d.archivio = [] { return core::FileMagazzino(); };
+  d.tracciato = &A::tracciato();
+  // An article whose stock or warning level is not a number is passed over,
+  // so one bad card does not hide the articles after it.
+  d.condizione = [](const ui::RecordGrezzo& r) {
+    double giacenza = 0, sottoscorta = 0;
+    if (!core::TestoInNumero(r.testo(A::Giacenza), giacenza)) return false;
+    if (!core::TestoInNumero(r.testo(A::Sottoscorta), sottoscorta)) return false;
+    return giacenza <= sottoscorta;
+  };
+  d.riga = RigaArticolo;
+  d.titoloStampa = QStringLiteral("Materiali in esaurimento");
+  d.ordinata = true;
+  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) { CaricaArticolo(frmMagazzino, r, numero); };
+  return d;
+}
+}  // namespace
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : ui::ElencoSubito(owner, Descrizione()) {}
+
+QString& TfrmSottoscorta::ultimaRicerca() { return UltimaRicerca(); }

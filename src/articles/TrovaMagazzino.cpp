@@ -1,0 +1,119 @@
+#include "articles/TrovaMagazzino.h"
+
+#include "articles/Magazzino.h"
+#include "core/SchedaArticolo.h"
+#include "core/Testo.h"
+
+TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
+
+namespace {
+using A = core::TSchedaArticolo;
+
+QString& UltimaRicerca() {
+  static QString s;
+  return s;
+}
+
+ui::DescrizioneRicerca Descrizione() {
+  ui::DescrizioneRicerca d;
+  d.caption = QStringLiteral(" Trova articoli in magazzino");
+  d.archivio = [] { return core::FileMagazzino(); };
+  d.tracciato = &A::tracciato();
+  d.criteri = {
+      {QStringLiteral("Codice articolo:"), QStringLiteral("txtCodice"), QStringLiteral("effCodice"), A::Codice},
+      {QStringLiteral("Tipologia:"), QStringLiteral("txtTipologia"), QStringLiteral("effTipologia"), A::Tipologia},
+      {QStringLiteral("Marca:"), QStringLiteral("txtMarca"), QStringLiteral("effMarca"), A::Marca},
+      {QStringLiteral("Modello:"), QStringLiteral("txtModello"), QStringLiteral("effModello"), A::Modello},
+      {QStringLiteral("Descrizione:"), QStringLiteral("txtDescrizione"), QStringLiteral("effDescrizione"),
+       A::Descrizione},
+      {QStringLiteral("Accessori:"), QStringLiteral("txtAccessori"), QStringLiteral("effAccessori"), A::Accessori},
+      {QStringLiteral("Fornitore:"), QStringLiteral("txtFornitore"), QStringLiteral("effFornitore"), A::Fornitore},
+      {QStringLiteral("Estremi documento di acquisto:"), QStringLiteral("txtDocumento"),
+       QStringLiteral("effDocumento"), A::Documento},
+      {QStringLiteral("Collocazione in magazzino:"), QStringLiteral("txtCollocazione"),
+       QStringLiteral("effCollocazione"), A::Collocazione},
+      {QStringLiteral("Note:"), QStringLiteral("txtNote"), QStringLiteral("effNote"), A::Note},
+  };
+  d.riga = RigaArticolo;
+  d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
+  d.titoloStampa = QStringLiteral("Riepilogo articoli in magazzino");
+  d.ordinata = true;
+  d.carica = [](const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+    if (chiave != QLatin1String("magazzino")) return false;
+    CaricaArticolo(frmMagazzino, r, numero);
+    return true;
+  };
+  return d;
+}
+}  // namespace
+
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
+  txtCodice = criteri[0];
+  txtTipologia = criteri[1];
+  txtMarca = criteri[2];
+  txtModello = criteri[3];
+  txtDescrizione = criteri[4];
+  txtAccessori = criteri[5];
+  txtFornitore = criteri[6];
+  txtDocumento = criteri[7];
+  txtCollocazione = criteri[8];
+  txtNote = criteri[9];
+}
+
+QString& TfrmTrovaMagazzino::ultimaRicerca() { return UltimaRicerca(); }
+
+QString RigaArticolo(const ui::RecordGrezzo& r) {
+  const QByteArrayView ultimo = r.testo1252(A::Note);
+  QString s;
+  s.reserve(140 + ultimo.size());
+  ui::AccodaColonna(s, r.testo1252(A::Codice), 30);
+  s += QLatin1String("  ");
+  ui::AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
+  s += QLatin1String("  Costo: ");
+  ui::AccodaColonna(s, r.testo1252(A::Costo), 12);
+  s += QLatin1String("  Giacenza: ");
+  ui::AccodaColonna(s, r.testo1252(A::Giacenza), 12);
+  s += QLatin1String("  Note: ");
+  ui::Accoda(s, ultimo);
+  return s;
+}
+
+void CaricaArticolo(TfrmMagazzino* f, const ui::RecordGrezzo& r, qint64 numero) {
+  if (!f) return;
+  const std::pair<QWidget*, int> campi[] = {
+      {f->txtCodice, A::Codice},
+      {f->txtTipologia, A::Tipologia},
+      {f->txtMarca, A::Marca},
+      {f->txtModello, A::Modello},
+      {f->txtAccessori, A::Accessori},
+      {f->txtDescrizione, A::Descrizione},
+      {f->txtFornitore, A::Fornitore},
+      {f->txtRecapiti, A::Recapiti},
+      {f->txtData, A::Data},
+      {f->txtCosto, A::Costo},
+      {f->txtValore, A::Valore},
+      {f->txtDocumento, A::Documento},
+      {f->txtOrdine, A::Ordine},
+      {f->txtPrezzo, A::Prezzo},
+      {f->txtPercIva, A::PercIva},
+      {f->txtPrezzo_con_Iva, A::Prezzo_con_Iva},
+      {f->txtCollocazione, A::Collocazione},
+      {f->txtGiacenza, A::Giacenza},
+      {f->txtSottoscorta, A::Sottoscorta},
+      {f->memConsumo, A::Altezza},
+      {f->memAderenza, A::Larghezza},
+      {f->memRumore, A::Lunghezza},
+      {f->memOnde, A::Scadenza},
+      {f->txtNote, A::Note},
+      {f->lblFile01, A::File01},
+      {f->lblFile02, A::File02},
+      {f->lblFile03, A::File03},
+      {f->lblDesc01, A::Desc01},
+      {f->lblDesc02, A::Desc02},
+      {f->lblDesc03, A::Desc03},
+      {f->lblCartella, A::Cartella},
+      {f->lblCartellaDesc, A::CartellaDesc},
+  };
+  for (const auto& [controllo, campo] : campi) ui::ScriviControllo(controllo, r.testo(campo));
+  f->lblPosizione->setText(QString::number(numero));
+}

@@ -1,0 +1,106 @@
+#include "core/Archivio.h"
+
+#include <cstring>
+
+#include "core/Errori.h"
+#include "core/Testo.h"
+#include "core/Win1252.h"
+
+namespace core {
+
+Tracciato::Tracciato(std::initializer_list<Campo> campi) : campi_(campi) {
+  offset_.reserve(campi_.size());
+  for (const Campo& c : campi_) {
+    offset_.push_back(dimensione_);
+    dimensione_ += c.capacita + 1;
+  }
+}
+
+int Tracciato::indice(const char* nome) const {
+  for (size_t i = 0; i < campi_.size(); ++i)
+    if (std::strcmp(campi_[i].nome, nome) == 0) return int(i);
+  return -1;
+}
+
+Scheda::Scheda(const Tracciato& t) : t_(&t), buf_(t.dimensione(), '\0') {}
+
+Scheda::Scheda(const Tracciato& t, QByteArray bytes) : t_(&t), buf_(std::move(bytes)) {
+  if (buf_.size() != t.dimensione()) throw ErroreArchivio("dimensione del record errata");
+}
+
+QString Scheda::leggi(int campo) const {
+  const int off = t_->offset(campo), cap = t_->capacita(campo);
+  int l = static_cast<unsigned char>(buf_.at(off));
+  if (l > cap) l = cap;  // never read past the field
+  return Trim(FromWin1252(buf_.constData() + off + 1, l));
+}
+
+void Scheda::scrivi(int campo, const QString& testo) {
+  const int off = t_->offset(campo), cap = t_->capacita(campo);
+  QByteArray b = ToWin1252(Trim(testo));
+  if (b.size() > cap) b.truncate(cap);
+  buf_[off] = char(static_cast<unsigned char>(b.size()));
+  std::memcpy(buf_.data() + off + 1, b.constData(), size_t(b.size()));
+}
+
+int Scheda::leggiFlag(int campo) const {
+  const QString v = leggi(campo);
+  if (v == QStringLiteral("Sì")) return 1;
+  if (v == QLatin1String("No")) return 0;
+  return -1;
+}
+
+void Scheda::scriviFlag(int campo, bool si) { scrivi(campo, si ? QStringLiteral("Sì") : QStringLiteral("No")); }
+
+namespace {
+[[noreturn]] void Errore(const QFile& f, const char* cosa) {
+  throw ErroreArchivio(std::string(cosa) + ": " + f.fileName().toStdString() + ": " + f.errorString().toStdString());
+}
+}  // namespace
+
+Archivio::Archivio(const QString& path, int dimensioneRecord) : file_(path), dimensione_(dimensioneRecord) {
+  if (dimensioneRecord <= 0) throw ErroreArchivio("dimensione del record non valida");
+  if (path.isEmpty()) throw ErroreArchivio("archivio senza nome");
+  // ReadWrite creates a missing file and never truncates an existing one.
+  // Unbuffered, so a failed write shows at once and is never reported as done.
+  if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) Errore(file_, "apertura non riuscita");
+}
+
+Archivio::~Archivio() { file_.close(); }
+
+qint64 Archivio::conta() const {
+  if (!file_.isOpen()) throw ErroreArchivio("archivio chiuso");
+  return file_.size() / dimensione_;
+}
+
+QByteArray Archivio::leggi(qint64 n) const {
+  if (n < 0 || n >= conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
+  if (!file_.seek(n * dimensione_)) Errore(file_, "posizionamento non riuscito");
+  QByteArray b = file_.read(dimensione_);
+  if (b.size() != dimensione_) Errore(file_, "lettura incompleta");
+  return b;
+}
+
+Scheda Archivio::leggi(qint64 n, const Tracciato& t) const {
+  if (t.dimensione() != dimensione_) throw ErroreArchivio("tracciato di dimensione diversa dall'archivio");
+  return Scheda(t, leggi(n));
+}
+
+void Archivio::scrivi(qint64 n, const QByteArray& record) {
+  if (record.size() != dimensione_) throw ErroreArchivio("record di dimensione errata");
+  // n == conta() appends (over a trailing fragment, if any); beyond that is an error.
+  if (n < 0 || n > conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
+  if (!file_.seek(n * dimensione_)) Errore(file_, "posizionamento non riuscito");
+  if (file_.write(record) != record.size()) Errore(file_, "scrittura non riuscita");
+  if (!file_.flush()) Errore(file_, "scrittura non riuscita");
+}
+
+qint64 Archivio::accoda(const Scheda& s) {
+  const qint64 n = conta();
+  scrivi(n, s);
+  return n + 1;
+}
+
+void Archivio::chiudi() { file_.close(); }
+
+}  // namespace core

@@ -1,0 +1,246 @@
+#include "core/Testo.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace core {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Arrotonda needs the 80-bit extended long double (64-bit mantissa)");
+
+QString Trim(const QString& s) {
+  qsizetype a = 0, b = s.size();
+  while (a < b && s.at(a).unicode() <= 32) ++a;
+  while (b > a && s.at(b - 1).unicode() <= 32) --b;
+  return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
+}
+
+QString MaiuscoleAZ(const QString& s) {
+  QString out = s;
+  for (QChar& c : out)
+    if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(char16_t(c.unicode() - 32));
+  return out;
+}
+
+QString Sinistra(const QString& s, int n) {
+  if (n <= 0) return QString();
+  return n >= s.size() ? s : s.left(n);
+}
+
+QString Destra(const QString& s, int n) {
+  if (n <= 0) return QString();
+  return n >= s.size() ? s : s.right(n);
+}
+
+QString Estrai(const QString& s, int from, int count) {
+  if (from < 1) from = 1;
+  if (count <= 0 || from > s.size()) return QString();
+  return s.mid(from - 1, count);
+}
+
+double Arrotonda(double x, int n) {
+  double f = 1;
+  for (int i = 0; i < n; ++i) f *= 10;  // each product as a double, as n grows
+  if (std::isinf(f)) return x;
+  const long double r = std::floor(static_cast<long double>(x) * f + 0.5L);
+  return static_cast<double>(r / f);
+}
+
+bool SoloCifre(const QString& s) {
+  for (QChar c : s)
+    if (c.unicode() < '0' || c.unicode() > '9') return false;
+  return true;
+}
+
+namespace {
+// Reads 1..maxCifre ASCII digits at i; -1 when there are none or too many.
+int Cifre(const QString& s, qsizetype& i, int minCifre, int maxCifre) {
+  int v = 0, k = 0;
+  while (i < s.size() && s.at(i).unicode() >= '0' && s.at(i).unicode() <= '9') {
+    if (++k > maxCifre) return -1;
+    v = v * 10 + (s.at(i).unicode() - '0');
+    ++i;
+  }
+  return k < minCifre ? -1 : v;
+}
+}  // namespace
+
+// Day and month take one or two digits; the year must have four. A two-digit
+// year is refused rather than guessed into a century: dates are typed in full
+// or set by the date picker, and a wrong century would be stored silently.
+QDate LeggiData(const QString& testo) {
+  const QString s = Trim(testo);
+  qsizetype i = 0;
+  int g = Cifre(s, i, 1, 2);
+  if (g < 0 || i >= s.size() || s.at(i) != QLatin1Char('/')) return QDate();
+  ++i;
+  int m = Cifre(s, i, 1, 2);
+  if (m < 0 || i >= s.size() || s.at(i) != QLatin1Char('/')) return QDate();
+  ++i;
+  int a = Cifre(s, i, 4, 4);
+  if (a < 1 || i != s.size()) return QDate();
+  return QDate(a, m, g);  // invalid when the day does not exist
+}
+
+bool DataValida(const QString& s) { return LeggiData(s).isValid(); }
+
+QString ScriviData(const QDate& d) {
+  if (!d.isValid()) return QString();
+  return QStringLiteral("%1/%2/%3")
+      .arg(d.day(), 2, 10, QLatin1Char('0'))
+      .arg(d.month(), 2, 10, QLatin1Char('0'))
+      .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+bool TestoInNumero(const QString& testo, double& out) {
+  const QString s = Trim(testo);
+  std::string c;  // the same number in the form std::from_chars reads
+  c.reserve(size_t(s.size()) + 2);
+  qsizetype i = 0;
+  bool negativo = false;
+  if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
+    negativo = s.at(i) == QLatin1Char('-');
+    ++i;
+  }
+  auto cifra = [&](qsizetype k) { return k < s.size() && s.at(k).unicode() >= '0' && s.at(k).unicode() <= '9'; };
+  int intere = 0, decimali = 0;
+  std::string mantissa;
+  while (cifra(i)) mantissa += char(s.at(i++).unicode()), ++intere;
+  bool virgola = false;
+  if (i < s.size() && s.at(i) == QLatin1Char(',')) {
+    virgola = true;
+    ++i;
+    mantissa += '.';
+    while (cifra(i)) mantissa += char(s.at(i++).unicode()), ++decimali;
+  }
+  if (intere == 0 && decimali == 0 && !virgola) return false;
+  if (intere == 0) mantissa.insert(mantissa.begin(), '0');
+  if (decimali == 0 && virgola) mantissa += '0';
+  std::string esponente;
+  if (i < s.size() && (s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('e'))) {
+    ++i;
+    esponente = "e";
+    if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+      esponente += char(s.at(i++).unicode());
+    if (!cifra(i)) return false;
+    while (cifra(i)) esponente += char(s.at(i++).unicode());
+  }
+  if (i != s.size()) return false;
+  c = mantissa + esponente;
+  double v = 0;
+  auto [p, ec] = std::from_chars(c.data(), c.data() + c.size(), v, std::chars_format::general);
+  if (p != c.data() + c.size()) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large fails; too small is zero.
+    long e = 0;
+    if (esponente.size() > 1) {
+      const std::string cifreEsp = esponente.substr(esponente[1] == '+' || esponente[1] == '-' ? 2 : 1);
+      e = cifreEsp.size() > 6 ? 999999 : std::stol(cifreEsp);
+      if (esponente[1] == '-') e = -e;
+    }
+    // Position of the first significant digit relative to the comma.
+    size_t primo = mantissa.find_first_not_of("0.");
+    long pos = 0;
+    if (primo != std::string::npos) {
+      size_t punto = mantissa.find('.');
+      if (punto == std::string::npos) punto = mantissa.size();
+      pos = primo < punto ? long(punto - primo) : -long(primo - punto - 1);
+    }
+    if (pos + e > 0) return false;
+    v = 0;
+  } else if (ec != std::errc()) {
+    return false;
+  }
+  out = negativo ? -v : v;
+  if (out == 0) out = 0;  // no "-0"
+  return true;
+}
+
+QString NumeroInTesto(double v) {
+  if (std::isnan(v)) return QStringLiteral("NAN");
+  if (std::isinf(v)) return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  if (v == 0) return QStringLiteral("0");
+  char buf[64];
+  // d.dddddddddddddde±x: the value rounded to nearest at 15 significant digits.
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+  std::string t(buf, r.ptr);
+  const size_t e = t.find('e');
+  std::string cifre = t.substr(0, 1) + t.substr(2, e - 2);
+  const int esp = std::stoi(t.substr(e + 1));
+  while (cifre.size() > 1 && cifre.back() == '0') cifre.pop_back();
+
+  std::string out = v < 0 ? "-" : "";
+  if (esp >= 15 || esp < -5) {
+    out += cifre[0];
+    if (cifre.size() > 1) out += ',' + cifre.substr(1);
+    out += 'E' + std::to_string(esp);
+  } else if (esp >= 0) {
+    const size_t intere = size_t(esp) + 1;
+    if (cifre.size() <= intere) {
+      out += cifre + std::string(intere - cifre.size(), '0');
+    } else {
+      out += cifre.substr(0, intere) + ',' + cifre.substr(intere);
+    }
+  } else {
+    out += "0," + std::string(size_t(-esp - 1), '0') + cifre;
+  }
+  return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+namespace {
+bool Esponenziale(const QString& t) { return t.contains(QLatin1Char('E')); }
+}  // namespace
+
+QString NormalizzaImporto(const QString& text, int d, const QString& vuoto, const QString& errore) {
+  if (Trim(text).isEmpty()) return vuoto;
+  double v;
+  if (!TestoInNumero(text, v)) return errore;
+  QString t = NumeroInTesto(Arrotonda(v, d));
+  // An exponent form stays as it is: decimals appended after it would not read back.
+  if (Esponenziale(t) || t == QLatin1String("NAN") || t.endsWith(QLatin1String("INF"))) return t;
+  const qsizetype k = t.indexOf(QLatin1Char(','));
+  if (k < 0)
+    t += QLatin1String(",00");
+  else if (k == t.size() - 2)
+    t += QLatin1Char('0');
+  return t;
+}
+
+QString NormalizzaImporto(double value, int d) {
+  // A computed amount goes through its general number text first.
+  return NormalizzaImporto(NumeroInTesto(value), d, QStringLiteral("0,00"), QStringLiteral("0,00"));
+}
+
+QString NormalizzaQuantita(const QString& text, int d, const QString& vuoto, const QString& errore) {
+  if (Trim(text).isEmpty()) return vuoto;
+  double v;
+  if (!TestoInNumero(text, v)) return errore;
+  return NumeroInTesto(Arrotonda(v, d));
+}
+
+QString NormalizzaQuantita(double value, int d) {
+  return NormalizzaQuantita(NumeroInTesto(value), d, QStringLiteral("0"), QStringLiteral("0"));
+}
+
+QString Incolonna(const QString& s, int n) {
+  if (n <= 0) return QString();
+  QString t = Trim(s);
+  if (t.size() >= n) return t.left(n);
+  return t + QString(n - t.size(), QLatin1Char(' '));
+}
+
+int ConfrontaTesti(const QString& a, const QString& b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+    if (x >= 'a' && x <= 'z') x -= 32;
+    if (y >= 'a' && y <= 'z') y -= 32;
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace core

@@ -1,0 +1,211 @@
+#include "shell/AllegaCartella.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSaveFile>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/Cartella.h"
+#include "core/Testo.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/Shell.h"
+
+TfrmAllegaCartella* frmAllegaCartella = nullptr;
+
+namespace {
+
+const char* const kCartella = "Documenti_Allegati";
+
+QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* b = new QPushButton(testo, parent);
+  b->setObjectName(nome);
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  return b;
+}
+
+QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* l = new QLabel(testo, parent);
+  l->setObjectName(nome);
+  return l;
+}
+
+QString Numero(int k) { return QStringLiteral("0%1").arg(k); }
+
+// Copies sorgente over destinazione through a temporary file, so a failed
+// copy leaves the stored file whole.
+bool CopiaSicura(const QString& sorgente, const QString& destinazione) {
+  QFile in(sorgente);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QSaveFile out(destinazione);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  QByteArray blocco;
+  while (!(blocco = in.read(1 << 20)).isEmpty()) {
+    if (out.write(blocco) != blocco.size()) {
+      out.cancelWriting();
+      return false;
+    }
+  }
+  if (in.error() != QFileDevice::NoError) {
+    out.cancelWriting();
+    return false;
+  }
+  return out.commit();
+}
+
+}  // namespace
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
+  setCaption(" Allega file");
+  setSenzaChiusura(true);
+
+  ui::Edit** files[] = {&txtFile01, &txtFile02, &txtFile03};
+  ui::Edit** descs[] = {&txtDesc01, &txtDesc02, &txtDesc03};
+  ui::Comando** cancella[] = {&imgCancella01, &imgCancella02, &imgCancella03};
+  QPushButton** sfoglia[] = {&btnSfoglia01, &btnSfoglia02, &btnSfoglia03};
+  QPushButton** apriB[] = {&btnApri01, &btnApri02, &btnApri03};
+  QLabel** campi[] = {&lblCampo01, &lblCampo02, &lblCampo03, &lblCampo04, &lblCampo05, &lblCampo06};
+  static const char* const ordinali[] = {"1°", "2°", "3°"};
+
+  auto* griglia = new QGridLayout;
+  for (int i = 0; i < 3; ++i) {
+    const int k = i + 1;
+    const QString n = Numero(k);
+    const QString ord = QString::fromUtf8(ordinali[i]);
+    *campi[2 * i] = Etichetta(this, "lblCampo" + Numero(2 * i + 1), "Nome " + ord + " file allegato:");
+    *campi[2 * i + 1] = Etichetta(this, "lblCampo" + Numero(2 * i + 2), "Descrizione " + ord + " file allegato:");
+
+    auto* f = new ui::Edit(this, "txtFile" + n);
+    f->setObjectName("txtFile" + n);
+    f->setReadOnly(true);
+    f->setStyleSheet("color: grey; font-weight: bold;");
+    *files[i] = f;
+
+    auto* c = new ui::Comando(this, "imgCancella" + n, QString(), "cancella");
+    c->setObjectName("imgCancella" + n);
+    c->setToolTip("Cancella");
+    c->setIconSize(QSize(16, 16));
+    *cancella[i] = c;
+
+    *sfoglia[i] = Pulsante(this, "btnSfoglia" + n, "Sfoglia...");
+    *apriB[i] = Pulsante(this, "btnApri" + n, "Apri");
+    (*apriB[i])->setEnabled(false);
+
+    auto* d = new ui::Edit(this, "txtDesc" + n);
+    d->setObjectName("txtDesc" + n);
+    *descs[i] = d;
+
+    const int r = i * 4;
+    griglia->addWidget(*campi[2 * i], r, 0, 1, 4);
+    griglia->addWidget(f, r + 1, 0);
+    griglia->addWidget(c, r + 1, 1);
+    griglia->addWidget(*sfoglia[i], r + 1, 2);
+    griglia->addWidget(*apriB[i], r + 1, 3);
+    griglia->addWidget(*campi[2 * i + 1], r + 2, 0, 1, 4);
+    griglia->addWidget(d, r + 3, 0, 1, 4);
+
+    connect(f, &QLineEdit::textChanged, this, [this, k] { ui::guard([this, k] { FileCambiato(k); }); });
+    connect(c, &QToolButton::clicked, this, [this, k] { ui::guard([this, k] { Cancella(k); }); });
+    connect(*sfoglia[i], &QPushButton::clicked, this, [this, k] { ui::guard([this, k] { Sfoglia(k); }); });
+    connect(*apriB[i], &QPushButton::clicked, this, [this, k] { ui::guard([this, k] { Apri(k); }); });
+  }
+  griglia->setColumnStretch(0, 1);
+
+  btnApplica = Pulsante(this, "btnApplica", "Applica e chiudi");
+  btnAnnulla = Pulsante(this, "btnAnnulla", "Annulla");
+  lblMemory = ui::creaEtichettaNascosta(this, "lblMemory");
+  lblMemory->setObjectName("lblMemory");
+  lblMemory->hide();
+  connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
+  connect(btnAnnulla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAnnullaClick(); }); });
+
+  dlgFile.titolo = "Selezionare il file da allegare:";
+  // Every file, whatever its extension, under the familiar caption.
+  dlgFile.filtro = "Tutti i file (*.*) (*)";
+
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->addStretch(1);
+  pulsanti->addWidget(btnApplica);
+  pulsanti->addWidget(btnAnnulla);
+  auto* tutto = new QVBoxLayout(this);
+  tutto->addLayout(griglia);
+  tutto->addSpacing(8);
+  tutto->addLayout(pulsanti);
+  setDimensioneFissa(520, 330);
+}
+
+void TfrmAllegaCartella::FormShow() {
+  if (QScreen* schermo = screen()) move(schermo->availableGeometry().center() - rect().center());
+}
+
+ui::Edit* TfrmAllegaCartella::file(int k) const { return k == 1 ? txtFile01 : k == 2 ? txtFile02 : txtFile03; }
+ui::Edit* TfrmAllegaCartella::desc(int k) const { return k == 1 ? txtDesc01 : k == 2 ? txtDesc02 : txtDesc03; }
+QPushButton* TfrmAllegaCartella::apri(int k) const { return k == 1 ? btnApri01 : k == 2 ? btnApri02 : btnApri03; }
+
+void TfrmAllegaCartella::FileCambiato(int k) { apri(k)->setEnabled(!core::Trim(file(k)->text()).isEmpty()); }
+
+void TfrmAllegaCartella::Sfoglia(int k) {
+  const QString scelto = ui::dialogs().apriFile(this, dlgFile.titolo, dlgFile.filtro, QString());
+  const QString precedente = file(k)->text();
+  const QString nome = QFileInfo(scelto).fileName();
+  if (!scelto.isEmpty()) file(k)->setText(nome);
+
+  const QString cartella = core::CartellaProgramma() + kCartella;
+  const bool cartellaPronta = QDir().mkpath(cartella);
+  // A cancelled dialog copies nothing.
+  if (scelto.isEmpty()) return;
+
+  const QString destinazione = cartella + "/" + nome;
+  const QFileInfo infoDest(destinazione);
+  if (cartellaPronta && infoDest.exists()) {
+    if (!ui::domanda(
+            "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\nSi vuole "
+            "sovrascrivere il file esistente?"))
+      return;
+    // The picked file is the stored one: copying it onto itself would destroy it.
+    if (QFileInfo(scelto).canonicalFilePath() == infoDest.canonicalFilePath()) return;
+  }
+  if (!cartellaPronta || !CopiaSicura(scelto, destinazione)) {
+    ui::avviso("Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.");
+    file(k)->setText(precedente);
+  }
+}
+
+void TfrmAllegaCartella::Apri(int k) {
+  TMisc::Open("\"" + core::CartellaProgramma() + kCartella + "/" + core::Trim(file(k)->text()) + "\"");
+}
+
+void TfrmAllegaCartella::Cancella(int k) { file(k)->clear(); }
+
+ui::Form* TfrmAllegaCartella::Destinatario(const QString& chiave) {
+  static const struct {
+    const char* chiave;
+    const char* classe;
+  } tabella[] = {{"magazzino", "TfrmMagazzino"},
+                 {"clienti", "TfrmClienti"},
+                 {"fornitori", "TfrmFornitori"},
+                 {"carichi", "TfrmCarichi"},
+                 {"scarichi", "TfrmScarichi"}};
+  for (const auto& r : tabella)
+    if (chiave == QLatin1String(r.chiave)) return ui::istanza(r.classe);
+  return nullptr;
+}
+
+void TfrmAllegaCartella::btnApplicaClick() {
+  ui::Form* destinatario = Destinatario(core::Trim(lblMemory->text()));
+  // An unknown key (or a screen not built in) writes nothing and keeps the dialog open.
+  if (!destinatario) return;
+  for (int k = 1; k <= 3; ++k) {
+    const QString n = Numero(k);
+    if (auto* l = destinatario->findChild<QLabel*>("lblFile" + n)) l->setText(core::Trim(file(k)->text()));
+    if (auto* l = destinatario->findChild<QLabel*>("lblDesc" + n)) l->setText(core::Trim(desc(k)->text()));
+  }
+  close();
+}
+
+void TfrmAllegaCartella::btnAnnullaClick() { close(); }

@@ -1,0 +1,195 @@
+#include "shell/Avvio.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "shell/Guida.h"
+#include "shell/Illustrazioni.h"
+#include "shell/Info.h"
+#include "shell/Splash.h"
+#include "ui/Artwork.h"
+#include "ui/Guard.h"
+#include "ui/Shell.h"
+
+TfrmAvvio* frmAvvio = nullptr;
+
+namespace {
+
+struct Area {
+  shell::Cliccabile* TfrmAvvio::*img;
+  shell::Cliccabile* TfrmAvvio::*btn;
+  const char* nomeImg;
+  const char* nomeBtn;
+  const char* didascalia;
+  const char* disegno;
+  void (TfrmAvvio::*click)();
+};
+
+// Two rows of four, in reading order.
+const Area kAree[] = {
+    {&TfrmAvvio::imgClienti, &TfrmAvvio::btnClienti, "imgClienti", "btnClienti", "Clienti", "clienti",
+     &TfrmAvvio::imgClientiClick},
+    {&TfrmAvvio::imgFornitori, &TfrmAvvio::btnFornitori, "imgFornitori", "btnFornitori", "Fornitori", "fornitori",
+     &TfrmAvvio::imgFornitoriClick},
+    {&TfrmAvvio::imgMagazzino, &TfrmAvvio::btnMagazzino, "imgMagazzino", "btnMagazzino", "Magazzino", "magazzino",
+     &TfrmAvvio::imgMagazzinoClick},
+    {&TfrmAvvio::imgInventario, &TfrmAvvio::btnInventario, "imgInventario", "btnInventario", "Inventario",
+     "inventario", &TfrmAvvio::imgInventarioClick},
+    {&TfrmAvvio::imgCarichi, &TfrmAvvio::btnCarichi, "imgCarichi", "btnCarichi", "Carico merce", "carichi",
+     &TfrmAvvio::imgCarichiClick},
+    {&TfrmAvvio::imgScarichi, &TfrmAvvio::btnScarichi, "imgScarichi", "btnScarichi", "Scarico merce", "scarichi",
+     &TfrmAvvio::imgScarichiClick},
+    {&TfrmAvvio::imgDDT, &TfrmAvvio::btnDDT, "imgDDT", "btnDDT", "Documenti di trasporto", "ddt",
+     &TfrmAvvio::imgDDTClick},
+    {&TfrmAvvio::imgProforma, &TfrmAvvio::btnProforma, "imgProforma", "btnProforma", "Fatture proforma", "proforma",
+     &TfrmAvvio::imgProformaClick},
+};
+
+shell::Cliccabile* Immagine(QWidget* parent, const char* nome, const QPixmap& pm, const QString& suggerimento) {
+  auto* c = new shell::Cliccabile(parent, QString::fromLatin1(nome));
+  c->setPixmap(pm);
+  c->setAlignment(Qt::AlignCenter);
+  c->setToolTip(suggerimento);
+  return c;
+}
+
+QLabel* Decorazione(QWidget* parent, const char* nome) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(nome));
+  return l;
+}
+
+// The help, about and credits windows are made for one showing.
+template <class T>
+void MostraPerUso(QWidget* owner, const std::function<void(T*)>& prepara = nullptr) {
+  std::unique_ptr<T> f(new T(owner));
+  if (prepara) prepara(f.get());
+  ui::showModal(f.get());
+}
+
+}  // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget* owner) : ui::Form(owner) {
+  setObjectName(QStringLiteral("frmAvvio"));
+  setCaption(QStringLiteral(" Zozuzoz - Gestione di magazzino, clienti, fornitori e documenti di vendita"));
+  setWindowState(Qt::WindowMaximized);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xee, 0xf3, 0xf9));
+  setPalette(pal);
+
+  icoApp = Decorazione(this, "icoApp");
+  icoApp->setPixmap(ui::Artwork::immagine(QStringLiteral("logo"), QSize(64, 64)));
+  icoTitolo = Decorazione(this, "icoTitolo");
+  icoTitolo->setText(QStringLiteral("Zozuzoz"));
+  QFont ft(QStringLiteral("DejaVu Sans"));
+  ft.setPixelSize(34);
+  ft.setBold(true);
+  icoTitolo->setFont(ft);
+  icoTitolo->setStyleSheet(QStringLiteral("color: #0b3366;"));
+  icoSottotitolo = Decorazione(this, "icoSottotitolo");
+  icoSottotitolo->setText(QStringLiteral("Magazzino, clienti e fornitori, carichi e scarichi, DDT e fatture proforma"));
+  QFont fs(QStringLiteral("DejaVu Sans"));
+  fs.setPixelSize(15);
+  icoSottotitolo->setFont(fs);
+  icoSottotitolo->setStyleSheet(QStringLiteral("color: #3d5a80;"));
+
+  imgGuida = Immagine(this, "imgGuida", ui::Artwork::immagine(QStringLiteral("guida"), QSize(48, 48)), QStringLiteral("Guida"));
+  imgInfo = Immagine(this, "imgInfo", ui::Artwork::immagine(QStringLiteral("info"), QSize(48, 48)), QStringLiteral("Informazioni"));
+  imgEsci = Immagine(this, "imgEsci", ui::Artwork::immagine(QStringLiteral("esci"), QSize(48, 48)), QStringLiteral("Esci dal programma"));
+  imgCrediti = Immagine(this, "imgCrediti", shell::Crediti(36),
+                        QStringLiteral("Chi ha realizzato Zozuzoz"));
+  icoSito = shell::CreaLink(this, QStringLiteral("icoSito"), QStringLiteral("Leggi le istruzioni del programma"));
+
+  auto* testa = new QHBoxLayout;
+  testa->setSpacing(14);
+  testa->addWidget(icoApp);
+  auto* titoli = new QVBoxLayout;
+  titoli->setSpacing(2);
+  titoli->addWidget(icoTitolo);
+  titoli->addWidget(icoSottotitolo);
+  testa->addLayout(titoli);
+  testa->addStretch(1);
+  testa->addWidget(imgGuida);
+  testa->addWidget(imgInfo);
+  testa->addSpacing(12);
+  testa->addWidget(imgEsci);
+
+  auto* griglia = new QGridLayout;
+  griglia->setHorizontalSpacing(36);
+  griglia->setVerticalSpacing(44);
+  int i = 0;
+  for (const Area& a : kAree) {
+    const QString testo = QString::fromUtf8(a.didascalia);
+    shell::Cliccabile* img = Immagine(this, a.nomeImg, ui::Artwork::immagine(QString::fromLatin1(a.disegno), QSize(150, 150)), testo);
+    shell::Cliccabile* btn = Immagine(this, a.nomeBtn, shell::Didascalia(testo, 250, 38), testo);
+    this->*a.img = img;
+    this->*a.btn = btn;
+    auto* colonna = new QVBoxLayout;
+    colonna->setSpacing(8);
+    colonna->addWidget(img, 0, Qt::AlignHCenter);
+    colonna->addWidget(btn, 0, Qt::AlignHCenter);
+    griglia->addLayout(colonna, i / 4, i % 4);
+    auto click = a.click;
+    for (shell::Cliccabile* c : {img, btn})
+      connect(c, &shell::Cliccabile::cliccato, this, [this, click] { ui::guard([&] { (this->*click)(); }); });
+    ++i;
+  }
+
+  auto* piede = new QHBoxLayout;
+  piede->addWidget(imgCrediti);
+  piede->addStretch(1);
+  piede->addWidget(icoSito);
+
+  auto* tutto = new QVBoxLayout(this);
+  tutto->setContentsMargins(28, 20, 28, 16);
+  tutto->addLayout(testa);
+  tutto->addStretch(1);
+  tutto->addLayout(griglia);
+  tutto->addStretch(1);
+  tutto->addLayout(piede);
+
+  connect(imgGuida, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  connect(imgInfo, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgInfoClick(); }); });
+  connect(imgCrediti, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgCreditiClick(); }); });
+  connect(icoSito, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { icoSitoClick(); }); });
+  connect(imgEsci, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgEsciClick(); }); });
+}
+
+void TfrmAvvio::MostraArea(const char* classe) {
+  // A work area whose screen is not part of this build does nothing.
+  ui::Form* f = ui::istanza(QString::fromLatin1(classe));
+  if (!f) return;
+  f->show();
+  hide();
+}
+
+void TfrmAvvio::imgClientiClick() { MostraArea("TfrmClienti"); }
+void TfrmAvvio::imgFornitoriClick() { MostraArea("TfrmFornitori"); }
+void TfrmAvvio::imgMagazzinoClick() { MostraArea("TfrmMagazzino"); }
+void TfrmAvvio::imgInventarioClick() { MostraArea("TfrmMenuRiepilogo"); }
+void TfrmAvvio::imgCarichiClick() { MostraArea("TfrmMenuCarico"); }
+void TfrmAvvio::imgScarichiClick() { MostraArea("TfrmMenuScarico"); }
+void TfrmAvvio::imgDDTClick() { MostraArea("TfrmMenuDDT"); }
+void TfrmAvvio::imgProformaClick() { MostraArea("TfrmMenuFatture"); }
+
+void TfrmAvvio::imgGuidaClick() {
+  MostraPerUso<TfrmGuida>(this, [](TfrmGuida* g) {
+    g->lblTitolo->setText(TitoloGuidaAvvio());
+    g->txtGuida->setPlainText(TestoGuidaAvvio());
+  });
+}
+
+void TfrmAvvio::imgInfoClick() { MostraPerUso<TfrmInfo>(this); }
+
+void TfrmAvvio::imgCreditiClick() { MostraPerUso<TfrmSplash>(this); }
+
+void TfrmAvvio::icoSitoClick() { TMisc::Open(QStringLiteral("\"") + shell::PercorsoLeggimi() + QStringLiteral("\"")); }
+
+void TfrmAvvio::imgEsciClick() { close(); }
+
+void TfrmAvvio::FormClose() { shell::TerminaProgramma(); }
+
+QString TitoloGuidaAvvio() { return QStringLiteral("Uno sguardo a Zozuzoz"); }

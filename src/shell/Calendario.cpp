@@ -1,0 +1,100 @@
+#include "shell/Calendario.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/Testo.h"
+#include "ui/Controlli.h"
+#include "ui/Guard.h"
+
+TfrmCalendario* frmCalendario = nullptr;
+
+namespace {
+
+QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* b = new QPushButton(testo, parent);
+  b->setObjectName(nome);
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TfrmCalendario::TfrmCalendario(QWidget* owner) : ui::Form(owner) {
+  setCaption(" Importazione data");
+  setSenzaChiusura(true);
+
+  lblCampo001 = new QLabel("Importare una data:", this);
+  lblCampo001->setObjectName("lblCampo001");
+  calAppuntamenti = new QCalendarWidget(this);
+  calAppuntamenti->setObjectName("calAppuntamenti");
+  calAppuntamenti->setGridVisible(true);
+  // Month and day names only; the date written out never goes through a locale.
+  calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  btnImportaData = Pulsante(this, "btnImportaData", "Importa");
+  btnAnnulla = Pulsante(this, "btnAnnulla", "Annulla");
+  lblMemory = ui::creaEtichettaNascosta(this, "lblMemory");
+  lblMemory->setObjectName("lblMemory");
+  lblMemory->hide();
+
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->addStretch(1);
+  pulsanti->addWidget(btnImportaData);
+  pulsanti->addWidget(btnAnnulla);
+  auto* tutto = new QVBoxLayout(this);
+  tutto->addWidget(lblCampo001);
+  tutto->addWidget(calAppuntamenti, 1);
+  tutto->addLayout(pulsanti);
+  setDimensioneFissa(340, 300);
+
+  connect(btnImportaData, &QPushButton::clicked, this, [this] { ui::guard([this] { btnImportaDataClick(); }); });
+  connect(btnAnnulla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAnnullaClick(); }); });
+  FormCreate();
+}
+
+void TfrmCalendario::FormCreate() {
+  // Always opens on today, whatever the date field holds.
+  calAppuntamenti->setSelectedDate(QDate::currentDate());
+}
+
+void TfrmCalendario::FormShow() {
+  // Centred on the calling screen.
+  QWidget* chiamante = parentWidget();
+  if (chiamante && chiamante->isVisible())
+    move(chiamante->frameGeometry().center() - rect().center());
+  else if (QScreen* schermo = screen())
+    move(schermo->availableGeometry().center() - rect().center());
+}
+
+QLineEdit* TfrmCalendario::Destinazione(const QString& chiave) {
+  // Exact, case-sensitive keys, tested in this order.
+  static const struct {
+    const char* chiave;
+    const char* classe;
+    const char* campo;
+  } tabella[] = {{"carichi_datadoc", "TfrmCarichi", "txtDataDoc"},
+                 {"carichi_data", "TfrmCarichi", "txtData"},
+                 {"scarichi_datadoc", "TfrmScarichi", "txtDataDoc"},
+                 {"scarichi_data", "TfrmScarichi", "txtData"},
+                 {"dataddt", "TfrmDDT", "txtData"}};
+  for (const auto& r : tabella) {
+    if (chiave != QLatin1String(r.chiave)) continue;
+    ui::Form* schermo = ui::istanza(r.classe);
+    return schermo ? schermo->findChild<QLineEdit*>(r.campo) : nullptr;
+  }
+  return nullptr;
+}
+
+void TfrmCalendario::btnImportaDataClick() {
+  QLineEdit* campo = Destinazione(lblMemory->text());
+  if (!campo) return;  // unknown key: the picker stays open
+  campo->setText(core::ScriviData(calAppuntamenti->selectedDate()));
+  close();
+}
+
+void TfrmCalendario::btnAnnullaClick() { close(); }

@@ -1,0 +1,14 @@
+#pragma once
+#include "shell/ControlloCodice.h"
+
+class TfrmCarta : public TfrmControlloCodice {
+  Q_OBJECT
+ public:
+  explicit TfrmCarta(QWidget* owner = nullptr);
+  ui::Edit* txtNumero;
+
+ protected:
+  bool Verifica() override;
+};
+
+extern TfrmCarta* frmCarta;

@@ -1,0 +1,14 @@
+#pragma once
+#include "shell/ControlloCodice.h"
+
+class TfrmCodFisc : public TfrmControlloCodice {
+  Q_OBJECT
+ public:
+  explicit TfrmCodFisc(QWidget* owner = nullptr);
+  ui::Edit* txtCodFisc;
+
+ protected:
+  bool Verifica() override;
+};
+
+extern TfrmCodFisc* frmCodFisc;

@@ -1,0 +1,14 @@
+#pragma once
+#include "shell/ControlloCodice.h"
+
+class TfrmIban : public TfrmControlloCodice {
+  Q_OBJECT
+ public:
+  explicit TfrmIban(QWidget* owner = nullptr);
+  ui::Edit* txtIban;
+
+ protected:
+  bool Verifica() override;
+};
+
+extern TfrmIban* frmIban;

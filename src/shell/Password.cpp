@@ -1,0 +1,135 @@
+#include "shell/Password.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "core/Cartella.h"
+#include "core/Crypt.h"
+#include "core/Ini.h"
+#include "core/Testo.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Comuni.h"
+#include "shell/Illustrazioni.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+
+TfrmPassword* frmPassword = nullptr;
+
+QString PasswordMemorizzata(QLabel* memoria) {
+  core::FileIni ini(core::FileProgramma(QStringLiteral("unins000.dll")));
+  const QString memorizzata = ini.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString());
+  memoria->setText(memorizzata);
+  const QString chiara = core::CryptDecode(memorizzata);
+  memoria->setText(chiara);
+  return core::Trim(chiara);
+}
+
+TfrmPassword::TfrmPassword(QWidget* owner) : ui::Form(owner) {
+  setObjectName(QStringLiteral("frmPassword"));
+  setCaption(QStringLiteral(" Zozuzoz - Parolainiziale"));
+  setSenzaChiusura(true);
+
+  imgLogo = new QLabel(this);
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  imgLogo->setPixmap(shell::LogoProdotto(360));
+  imgLogo->setAlignment(Qt::AlignCenter);
+
+  lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
+  lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
+
+  ui::Campo campo = ui::creaCampo(this, QStringLiteral("txtPassword"), QStringLiteral("effPassword"));
+  txtPassword = campo.edit;
+  effPassword = campo.eff;
+  txtPassword->setEchoMode(QLineEdit::Password);
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSize(14);
+  f.setBold(true);
+  txtPassword->setFont(f);
+
+  cmdOK = shell::CreaPulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+  cmdOK->setEnabled(false);
+  cmdEsci = shell::CreaPulsante(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+  btnCambiaPassword = shell::CreaPulsante(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
+  for (QPushButton* b : {cmdOK, cmdEsci}) b->setMinimumWidth(90);
+
+  lblMemory = ui::creaEtichettaNascosta(this, QStringLiteral("lblMemory"));
+
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->addWidget(btnCambiaPassword);
+  pulsanti->addStretch(1);
+  pulsanti->addWidget(cmdOK);
+  pulsanti->addWidget(cmdEsci);
+
+  auto* tutto = new QVBoxLayout(this);
+  tutto->setContentsMargins(18, 18, 18, 16);
+  tutto->setSpacing(10);
+  tutto->addWidget(imgLogo);
+  tutto->addStretch(1);
+  tutto->addWidget(lblRigo05);
+  tutto->addSpacing(-4);
+  tutto->addWidget(campo.holder);
+  tutto->addStretch(1);
+  tutto->addLayout(pulsanti);
+  setDimensioneFissa(400, 290);
+
+  connect(txtPassword, &ui::Edit::modificato, this, [this] { ui::guard([this] { txtPasswordChange(); }); });
+  connect(txtPassword, &ui::Edit::tastoSu, this, [this](QKeyEvent* e) { ui::guard([&] { txtPasswordKeyUp(e); }); });
+  connect(txtPassword, &ui::Edit::tastoGiu, this,
+          [this](QKeyEvent* e, bool* g) { ui::guard([&] { txtPasswordKeyDown(e, g); }); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { ui::guard([this] { cmdOKClick(); }); });
+  connect(cmdEsci, &QPushButton::clicked, this, [this] { ui::guard([this] { cmdEsciClick(); }); });
+  connect(btnCambiaPassword, &QPushButton::clicked, this, [this] { ui::guard([this] { btnCambiaPasswordClick(); }); });
+}
+
+void TfrmPassword::AggiornaOK() { cmdOK->setEnabled(!core::Trim(txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::FormShow() {
+  AggiornaOK();
+  txtPassword->setFocus();
+}
+
+void TfrmPassword::FormClose() { shell::TerminaProgramma(); }
+
+void TfrmPassword::txtPasswordChange() { AggiornaOK(); }
+
+void TfrmPassword::txtPasswordKeyUp(QKeyEvent*) { AggiornaOK(); }
+
+void TfrmPassword::txtPasswordKeyDown(QKeyEvent* e, bool* gestito) {
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return;
+  // Enter checks the password and never moves the focus.
+  *gestito = true;
+  if (!core::Trim(txtPassword->text()).isEmpty()) cmdOKClick();
+}
+
+void TfrmPassword::cmdOKClick() {
+  const QString digitata = core::Trim(core::MaiuscoleAZ(txtPassword->text()));
+  // A blank entry is never checked: it would match a missing password file.
+  if (digitata.isEmpty()) return;
+  QString attesa;
+  try {
+    attesa = PasswordMemorizzata(lblMemory);
+  } catch (const std::exception&) {
+    ui::messaggio(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                 "password. Si consiglia di reinstallare il software."));
+    return;
+  }
+  if (attesa == digitata) {
+    frmAvvio->show();
+    hide();
+    return;
+  }
+  ui::messaggio(QStringLiteral("Attenzione: password errata."));
+  txtPassword->clear();
+  AggiornaOK();
+  txtPassword->setFocus();
+}
+
+void TfrmPassword::cmdEsciClick() { close(); }
+
+void TfrmPassword::btnCambiaPasswordClick() {
+  frmCambiaPassword->show();
+  hide();
+}

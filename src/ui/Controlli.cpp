@@ -1,0 +1,373 @@
+#include "ui/Controlli.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include "ui/Artwork.h"
+
+namespace ui {
+
+namespace {
+
+// The one focus rectangle on show and the edit it belongs to.
+QPointer<QWidget> effAttivo;
+QPointer<Edit> editAttivo;
+
+bool carattereAmmesso(Filtro f, QChar c) {
+  switch (f) {
+    case Filtro::Nessuno: return true;
+    case Filtro::Cifre: return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    case Filtro::CifreVirgola: return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
+  }
+  return true;
+}
+
+// Trim of codes up to 32, then a-z to A-Z; accented letters stay as they are.
+QString maiuscoloDigitato(const QString& s) {
+  int a = 0, b = int(s.size());
+  while (a < b && s.at(a).unicode() <= 32) ++a;
+  while (b > a && s.at(b - 1).unicode() <= 32) --b;
+  QString r = s.mid(a, b - a);
+  for (QChar& c : r)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+  return r;
+}
+
+}  // namespace
+
+Edit::Edit(QWidget* parent, const QString& nome) : QLineEdit(parent) {
+  if (!nome.isEmpty()) setObjectName(nome);
+  // Drops would bypass the limits of the input path; the original fields took none either.
+  setAcceptDrops(false);
+  // Connected first, so every later slot sees the text as the limits leave it.
+  connect(this, &QLineEdit::textEdited, this, [this] { dopoModifica(); });
+}
+
+QString Edit::ammesso(const QString& s) const {
+  QString r;
+  r.reserve(s.size());
+  for (QChar c : s)
+    if (carattereAmmesso(filtro_, c)) r += c;
+  if (max_ > 0) {
+    qsizetype spazio = max_ - (text().size() - selectedText().size());
+    r = r.left(qMax<qsizetype>(0, spazio));
+  }
+  return r;
+}
+
+bool Edit::event(QEvent* e) {
+  // Qt moves the focus on Tab before keyPressEvent; a number field clears Tab instead.
+  if (e->type() == QEvent::KeyPress && filtro_ != Filtro::Nessuno) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      keyPressEvent(k);
+      return true;
+    }
+  }
+  return QLineEdit::event(e);
+}
+
+void Edit::keyPressEvent(QKeyEvent* e) {
+  bool gestito = false;
+  emit tastoGiu(e, &gestito);
+  if (gestito) {
+    e->accept();
+    return;
+  }
+  const int k = e->key();
+  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+    e->accept();
+    // A button only receives the focus: Enter never presses it.
+    if (next_ && next_->isEnabled()) next_->setFocus(Qt::TabFocusReason);
+    emit invio();
+    return;
+  }
+  const bool navigazione = k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left || k == Qt::Key_Right;
+  const bool comando = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  const QString t = e->text();
+  const bool stampabile = !t.isEmpty() && t.at(0).isPrint() && !comando;
+  if (filtro_ != Filtro::Nessuno) {
+    if (k == Qt::Key_Escape) {  // left to the screen, which may cancel on Esc
+      e->ignore();
+      return;
+    }
+    if (!navigazione) {
+      bool ok = stampabile;
+      for (QChar c : t) ok = ok && carattereAmmesso(filtro_, c);
+      if (!ok) {
+        e->accept();
+        return;
+      }
+    }
+  }
+  if (e->matches(QKeySequence::Paste)) {
+    e->accept();
+    insertFromMimeData();
+    return;
+  }
+  if (stampabile && max_ > 0) {
+    const QString a = ammesso(t);
+    if (a != t) {
+      e->accept();
+      if (!a.isEmpty()) insert(a);
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void Edit::keyReleaseEvent(QKeyEvent* e) {
+  QLineEdit::keyReleaseEvent(e);
+  emit tastoSu(e);
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent* e) {
+  if (e->commitString().isEmpty() || (max_ <= 0 && filtro_ == Filtro::Nessuno)) {
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  QInputMethodEvent ev(e->preeditString(), e->attributes());
+  ev.setCommitString(ammesso(e->commitString()), e->replacementStart(), e->replacementLength());
+  QLineEdit::inputMethodEvent(&ev);
+}
+
+void Edit::insertFromMimeData(bool selezione) {
+  if (isReadOnly()) return;
+  QString s = QGuiApplication::clipboard()->text(selezione ? QClipboard::Selection : QClipboard::Clipboard);
+  // A single-line field: line breaks of a pasted block become blanks.
+  s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  s = ammesso(s);
+  if (s.isEmpty() && !hasSelectedText()) return;
+  insert(s);
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* e) {
+  // Our own menu: Italian captions, and its paste goes through the input limits.
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const bool scrivibile = !isReadOnly();
+  const bool visibile = echoMode() == QLineEdit::Normal;
+  auto voce = [&](const char* nome, const QString& testo, bool attiva, auto azione) {
+    QAction* a = menu->addAction(testo);
+    a->setObjectName(QLatin1String(nome));
+    a->setEnabled(attiva);
+    connect(a, &QAction::triggered, this, azione);
+  };
+  voce("edit-undo", QStringLiteral("Annulla"), scrivibile && isUndoAvailable(), [this] { undo(); });
+  voce("edit-redo", QStringLiteral("Ripeti"), scrivibile && isRedoAvailable(), [this] { redo(); });
+  menu->addSeparator();
+  voce("edit-cut", QStringLiteral("Taglia"), scrivibile && visibile && hasSelectedText(), [this] { cut(); });
+  voce("edit-copy", QStringLiteral("Copia"), visibile && hasSelectedText(), [this] { copy(); });
+  voce("edit-paste", QStringLiteral("Incolla"), scrivibile && !QGuiApplication::clipboard()->text().isEmpty(),
+       [this] { insertFromMimeData(); });
+  voce("edit-delete", QStringLiteral("Elimina"), scrivibile && hasSelectedText(), [this] { del(); });
+  menu->addSeparator();
+  voce("select-all", QStringLiteral("Seleziona tutto"), !text().isEmpty(), [this] { selectAll(); });
+  menu->popup(e->globalPos());
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    e->accept();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    insertFromMimeData(true);
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+void Edit::dopoModifica() {
+  if (maiuscolo_) {
+    const QString attuale = text();
+    const QString nuovo = maiuscoloDigitato(attuale);
+    if (nuovo != attuale) {
+      int pos = cursorPosition();
+      setText(nuovo);
+      setCursorPosition(pos > nuovo.size() ? int(nuovo.size()) : pos);
+    }
+  }
+  emit modificato();
+}
+
+void Edit::mostraEffetto(bool on) {
+  if (on) {
+    if (editAttivo && editAttivo != this) {
+      // Another screen's field still counted as focused: its rectangle goes, silently.
+      editAttivo->dentro_ = false;
+      if (editAttivo->eff_) editAttivo->eff_->hide();
+    }
+    if (effAttivo && effAttivo != eff_) effAttivo->hide();
+    editAttivo = this;
+    effAttivo = eff_;
+    if (eff_) eff_->show();
+  } else {
+    if (eff_) eff_->hide();
+    if (editAttivo == this) editAttivo = nullptr;
+    if (effAttivo == eff_) effAttivo = nullptr;
+  }
+}
+
+void Edit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (dentro_) return;
+  dentro_ = true;
+  mostraEffetto(true);
+  emit entrato();
+}
+
+void Edit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  // A box or another window on top, or a context menu, does not leave the field.
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  if (!dentro_) return;
+  dentro_ = false;
+  mostraEffetto(false);
+  emit uscito();
+}
+
+namespace {
+
+// Lays the rectangle under the whole holder and the edit inside it; a size
+// given to the edit (setFixedWidth and the like) carries over to the holder.
+class Porta : public QWidget {
+ public:
+  Porta(QWidget* parent) : QWidget(parent) {}
+  QFrame* eff = nullptr;
+  Edit* edit = nullptr;
+  static constexpr int bordo = 3;
+  QSize sizeHint() const override { return misura(edit->sizeHint()); }
+  QSize minimumSizeHint() const override { return misura(edit->minimumSizeHint()); }
+  void segui() {
+    const QSize b(2 * bordo, 2 * bordo);
+    setMinimumSize(edit->minimumSize() + b);
+    setMaximumSize(edit->maximumSize().boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) - b) + b);
+    updateGeometry();
+  }
+
+ protected:
+  QSize misura(QSize s) const {
+    return s.expandedTo(edit->minimumSize()).boundedTo(edit->maximumSize()) + QSize(2 * bordo, 2 * bordo);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == edit && e->type() == QEvent::Resize && !inResize_) segui();
+    return false;
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest) segui();
+    return QWidget::event(e);
+  }
+  void resizeEvent(QResizeEvent*) override {
+    inResize_ = true;
+    eff->setGeometry(rect());
+    edit->setGeometry(rect().adjusted(bordo, bordo, -bordo, -bordo));
+    inResize_ = false;
+  }
+
+ private:
+  bool inResize_ = false;
+};
+
+}  // namespace
+
+Campo creaCampo(QWidget* parent, const QString& nomeEdit, const QString& nomeEff) {
+  auto* holder = new Porta(parent);
+  holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  auto* eff = new QFrame(holder);
+  eff->setObjectName(nomeEff);
+  eff->setAutoFillBackground(true);
+  QPalette p = eff->palette();
+  p.setColor(QPalette::Window, QColor(255, 222, 0));
+  eff->setPalette(p);
+  eff->hide();
+  auto* edit = new Edit(holder, nomeEdit);
+  edit->setEffetto(eff);
+  holder->eff = eff;
+  holder->edit = edit;
+  edit->installEventFilter(holder);
+  edit->raise();
+  holder->setFocusProxy(edit);
+  return {holder, edit, eff};
+}
+
+QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(nome);
+  l->hide();
+  return l;
+}
+
+Comando::Comando(QWidget* parent, const QString& nome, const QString& didascalia, const QString& icona)
+    : QToolButton(parent) {
+  setObjectName(nome);
+  setText(didascalia);
+  setFocusPolicy(Qt::NoFocus);
+  setAutoRaise(true);
+  setCursor(Qt::PointingHandCursor);
+  if (!icona.isEmpty()) {
+    const QSize lato(32, 32);
+    setIcon(QIcon(Artwork::immagine(icona, lato)));
+    setIconSize(lato);
+    setToolButtonStyle(didascalia.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+  } else {
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+  }
+}
+
+namespace {
+
+class Suggerimento : public QObject {
+ public:
+  Suggerimento(QObject* parent, QLabel* pan, const QString& frase) : QObject(parent), pan_(pan), frase_(frase) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Enter && pan_) pan_->setText(frase_);
+    return false;
+  }
+
+ private:
+  QPointer<QLabel> pan_;
+  QString frase_;
+};
+
+class Sfondo : public QObject {
+ public:
+  Sfondo(QWidget* sfondo, QLabel* pan) : QObject(sfondo), sfondo_(sfondo), pan_(pan) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (!pan_) return false;
+    if (e->type() == QEvent::MouseMove) {
+      // Moves over children without mouse tracking come up here too: only bare background counts.
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (!sfondo_->childAt(m->position().toPoint())) pan_->clear();
+    } else if (e->type() == QEvent::Enter) {
+      auto* en = static_cast<QEnterEvent*>(e);
+      if (!sfondo_->childAt(en->position().toPoint())) pan_->clear();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* sfondo_;
+  QPointer<QLabel> pan_;
+};
+
+}  // namespace
+
+void collegaSuggerimento(QWidget* control, QLabel* panInfo, const QString& frase) {
+  control->installEventFilter(new Suggerimento(control, panInfo, frase));
+}
+
+void svuotaSuggerimentoSuSfondo(QWidget* sfondo, QLabel* panInfo) {
+  sfondo->setMouseTracking(true);
+  sfondo->installEventFilter(new Sfondo(sfondo, panInfo));
+}
+
+}  // namespace ui

@@ -1,0 +1,127 @@
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+QWidget* proprietario(QWidget* owner = nullptr) {
+  if (owner) return owner->window();
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  return QApplication::activeWindow();
+}
+
+QString titoloProgramma() {
+  QString t = QApplication::applicationDisplayName();
+  return t.isEmpty() ? QStringLiteral("Zozuzoz") : t;
+}
+
+QString titolo(Icona icona) {
+  switch (icona) {
+    case Icona::Avviso: return QStringLiteral("Attenzione");
+    case Icona::Informazione: return QStringLiteral("Informazione");
+    case Icona::Errore: return QStringLiteral("Errore");
+    case Icona::Domanda: return QStringLiteral("Conferma");
+    case Icona::Nessuna: break;
+  }
+  return titoloProgramma();
+}
+
+QMessageBox::Icon iconaQt(Icona icona) {
+  switch (icona) {
+    case Icona::Avviso: return QMessageBox::Warning;
+    case Icona::Informazione: return QMessageBox::Information;
+    case Icona::Errore: return QMessageBox::Critical;
+    case Icona::Domanda: return QMessageBox::Question;
+    case Icona::Nessuna: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// "Immagini|*.jpg;*.png|Tutti i file|*.*" becomes Qt's "Immagini (*.jpg *.png);;Tutti i file (*)".
+QString filtroQt(const QString& filtro) {
+  if (!filtro.contains(QLatin1Char('|'))) return filtro;
+  QStringList parti = filtro.split(QLatin1Char('|'));
+  QStringList voci;
+  for (int i = 0; i + 1 < parti.size(); i += 2) {
+    QString modelli = parti[i + 1];
+    modelli.replace(QLatin1Char(';'), QLatin1Char(' '));
+    modelli.replace(QLatin1String("*.*"), QLatin1String("*"));
+    QString nome = parti[i];
+    voci << (nome.contains(QLatin1Char('(')) ? nome : nome + QStringLiteral(" (") + modelli + QLatin1Char(')'));
+  }
+  return voci.join(QStringLiteral(";;"));
+}
+
+class DialoghiQt : public Dialogs {
+ public:
+  void notifica(Icona icona, const QString& testo) override {
+    QMessageBox box(iconaQt(icona), titolo(icona), testo, QMessageBox::Ok | QMessageBox::Cancel, proprietario());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+  }
+
+  void messaggio(const QString& testo) override {
+    QMessageBox box(QMessageBox::NoIcon, titoloProgramma(), testo, QMessageBox::Ok, proprietario());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+  }
+
+  bool domanda(const QString& testo, Icona icona) override {
+    QMessageBox box(iconaQt(icona), titolo(icona == Icona::Nessuna ? Icona::Domanda : icona), testo,
+                    QMessageBox::Yes | QMessageBox::No, proprietario());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("S\u00EC"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  }
+
+  bool inputQuery(const QString& titolo, const QString& prompt, QString& valore) override {
+    QInputDialog d(proprietario());
+    d.setWindowTitle(titolo);
+    d.setLabelText(prompt);
+    d.setInputMode(QInputDialog::TextInput);
+    d.setTextValue(valore);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Annulla"));
+    if (d.exec() != QDialog::Accepted) return false;
+    valore = d.textValue();
+    return true;
+  }
+
+  QString apriFile(QWidget* owner, const QString& titolo, const QString& filtro,
+                   const QString& cartella) override {
+    return QFileDialog::getOpenFileName(proprietario(owner), titolo, cartella, filtroQt(filtro));
+  }
+
+  bool stampa(QWidget* owner, QPrinter& printer) override {
+    QPrintDialog d(&printer, proprietario(owner));
+    d.setWindowTitle(QStringLiteral("Stampa"));
+    return d.exec() == QDialog::Accepted;
+  }
+};
+
+Dialogs* installati = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() {
+  static DialoghiQt qt;
+  return installati ? *installati : qt;
+}
+
+void setDialogs(Dialogs* d) { installati = d; }
+
+}  // namespace ui

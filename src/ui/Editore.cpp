@@ -1,0 +1,215 @@
+#include "ui/Editore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <exception>
+
+#include "core/Errori.h"
+#include "ui/Controlli.h"
+
+namespace ui {
+
+namespace {
+const QString kSi = QStringLiteral("S\u00ec");
+const QString kNo = QStringLiteral("No");
+
+// lblPosizione as a record number; anything else is a conversion failure.
+qint64 numeroPosizione(const QString& testo) {
+  bool ok = false;
+  const qint64 p = core::Trim(testo).toLongLong(&ok);
+  if (!ok) throw core::ErroreConversione("record number");
+  return p;
+}
+}  // namespace
+
+QString Editore::testo(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? kSi : kNo;
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  return QString();
+}
+
+void Editore::impostaTesto(QWidget* w, const QString& t) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(t);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(t);
+  } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+    // Only the two stored flags change the box; anything else leaves it as it was.
+    if (t == kSi) c->setChecked(true);
+    else if (t == kNo) c->setChecked(false);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    c->setEditText(t);
+  }
+}
+
+void Editore::configura(ConfigEditore c) {
+  c_ = std::move(c);
+  if (c_.panInfo) {
+    for (const auto& s : c_.suggerimenti) collegaSuggerimento(s.controllo, c_.panInfo, s.frase);
+    for (QWidget* w : c_.sfondo) svuotaSuggerimentoSuSfondo(w, c_.panInfo);
+  }
+  const auto& ch = c_.catenaInvio;
+  for (size_t i = 0; i < ch.size(); ++i) {
+    if (auto* e = qobject_cast<Edit*>(ch[i])) e->setInvioVerso(ch[(i + 1) % ch.size()]);
+  }
+}
+
+void Editore::svuotaSuggerimento() {
+  if (c_.panInfo) c_.panInfo->clear();
+}
+
+void Editore::mettiFuoco(QWidget* w) {
+  if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Editore::conArchivio(Icona icona, const std::function<void(core::Archivio&)>& f) {
+  try {
+    core::Archivio a(c_.percorso(), c_.tracciato->dimensione());
+    f(a);
+    a.chiudi();
+    return true;
+  } catch (const std::exception&) {
+    notifica(icona);
+    return false;
+  }
+}
+
+void Editore::notifica(Icona icona) { dialogs().notifica(icona, core::kMessaggioArchivio); }
+
+void Editore::mostra(const core::Scheda& s, qint64 numero) {
+  for (const auto& l : c_.campi) impostaTesto(l.controllo, s.leggi(l.campo));
+  c_.lblPosizione->setText(QString::number(numero));
+}
+
+void Editore::carica(core::Archivio& a, qint64 numero) {
+  // Read whole before touching the screen: a short read leaves it as it was.
+  const core::Scheda s = a.leggi(numero - 1, *c_.tracciato);
+  mostra(s, numero);
+}
+
+core::Scheda Editore::componi() const {
+  core::Scheda s(*c_.tracciato);
+  for (const auto& l : c_.campi) s.scrivi(l.campo, testo(l.controllo));
+  return s;
+}
+
+void Editore::primo() {
+  bool vuoto = false;
+  conArchivio(c_.icone.primo, [&](core::Archivio& a) {
+    if (a.conta() == 0) {
+      vuoto = true;
+      return;
+    }
+    carica(a, 1);
+  });
+  if (vuoto) informazione(kArchivioVuoto);
+}
+
+void Editore::ultimo() {
+  bool vuoto = false;
+  conArchivio(c_.icone.ultimo, [&](core::Archivio& a) {
+    const qint64 c = a.conta();
+    if (c == 0) {
+      vuoto = true;
+      return;
+    }
+    carica(a, c);
+  });
+  if (vuoto) informazione(kArchivioVuoto);
+}
+
+void Editore::avanti() {
+  bool vuoto = false;
+  conArchivio(c_.icone.avanti, [&](core::Archivio& a) {
+    if (core::Trim(c_.lblPosizione->text()).isEmpty()) c_.lblPosizione->setText(QStringLiteral("0"));
+    const qint64 c = a.conta();
+    if (c == 0) {
+      c_.lblPosizione->clear();
+      vuoto = true;
+      return;
+    }
+    const qint64 p = numeroPosizione(c_.lblPosizione->text());
+    if (p < c) carica(a, p + 1);
+  });
+  if (vuoto) informazione(kArchivioVuoto);
+}
+
+void Editore::indietro() {
+  bool vuoto = false;
+  conArchivio(c_.icone.indietro, [&](core::Archivio& a) {
+    const QString pos = core::Trim(c_.lblPosizione->text());
+    if (pos == QLatin1String("1")) return;
+    const qint64 c = a.conta();
+    if (c == 0) {
+      vuoto = true;
+      return;
+    }
+    if (pos.isEmpty()) {
+      carica(a, 1);
+      return;
+    }
+    carica(a, numeroPosizione(pos) - 1);
+  });
+  if (vuoto) informazione(kArchivioVuoto);
+}
+
+void Editore::nuovo() {
+  for (const auto& l : c_.campi) {
+    if (auto* cb = qobject_cast<QCheckBox*>(l.controllo)) cb->setChecked(false);
+    else impostaTesto(l.controllo, QString());
+  }
+  for (const auto& [w, t] : c_.predefiniti) impostaTesto(w, t);
+  c_.lblPosizione->clear();
+  mettiFuoco(c_.primoCampo);
+}
+
+void Editore::salva() {
+  for (const auto& o : c_.obbligatori) {
+    if (core::Trim(testo(o.controllo)).isEmpty()) {
+      avviso(o.messaggio);
+      mettiFuoco(o.fuoco ? o.fuoco : o.controllo);
+      return;
+    }
+  }
+  try {
+    if (c_.prepara && !c_.prepara()) return;  // it has told the user why
+  } catch (const std::exception&) {
+    notifica(c_.icone.salva);
+    return;
+  }
+  bool aggiornato = false;
+  const bool ok = conArchivio(c_.icone.salva, [&](core::Archivio& a) {
+    const core::Scheda s = componi();
+    const QString pos = core::Trim(c_.lblPosizione->text());
+    if (!pos.isEmpty()) {
+      const qint64 p = numeroPosizione(pos);
+      if (p < 1) throw core::ErroreArchivio("record number below 1");
+      a.scrivi(p - 1, s);
+      aggiornato = true;
+    } else {
+      c_.lblPosizione->setText(QString::number(a.accoda(s)));
+    }
+  });
+  if (ok) informazione(aggiornato ? kSalvataggioAggiornato : kSalvataggioInserito);
+}
+
+void Editore::duplica() {
+  if (core::Trim(c_.lblPosizione->text()).isEmpty()) {
+    avviso(kDuplicaNonSalvata);
+    return;
+  }
+  for (QLabel* l : c_.file)
+    if (l) l->clear();
+  for (QLabel* l : c_.desc)
+    if (l) l->clear();
+  for (QWidget* w : c_.altriAllegati) impostaTesto(w, QString());
+  c_.lblPosizione->clear();
+  if (!conArchivio(c_.icone.duplica, [](core::Archivio&) {})) return;
+  mettiFuoco(c_.primoCampo);
+  informazione(kDuplicaPronta);
+}
+
+}  // namespace ui

@@ -1,0 +1,176 @@
+#pragma once
+// The command set shared by the editors over a record file: browse, new, save,
+// duplicate, per-use screens, exit and the hint bar. An editor gives only its
+// layout, the control of each field, defaults, required fields and texts.
+#include <QLabel>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/Archivio.h"
+#include "core/Testo.h"
+#include "ui/Dialogs.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+// One record field and the control that shows it: a line edit, a hidden
+// label, a check box ("Sì" / "No") or an editable combo box.
+struct Legame {
+  int campo;
+  QWidget* controllo;
+};
+
+// A field the save requires: empty after trimming stops the save with
+// messaggio (a warning) and puts the focus on fuoco (the control itself when null).
+struct Obbligatorio {
+  QWidget* controllo;
+  QString messaggio;
+  QWidget* fuoco = nullptr;
+};
+
+// The icon of the archive-access message, per command.
+struct IconeArchivio {
+  Icona primo, indietro, avanti, ultimo, salva, duplica, nuovo;
+};
+inline constexpr IconeArchivio kIconeArticolo{Icona::Avviso, Icona::Avviso, Icona::Avviso, Icona::Avviso,
+                                              Icona::Avviso, Icona::Avviso, Icona::Avviso};
+inline constexpr IconeArchivio kIconeAnagrafiche{Icona::Errore, Icona::Errore, Icona::Errore, Icona::Errore,
+                                                 Icona::Errore, Icona::Errore, Icona::Errore};
+inline constexpr IconeArchivio kIconeMovimenti{Icona::Errore, Icona::Errore, Icona::Errore, Icona::Errore,
+                                               Icona::Errore, Icona::Avviso, Icona::Errore};
+inline constexpr IconeArchivio kIconeDocumenti{Icona::Avviso, Icona::Errore, Icona::Errore, Icona::Errore,
+                                               Icona::Avviso, Icona::Avviso, Icona::Errore};
+
+struct Suggerimento {
+  QWidget* controllo;
+  QString frase;
+};
+
+// Hint sentences of the shared commands on the cards (article, client,
+// supplier, goods-in, goods-out).
+namespace FrasiSchede {
+inline const QString Nuovo = QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.");
+inline const QString Duplica =
+    QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.");
+inline const QString Salva = QStringLiteral("Salva la scheda corrente in archivio.");
+inline const QString File = QStringLiteral("Allega file alla scheda corrente.");
+inline const QString Trova = QStringLiteral("Trova una scheda in archivio.");
+inline const QString Stampa = QStringLiteral("Stampa la scheda corrente.");
+inline const QString Anteprima = QStringLiteral("Visualizza l'anteprima di stampa.");
+inline const QString PDF = QStringLiteral("Esporta la scheda in formato PDF.");
+inline const QString Esporta = QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.");
+inline const QString Guida = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
+inline const QString Esci = QStringLiteral("Esci da questa schermata di lavoro.");
+inline const QString Primo = QStringLiteral("Visualizza la prima scheda in archivio.");
+inline const QString Indietro = QStringLiteral("Visualizza la scheda precedente in archivio.");
+inline const QString Avanti = QStringLiteral("Visualizza la scheda successiva in archivio.");
+inline const QString Ultimo = QStringLiteral("Visualizza l'ultima scheda in archivio.");
+}  // namespace FrasiSchede
+
+inline const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
+inline const QString kSalvataggioAggiornato =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kSalvataggioInserito = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+inline const QString kDuplicaNonSalvata = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+inline const QString kDuplicaPronta = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+inline const QString kProntoNuovaScheda = QStringLiteral("Pronto per archiviare una nuova scheda...");
+
+struct ConfigEditore {
+  const core::Tracciato* tracciato = nullptr;
+  std::function<QString()> percorso;       // the archive's path, read at each command
+  std::vector<Legame> campi;               // every field of the record
+  // Texts that new puts into controls; every other bound control is emptied
+  // (check boxes cleared).
+  std::vector<std::pair<QWidget*, QString>> predefiniti;
+  QWidget* primoCampo = nullptr;           // focus after new and duplicate
+  std::vector<Obbligatorio> obbligatori;   // in the order the save tests them
+  QString chiave;                          // key word for the search and attachments screens
+  // Attachment labels (none on the document editors); duplicate empties them
+  // and the further labels in altriAllegati.
+  std::array<QLabel*, 3> file{};
+  std::array<QLabel*, 3> desc{};
+  std::vector<QWidget*> altriAllegati;
+  IconeArchivio icone = kIconeArticolo;
+  QLabel* lblPosizione = nullptr;
+  QLabel* panInfo = nullptr;
+  // Runs after the required fields and before the record is built. Returns
+  // false when it stopped the save itself (with its own message); throwing
+  // gives the archive-access message.
+  std::function<bool()> prepara;
+  std::vector<Suggerimento> suggerimenti;  // hint bar sentences
+  std::vector<QWidget*> sfondo;            // background that empties the hint bar
+  std::vector<QWidget*> catenaInvio;       // Enter order; the last leads to the first
+};
+
+// A screen for one use: shown modally, then destroyed.
+inline void mostraPerUso(Form* f) {
+  showModal(f);
+  delete f;
+}
+// The help window: title and paragraphs.
+template <class G>
+void mostraGuida(G* g, const QString& titolo, const QString& testo) {
+  g->lblTitolo->setText(titolo);
+  g->txtGuida->setPlainText(testo);
+  mostraPerUso(g);
+}
+
+class Editore {
+ public:
+  // Wires the hint bar, the background and the Enter chain.
+  void configura(ConfigEditore c);
+  const ConfigEditore& config() const { return c_; }
+
+  void primo();
+  void indietro();
+  void avanti();
+  void ultimo();
+  void nuovo();
+  void salva();
+  void duplica();
+
+  // Puts a record's fields into the controls and sets lblPosizione to numero.
+  void mostra(const core::Scheda& s, qint64 numero);
+  // The record buffer filled from the controls.
+  core::Scheda componi() const;
+  void svuotaSuggerimento();
+
+  // Search or list screen that takes the editor's key word in its lblMemory.
+  template <class T>
+  void mostraConChiave(T* f) {
+    f->lblMemory->setText(c_.chiave);
+    mostraPerUso(f);
+  }
+  // The attachments dialog: the key word and the six attachment labels, trimmed.
+  template <class T>
+  void mostraAllegati(T* f) {
+    f->lblMemory->setText(c_.chiave);
+    f->txtFile01->setText(core::Trim(c_.file[0]->text()));
+    f->txtDesc01->setText(core::Trim(c_.desc[0]->text()));
+    f->txtFile02->setText(core::Trim(c_.file[1]->text()));
+    f->txtDesc02->setText(core::Trim(c_.desc[1]->text()));
+    f->txtFile03->setText(core::Trim(c_.file[2]->text()));
+    f->txtDesc03->setText(core::Trim(c_.desc[2]->text()));
+    mostraPerUso(f);
+  }
+
+  // Text of a bound control (edit, label, combo; check box as "Sì"/"No").
+  static QString testo(QWidget* w);
+  static void impostaTesto(QWidget* w, const QString& t);
+
+ private:
+  // Runs f on the open archive; a failure shows the archive message with icona.
+  bool conArchivio(Icona icona, const std::function<void(core::Archivio&)>& f);
+  void notifica(Icona icona);
+  void carica(core::Archivio& a, qint64 numero);
+  void mettiFuoco(QWidget* w);
+
+  ConfigEditore c_;
+};
+
+}  // namespace ui

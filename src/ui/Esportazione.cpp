@@ -1,0 +1,187 @@
+#include "ui/Esportazione.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "core/Errori.h"
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "core/Cartella.h"
+#include "core/Win1252.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/Shell.h"
+
+namespace ui {
+
+// ---- ModelloGriglia
+
+ModelloGriglia::ModelloGriglia(std::vector<ColonnaEsportazione> colonne, QObject* parent)
+    : QAbstractTableModel(parent), colonne_(std::move(colonne)) {
+  inizi_.push_back(0);
+}
+
+int ModelloGriglia::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : mostrate_; }
+int ModelloGriglia::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(colonne_.size()) + 1;
+}
+
+QByteArrayView ModelloGriglia::cella(qint64 r, int c) const {
+  if (r < 0 || r >= righe_ || c < 0 || c >= int(colonne_.size())) return {};
+  const size_t i = size_t(r) * colonne_.size() + size_t(c);
+  return QByteArrayView(dati_.constData() + inizi_[i], qsizetype(inizi_[i + 1] - inizi_[i]));
+}
+
+QString ModelloGriglia::testo(int r, int c) const {
+  if (c == 0) return r < righe_ - vuote_ ? QString::number(r + 1) : QString();
+  const QByteArrayView v = cella(r, c - 1);
+  return core::FromWin1252(v.data(), int(v.size()));
+}
+
+QVariant ModelloGriglia::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  return testo(index.row(), index.column());
+}
+
+QVariant ModelloGriglia::headerData(int section, Qt::Orientation o, int role) const {
+  if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
+  if (section == 0) return QStringLiteral("N.");
+  if (section - 1 < int(colonne_.size())) return colonne_[size_t(section - 1)].intestazione;
+  return {};
+}
+
+void ModelloGriglia::vuote(int n) {
+  for (int r = 0; r < n; ++r)
+    for (size_t c = 0; c < colonne_.size(); ++c) inizi_.push_back(quint32(dati_.size()));
+  righe_ += n;
+  vuote_ += n;
+}
+
+void ModelloGriglia::riserva(qint64 record) {
+  inizi_.reserve(inizi_.size() + size_t(record) * colonne_.size());
+}
+
+void ModelloGriglia::aggiungiRecord(const RecordGrezzo& r) {
+  // The cells of one record, measured first so the bytes are copied in one go.
+  const size_t nc = colonne_.size();
+  std::vector<QByteArrayView>& celle = celle_;
+  celle.resize(2 * nc);
+  qsizetype totale = 0;
+  for (size_t c = 0; c < nc; ++c) {
+    celle[2 * c] = r.testo1252(colonne_[c].campo);
+    celle[2 * c + 1] = colonne_[c].campo2 >= 0 ? r.testo1252(colonne_[c].campo2) : QByteArrayView();
+    totale += celle[2 * c].size() + (colonne_[c].campo2 >= 0 ? 1 + celle[2 * c + 1].size() : 0);
+  }
+  qsizetype pos = dati_.size();
+  if (pos + totale > qsizetype(std::numeric_limits<quint32>::max()))
+    throw core::ErroreArchivio("griglia troppo grande");
+  if (pos + totale > dati_.capacity()) dati_.reserve(std::max(dati_.capacity() * 2, pos + totale));
+  dati_.resize(pos + totale);
+  char* d = dati_.data();
+  for (size_t c = 0; c < nc; ++c) {
+    std::memcpy(d + pos, celle[2 * c].data(), size_t(celle[2 * c].size()));
+    pos += celle[2 * c].size();
+    if (colonne_[c].campo2 >= 0) {
+      d[pos++] = ' ';
+      std::memcpy(d + pos, celle[2 * c + 1].data(), size_t(celle[2 * c + 1].size()));
+      pos += celle[2 * c + 1].size();
+    }
+    inizi_.push_back(quint32(pos));
+  }
+  ++righe_;
+}
+
+void ModelloGriglia::fine() {
+  if (mostrate_ == righe_) return;
+  beginInsertRows(QModelIndex(), mostrate_, int(righe_ - 1));
+  mostrate_ = int(righe_);
+  endInsertRows();
+}
+
+// ---- SchermoEsportazione
+
+SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione d)
+    : Form(owner), d_(std::move(d)) {
+  setCaption(d_.caption);
+  setDimensioneFissa(862, 560);
+  setSenzaChiusura(true);
+  modello_ = new ModelloGriglia(d_.colonne, this);
+  grdRecords = new QTableView(this);
+  grdRecords->setObjectName(QStringLiteral("grdRecords"));
+  grdRecords->setModel(modello_);
+  grdRecords->setAlternatingRowColors(true);
+  grdRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdRecords->verticalHeader()->hide();
+  grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grdRecords->verticalHeader()->setDefaultSectionSize(21);
+  grdRecords->horizontalHeader()->setDefaultSectionSize(150);
+  grdRecords->setColumnWidth(0, 60);
+
+  cmdEsporta = new Comando(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("excel"));
+  cmdGuida = new Comando(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));
+  cmdEsci = new Comando(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci"));
+  panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
+  panInfo->setObjectName(QStringLiteral("panInfo"));
+  panInfo->setFrameShape(QFrame::Panel);
+  panInfo->setFrameShadow(QFrame::Sunken);
+
+  auto* v = new QVBoxLayout(this);
+  auto* h = new QHBoxLayout;
+  h->addWidget(grdRecords, 1);
+  auto* comandi = new QVBoxLayout;
+  comandi->addWidget(cmdEsporta);
+  comandi->addWidget(cmdGuida);
+  comandi->addStretch(1);
+  comandi->addWidget(cmdEsci);
+  h->addLayout(comandi);
+  v->addLayout(h, 1);
+  v->addWidget(panInfo);
+
+  collegaSuggerimento(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+  collegaSuggerimento(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+  collegaSuggerimento(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
+  svuotaSuggerimentoSuSfondo(this, panInfo);
+  svuotaSuggerimentoSuSfondo(grdRecords->viewport(), panInfo);
+
+  connect(cmdEsporta, &QToolButton::clicked, this, [this] { guard([this] { cmdEsportaClick(); }); });
+  connect(cmdGuida, &QToolButton::clicked, this, [this] { guard([this] { cmdGuidaClick(); }); });
+  connect(cmdEsci, &QToolButton::clicked, this, [this] { cmdEsciClick(); });
+}
+
+void SchermoEsportazione::FormShow() {
+  try {
+    const QString path = d_.archivio();
+    modello_->riserva(QFileInfo(path).size() / d_.tracciato->dimensione());
+    ScorriArchivio(path, *d_.tracciato,
+                   [this](const RecordGrezzo& r, qint64) { modello_->aggiungiRecord(r); });
+  } catch (...) {
+    // The grid keeps what it had.
+  }
+  if (modello_->righe() == 0) modello_->vuote(10);
+  modello_->fine();
+}
+
+void SchermoEsportazione::cmdEsportaClick() {
+  if (!domanda(kDomandaEsporta)) return;
+  try {
+    std::vector<core::ColonnaExcel> colonne;
+    for (const ColonnaEsportazione& c : d_.colonne) colonne.push_back({c.titolo, c.larghezza, c.destra});
+    const QString path = core::FileProgramma(d_.file);
+    core::EsportaTabellaExcel(path, d_.foglio, colonne, *modello_);
+    if (domanda(kDomandaApri)) TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+  } catch (...) {
+    messaggio(kErroreEsporta);
+  }
+}
+
+void SchermoEsportazione::cmdGuidaClick() {
+  if (d_.apriGuida) d_.apriGuida(this, d_.titoloGuida, d_.testoGuida);
+}
+
+void SchermoEsportazione::cmdEsciClick() { close(); }
+
+}  // namespace ui

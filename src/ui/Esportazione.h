@@ -1,0 +1,103 @@
+#pragma once
+// Export screens: the whole archive in a grid, then written as a spreadsheet.
+#include <QAbstractTableModel>
+#include <QLabel>
+#include <QTableView>
+#include <functional>
+#include <vector>
+
+#include "core/Archivio.h"
+#include "core/Esporta.h"
+#include "ui/Controlli.h"
+#include "ui/ElencoArchivio.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+struct ColonnaEsportazione {
+  QString intestazione;  // grid header
+  QString titolo;        // title in the file
+  int larghezza;         // width in the file
+  int campo;             // record field
+  int campo2 = -1;       // second field of a joined column
+  bool destra = false;
+};
+
+struct DescrizioneEsportazione {
+  QString caption;
+  std::function<QString()> archivio;
+  const core::Tracciato* tracciato = nullptr;
+  QString foglio;
+  QString file;  // name in the program folder
+  std::vector<ColonnaEsportazione> colonne;
+  QString titoloGuida;
+  QString testoGuida;
+  // Opens the help window (a screen of the shell) with a title and a text.
+  std::function<void(QWidget* owner, const QString& titolo, const QString& testo)> apriGuida;
+};
+
+// The grid's rows, kept compact as Windows-1252 bytes: an archive may hold
+// a hundred thousand records.
+class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
+  Q_OBJECT
+ public:
+  ModelloGriglia(std::vector<ColonnaEsportazione> colonne, QObject* parent = nullptr);
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+  // Empty rows (the design row count).
+  void vuote(int n);
+  void aggiungiRecord(const RecordGrezzo& r);
+  void riserva(qint64 record);
+  // Ends a fill: the rows added since the last call are shown.
+  void fine();
+  qint64 righe() const override { return righe_; }
+  QByteArrayView cella(qint64 r, int c) const override;
+  // Cell text as the grid shows it; column 0 is the row number.
+  QString testo(int r, int c) const;
+
+ private:
+  std::vector<ColonnaEsportazione> colonne_;
+  QByteArray dati_;
+  std::vector<quint32> inizi_;  // start of each cell, one more at the end
+  std::vector<QByteArrayView> celle_;
+  qint64 righe_ = 0;
+  qint64 vuote_ = 0;  // design rows at the end, without a number
+  int mostrate_ = 0;
+};
+
+class SchermoEsportazione : public Form {
+  Q_OBJECT
+ public:
+  SchermoEsportazione(QWidget* owner, DescrizioneEsportazione d);
+
+  QTableView* grdRecords;
+  Comando* cmdEsporta;
+  Comando* cmdGuida;
+  Comando* cmdEsci;
+  QLabel* panInfo;
+  ModelloGriglia* griglia() const { return modello_; }
+
+  void cmdEsportaClick();
+  void cmdGuidaClick();
+  void cmdEsciClick();
+
+ protected:
+  void FormShow() override;
+
+ private:
+  DescrizioneEsportazione d_;
+  ModelloGriglia* modello_;
+};
+
+inline const QString kDomandaEsporta = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
+    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+inline const QString kDomandaApri = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString kErroreEsporta = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
+    "aperto.");
+
+}  // namespace ui

@@ -1,0 +1,122 @@
+#include "ui/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShowEvent>
+
+#include "ui/Guard.h"
+
+namespace ui {
+
+namespace {
+
+ModalHook& aggancio() {
+  static ModalHook h;
+  return h;
+}
+
+QHash<QString, QPointer<Form>>& registro() {
+  static QHash<QString, QPointer<Form>> r;
+  return r;
+}
+
+// Ends the local loop of showModal when the screen is hidden, closed or destroyed.
+class FineModale : public QObject {
+ public:
+  FineModale(Form* f, QEventLoop* loop) : QObject(nullptr), form_(f), loop_(loop) {
+    f->installEventFilter(this);
+  }
+  ~FineModale() override {
+    if (form_) form_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == form_ && e->type() == QEvent::Hide && !form_->isVisible()) loop_->quit();
+    return false;
+  }
+
+ private:
+  QPointer<Form> form_;
+  QEventLoop* loop_;
+};
+
+}  // namespace
+
+Form::Form(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+void Form::setSenzaChiusura(bool on) {
+  senzaChiusura_ = on;
+  bool visibile = isVisible();
+  Qt::WindowFlags f = windowFlags();
+  const Qt::WindowFlags bottoni = Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint;
+  if (on)
+    f = (f & ~bottoni) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  else
+    f &= ~(Qt::CustomizeWindowHint | bottoni | Qt::WindowTitleHint);
+  setWindowFlags(f);
+  if (visibile) show();
+}
+
+void Form::setDimensioneFissa(int w, int h) { setFixedSize(w, h); }
+
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) guard([this] { FormShow(); });
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  // Without a close box the window frame cannot close the screen; close() from code can.
+  if (senzaChiusura_ && e->spontaneous()) {
+    e->ignore();
+    return;
+  }
+  guard([this] { FormClose(); });
+  e->accept();
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    if (chiudiConEsc_) close();
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void setModalHook(ModalHook hook) { aggancio() = std::move(hook); }
+
+void showModal(Form* form) {
+  if (!form) return;
+  QPointer<Form> f(form);
+  if (aggancio()) {
+    ModalHook hook = aggancio();  // a copy: the hook may show further screens
+    f->show();
+    if (f) hook(f.data());
+    if (f && f->isVisible()) f->close();
+    if (f && f->isVisible()) f->hide();
+    return;
+  }
+  QEventLoop loop;
+  FineModale fine(f.data(), &loop);
+  QObject::connect(f.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+  f->setWindowModality(Qt::ApplicationModal);
+  f->show();
+  f->raise();
+  f->activateWindow();
+  if (f && f->isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (f) {
+    f->hide();
+    f->setWindowModality(Qt::NonModal);
+  }
+}
+
+void registraIstanza(const QString& classe, Form* form) { registro().insert(classe, QPointer<Form>(form)); }
+
+Form* istanza(const QString& classe) {
+  auto it = registro().constFind(classe);
+  return it == registro().constEnd() ? nullptr : it->data();
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#include "ui/Guard.h"
+
+#include <QString>
+#include <exception>
+
+#include "ui/Dialogs.h"
+
+namespace ui {
+
+namespace {
+void mostra(const QString& dettaglio) {
+  QString testo = QStringLiteral("Attenzione: si \u00E8 verificato un errore imprevisto; l'operazione non \u00E8 stata completata.");
+  if (!dettaglio.trimmed().isEmpty()) testo += QStringLiteral("\n\n") + dettaglio;
+  try {
+    errore(testo);
+  } catch (...) {
+    // Nothing left to tell the user with; the program goes on regardless.
+  }
+}
+}  // namespace
+
+void guard(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    mostra(QString::fromUtf8(e.what()));
+  } catch (...) {
+    mostra(QString());
+  }
+}
+
+}  // namespace ui

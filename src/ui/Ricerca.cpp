@@ -1,0 +1,459 @@
+#include "ui/Ricerca.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/Testo.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/ReportElenco.h"
+
+namespace ui {
+
+namespace {
+QFont FontRighe() {
+  QFont f(QStringLiteral("Courier New"), 12);
+  f.setStyleHint(QFont::TypeWriter);
+  return f;
+}
+
+// The first four characters from da, folded as core::ConfrontaTesti folds
+// them, packed so that comparing the numbers compares the characters.
+inline quint64 Prefisso(const QString& s, qsizetype da) {
+  quint64 k = 0;
+  for (qsizetype j = da; j < da + 4; ++j) {
+    char16_t c = j < s.size() ? s.at(j).unicode() : 0;
+    if (c >= 'a' && c <= 'z') c -= 32;
+    k = (k << 16) | c;
+  }
+  return k;
+}
+
+}  // namespace
+
+// core::ConfrontaTesti order. The first twelve characters are compared as
+// numbers held side by side, so a hundred thousand lines sort without
+// chasing every string; only runs of lines with equal prefixes are then
+// compared in full. A shorter line is padded with 0, which never puts it
+// after a longer one.
+void OrdinaRighe(QStringList& righe) {
+  struct Chiave {
+    quint64 a, b, c;
+    qsizetype i;
+  };
+  std::vector<Chiave> chiavi;
+  chiavi.reserve(size_t(righe.size()));
+  for (qsizetype i = 0; i < righe.size(); ++i) {
+    const QString& r = std::as_const(righe)[i];
+    chiavi.push_back({Prefisso(r, 0), Prefisso(r, 4), Prefisso(r, 8), i});
+  }
+  auto prima = [](const Chiave& x, const Chiave& y) {
+    if (x.a != y.a) return x.a < y.a;
+    if (x.b != y.b) return x.b < y.b;
+    if (x.c != y.c) return x.c < y.c;
+    return x.i < y.i;
+  };
+  std::sort(chiavi.begin(), chiavi.end(), prima);
+  const QStringList& testi = righe;
+  for (size_t da = 0; da < chiavi.size();) {
+    size_t a = da + 1;
+    while (a < chiavi.size() && chiavi[a].a == chiavi[da].a && chiavi[a].b == chiavi[da].b &&
+           chiavi[a].c == chiavi[da].c)
+      ++a;
+    if (a - da > 1)
+      std::stable_sort(chiavi.begin() + qsizetype(da), chiavi.begin() + qsizetype(a),
+                       [&testi](const Chiave& x, const Chiave& y) { return core::PrimaDi(testi[x.i], testi[y.i]); });
+    da = a;
+  }
+  QStringList ordinate;
+  ordinate.reserve(righe.size());
+  for (const Chiave& c : chiavi) ordinate.append(std::move(righe[c.i]));
+  righe = std::move(ordinate);
+}
+
+namespace {
+
+QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo, const char* colore = nullptr) {
+  auto* l = new QLabel(testo, parent);
+  l->setObjectName(nome);
+  l->setWordWrap(true);
+  if (colore) l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colore)));
+  return l;
+}
+}  // namespace
+
+// ---- ModelloRighe
+
+ModelloRighe::ModelloRighe(QObject* parent) : QAbstractListModel(parent) {
+  altezza_ = QFontMetrics(FontRighe()).height() + 2;
+}
+
+int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+
+QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= righe_.size()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return righe_.at(index.row());
+    case Qt::FontRole:
+      return FontRighe();
+    case Qt::ForegroundRole:
+      return QColor(Qt::black);
+    case Qt::SizeHintRole:
+      if (larghezza_ > 0) return QSize(larghezza_, altezza_);
+      return {};
+    default:
+      return {};
+  }
+}
+
+void ModelloRighe::imposta(QStringList righe, bool ordina) {
+  if (ordina) OrdinaRighe(righe);
+  beginResetModel();
+  righe_ = std::move(righe);
+  endResetModel();
+}
+
+void ModelloRighe::aggiungi(const QString& riga, bool ordina) {
+  qsizetype pos = righe_.size();
+  if (ordina)
+    pos = std::upper_bound(righe_.begin(), righe_.end(), riga,
+                           [](const QString& a, const QString& b) { return core::PrimaDi(a, b); }) -
+          righe_.begin();
+  beginInsertRows(QModelIndex(), int(pos), int(pos));
+  righe_.insert(pos, riga);
+  endInsertRows();
+}
+
+void ModelloRighe::svuota() {
+  beginResetModel();
+  righe_.clear();
+  endResetModel();
+}
+
+void ModelloRighe::setLarghezza(int w) {
+  if (w == larghezza_) return;
+  beginResetModel();
+  larghezza_ = w;
+  endResetModel();
+}
+
+// ---- ListaRecords
+
+ListaRecords::ListaRecords(QWidget* parent, const QString& nome) : QListView(parent), modello_(new ModelloRighe(this)) {
+  setObjectName(nome);
+  setModel(modello_);
+  setFont(FontRighe());
+  setUniformItemSizes(true);  // a hundred thousand lines stay quick
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QPalette p = palette();
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+}
+
+void ListaRecords::svuota() { modello_->svuota(); }
+void ListaRecords::aggiungi(const QString& riga) { modello_->aggiungi(riga, ordinata_); }
+void ListaRecords::imposta(QStringList righe) { modello_->imposta(std::move(righe), ordinata_); }
+int ListaRecords::conta() const { return int(modello_->righe().size()); }
+QString ListaRecords::riga(int i) const { return modello_->righe().value(i); }
+const QStringList& ListaRecords::righe() const { return modello_->righe(); }
+
+int ListaRecords::selezionata() const {
+  const QModelIndexList sel = selectionModel()->selectedIndexes();
+  return sel.isEmpty() ? -1 : sel.first().row();
+}
+
+void ListaRecords::seleziona(int i) {
+  if (i < 0 || i >= conta()) {
+    selectionModel()->clearSelection();
+    return;
+  }
+  const QModelIndex idx = modello_->index(i);
+  selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
+  scrollTo(idx);
+}
+
+QString ListaRecords::testoSelezionato() const {
+  const int i = selezionata();
+  return i < 0 ? QString() : riga(i);
+}
+
+void ListaRecords::setLarghezzaVoci(int w) { modello_->setLarghezza(w); }
+
+void ListaRecords::mouseDoubleClickEvent(QMouseEvent* e) {
+  QListView::mouseDoubleClickEvent(e);
+  emit doppioClic();
+}
+
+// ---- Find-in-list
+
+bool TrovaInLista(ListaRecords* lista, const QString& testo, QString& ultima) {
+  const int n = lista->conta();
+  if (n == 0) return false;
+  if (lista->selezionata() < 0) lista->seleziona(0);
+  const QString ago = MinuscoleAZ(testo);
+  const QStringList& righe = lista->righe();
+  auto prova = [&](int i) { return !ago.isEmpty() && MinuscoleAZ(righe.at(i)).contains(ago); };
+  int trovata = -1;
+  int inizio;
+  if (ago != ultima) {
+    inizio = 0;
+    if (prova(0)) trovata = 0;
+  } else {
+    inizio = lista->selezionata();
+  }
+  int i = inizio;
+  while (trovata < 0) {
+    i = (i + 1) % n;
+    if (prova(i)) trovata = i;
+    if (i == inizio) break;
+  }
+  if (trovata >= 0) lista->seleziona(trovata);
+  ultima = ago;
+  return true;
+}
+
+QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* b = new QPushButton(testo, parent);
+  b->setObjectName(nome);
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  return b;
+}
+
+// ---- SchermoElenco
+
+SchermoElenco::SchermoElenco(QWidget* owner) : Form(owner) {
+  txtTrova = new Edit(this, QStringLiteral("txtTrova"));
+  btnTrova = creaPulsante(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+  lstRecords = new ListaRecords(this);
+  btnStampa = creaPulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+  lblRigo01 = Etichetta(this, QStringLiteral("lblRigo01"), kRigo01);
+  lblRigo02 = Etichetta(this, QStringLiteral("lblRigo02"), kRigo02);
+  lblRigo03 = Etichetta(this, QStringLiteral("lblRigo03"), kRigo03, "crimson");
+  connect(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+  connect(btnStampa, &QPushButton::clicked, this, [this] { guard([this] { btnStampaClick(); }); });
+}
+
+void SchermoElenco::btnTrovaClick() {
+  try {
+    if (!TrovaInLista(lstRecords, txtTrova->text(), ultimaRicerca())) avvisoListaVuota();
+  } catch (...) {
+  }
+}
+
+void SchermoElenco::btnStampaClick() { StampaElenco(this, titoloStampa(), righeStampa()); }
+
+void SchermoElenco::avvisoListaVuota() { messaggio(kRicercaNonApplicabile); }
+
+void SchermoElenco::azzeraTrova() {
+  ultimaRicerca().clear();
+  lstRecords->seleziona(0);
+  txtTrova->clear();
+}
+
+// ---- Search screens
+
+int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const RecordGrezzo& r) {
+  int n = 0;
+  for (size_t i = 0; i < aghi.size(); ++i) {
+    if (aghi[i].isEmpty()) continue;
+    if (MinuscoleAZ(r.campo(campi[i])).contains(aghi[i])) ++n;
+  }
+  return n;
+}
+
+SchermoRicerca::SchermoRicerca(QWidget* owner, DescrizioneRicerca d) : SchermoElenco(owner), d_(std::move(d)) {
+  setCaption(d_.caption);
+  setDimensioneFissa(862, 560);
+  setSenzaChiusura(true);
+  lstRecords->setOrdinata(d_.ordinata);
+
+  panAvvio = new QFrame(this);
+  panAvvio->setObjectName(QStringLiteral("panAvvio"));
+  panContainer = new QFrame(this);
+  panContainer->setObjectName(QStringLiteral("panContainer"));
+
+  // Criteria panel.
+  auto* griglia = new QGridLayout;
+  for (size_t i = 0; i < d_.criteri.size(); ++i) {
+    const CriterioRicerca& c = d_.criteri[i];
+    auto* l = Etichetta(panAvvio, QStringLiteral("lblCampo%1").arg(int(i) + 1, 2, 10, QLatin1Char('0')), c.didascalia);
+    l->setWordWrap(false);
+    Campo campo = creaCampo(panAvvio, c.edit, c.effetto);
+    campo.edit->setEffetto(campo.eff);
+    griglia->addWidget(l, int(i), 0);
+    griglia->addWidget(campo.holder, int(i), 1);
+    didascalie.push_back(l);
+    criteri.push_back(campo.edit);
+  }
+  for (size_t i = 0; i < criteri.size(); ++i) criteri[i]->setInvioVerso(criteri[(i + 1) % criteri.size()]);
+  lblRigo04 = Etichetta(panAvvio, QStringLiteral("lblRigo04"),
+                        QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
+                                       "schede da trovare e premere il pulsante Cerca."));
+  lblRigo05 = Etichetta(panAvvio, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi."));
+  lblRigo06 = Etichetta(panAvvio, QStringLiteral("lblRigo06"),
+                        QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
+  btnCerca = creaPulsante(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
+  btnAnnulla = creaPulsante(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+  lblConta = creaEtichettaNascosta(panAvvio, QStringLiteral("lblConta"));
+  lblConta->setText(QStringLiteral("0"));
+  lblMemory = creaEtichettaNascosta(panAvvio, QStringLiteral("lblMemory"));
+  lblAttendere = Etichetta(panAvvio, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."),
+                           "darkcyan");
+  lblAttendere->hide();
+  // Showing the notice on mouse-down must not move the button under the pointer.
+  QSizePolicy sp = lblAttendere->sizePolicy();
+  sp.setRetainSizeWhenHidden(true);
+  lblAttendere->setSizePolicy(sp);
+
+  auto* avvio = new QVBoxLayout(panAvvio);
+  avvio->addLayout(griglia);
+  avvio->addWidget(lblRigo04);
+  avvio->addWidget(lblRigo05);
+  avvio->addWidget(lblRigo06);
+  auto* comandi = new QHBoxLayout;
+  comandi->addWidget(lblAttendere, 1);
+  comandi->addWidget(btnCerca);
+  comandi->addWidget(btnAnnulla);
+  avvio->addLayout(comandi);
+  avvio->addStretch();
+
+  // Result panel.
+  btnChiudi = creaPulsante(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+  lblTrovate = Etichetta(panContainer, QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."),
+                         "darkcyan");
+  txtTrova->setParent(panContainer);
+  btnTrova->setParent(panContainer);
+  lstRecords->setParent(panContainer);
+  btnStampa->setParent(panContainer);
+  lblRigo01->setParent(panContainer);
+  lblRigo02->setParent(panContainer);
+  lblRigo03->setParent(panContainer);
+  txtTrova->setInvioVerso(btnTrova);
+  auto* risultati = new QVBoxLayout(panContainer);
+  risultati->addWidget(lblRigo01);
+  risultati->addWidget(lblRigo02);
+  auto* trova = new QHBoxLayout;
+  trova->addWidget(txtTrova, 1);
+  trova->addWidget(btnTrova);
+  risultati->addLayout(trova);
+  risultati->addWidget(lstRecords, 1);
+  risultati->addWidget(lblRigo03);
+  auto* basso = new QHBoxLayout;
+  basso->addWidget(lblTrovate, 1);
+  basso->addWidget(btnStampa);
+  basso->addWidget(btnChiudi);
+  risultati->addLayout(basso);
+  panContainer->hide();
+
+  auto* tutto = new QVBoxLayout(this);
+  tutto->addWidget(panAvvio);
+  tutto->addWidget(panContainer);
+
+  connect(btnCerca, &QPushButton::pressed, this, [this] { btnCercaMouseDown(); });
+  connect(btnCerca, &QPushButton::clicked, this, [this] { guard([this] { btnCercaClick(); }); });
+  connect(btnAnnulla, &QPushButton::clicked, this, [this] { close(); });
+  connect(btnChiudi, &QPushButton::clicked, this, [this] { close(); });
+  connect(lstRecords, &ListaRecords::doppioClic, this, [this] { lstRecordsDblClick(); });
+}
+
+void SchermoRicerca::FormShow() {
+  azzeraTrova();
+  if (!criteri.empty() && panContainer->isHidden()) criteri.front()->setFocus();
+}
+
+void SchermoRicerca::FormClose() {
+  lstRecords->svuota();
+  lblAttendere->hide();
+}
+
+void SchermoRicerca::btnCercaMouseDown() {
+  lblAttendere->show();
+  lblAttendere->repaint();
+}
+
+void SchermoRicerca::btnCercaClick() {
+  int pieni = 0;
+  for (Edit* e : criteri)
+    if (!core::Trim(e->text()).isEmpty()) ++pieni;
+  lblConta->setText(QString::number(pieni));
+  lstRecords->svuota();
+  QStringList righe;
+  try {
+    const int soglia = lblConta->text().toInt();
+    std::vector<QString> aghi;
+    std::vector<int> campi;
+    for (size_t i = 0; i < criteri.size(); ++i) {
+      aghi.push_back(MinuscoleAZ(criteri[i]->text()));
+      campi.push_back(d_.criteri[i].campo);
+    }
+    ScorriArchivio(d_.archivio(), *d_.tracciato, [&](const RecordGrezzo& r, qint64) {
+      if (soglia == 0 || CriteriSoddisfatti(aghi, campi, r) >= soglia) righe.append(d_.riga(r));
+    });
+  } catch (...) {
+    messaggio(core::kMessaggioArchivio);
+    return;
+  }
+  lstRecords->imposta(std::move(righe));
+  lstRecords->setLarghezzaVoci(1600);
+  lblTrovate->setText(d_.conteggio(lstRecords->conta()));
+  panContainer->show();
+  panAvvio->hide();
+  txtTrova->clear();
+  txtTrova->setFocus();
+}
+
+void SchermoRicerca::lstRecordsDblClick() {
+  try {
+    if (lstRecords->selezionata() >= 0) {
+      const QString chiave = core::Trim(lblMemory->text());
+      CaricaPerRiga(d_.archivio(), *d_.tracciato, lstRecords->testoSelezionato(), d_.riga,
+                    [&](const RecordGrezzo& r, qint64 numero) { d_.carica(chiave, r, numero); });
+    }
+  } catch (...) {
+  }
+  close();
+}
+
+void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo,
+                   const std::function<QString(const RecordGrezzo&)>& riga,
+                   const std::function<void(const RecordGrezzo&, qint64)>& carica) {
+  const QString cercata = core::Trim(testo);
+  ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64 numero) {
+    if (core::Trim(riga(r)) == cercata) carica(r, numero);
+  });
+}
+
+void ScriviControllo(QWidget* w, const QString& testo) {
+  if (auto* e = qobject_cast<QLineEdit*>(w))
+    e->setText(testo);
+  else if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(testo);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    p->setPlainText(testo);
+  else if (auto* t = qobject_cast<QTextEdit*>(w))
+    t->setPlainText(testo);
+  else if (auto* c = qobject_cast<QComboBox*>(w))
+    c->setCurrentText(testo);
+}
+
+void ScriviFlag(QAbstractButton* box, int flag) {
+  if (flag == 1) box->setChecked(true);
+  if (flag == 0) box->setChecked(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,196 @@
+#pragma once
+// The machinery shared by every list screen (find-in-list, print, the result
+// list) and by every search screen (criteria, matching, load by rebuilt line).
+#include <QAbstractListModel>
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "core/Archivio.h"
+#include "ui/Controlli.h"
+#include "ui/ElencoArchivio.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+// Sorts lines in core::ConfrontaTesti order (equal lines keep their order).
+void OrdinaRighe(QStringList& righe);
+
+// The lines of a result list. Sorted mode keeps them in core::ConfrontaTesti order.
+class ModelloRighe : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  explicit ModelloRighe(QObject* parent = nullptr);
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  void imposta(QStringList righe, bool ordina);
+  void aggiungi(const QString& riga, bool ordina);
+  void svuota();
+  const QStringList& righe() const { return righe_; }
+  void setLarghezza(int w);
+
+ private:
+  QStringList righe_;
+  int larghezza_ = 0;
+  int altezza_ = 0;
+};
+
+// lstRecords: one line per record in Courier New 12, black, scrolling sideways.
+class ListaRecords : public QListView {
+  Q_OBJECT
+ public:
+  explicit ListaRecords(QWidget* parent, const QString& nome = QStringLiteral("lstRecords"));
+  void setOrdinata(bool on) { ordinata_ = on; }
+  bool ordinata() const { return ordinata_; }
+  void svuota();
+  void aggiungi(const QString& riga);
+  // Replaces every line at once (sorted first in sorted mode).
+  void imposta(QStringList righe);
+  int conta() const;
+  QString riga(int i) const;
+  const QStringList& righe() const;
+  int selezionata() const;  // -1 when no line is selected
+  void seleziona(int i);    // -1 clears the selection
+  QString testoSelezionato() const;
+  // The item width (1600 on every list): lines wider than the list scroll sideways.
+  void setLarghezzaVoci(int w);
+  ModelloRighe* modello() const { return modello_; }
+
+ signals:
+  // Any double-click on the list, also on its empty part.
+  void doppioClic();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  ModelloRighe* modello_;
+  bool ordinata_ = false;
+};
+
+// Find-in-list over lista with the text as typed; ultima is the screen class's
+// last find text, updated. Returns false only when the list has no line (the
+// caller shows its notice).
+bool TrovaInLista(ListaRecords* lista, const QString& testo, QString& ultima);
+
+inline const QString kRicercaNonApplicabile =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+inline const QString kRigo01 = QStringLiteral(
+    "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il pulsante Trova.");
+inline const QString kRigo02 = QStringLiteral(
+    "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
+inline const QString kRigo03 = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+
+// A push button that never takes part in Enter (no default, no auto-default).
+QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& testo);
+
+// What every list screen has: the find box, the list, print and close.
+class SchermoElenco : public Form {
+  Q_OBJECT
+ public:
+  explicit SchermoElenco(QWidget* owner);
+
+  Edit* txtTrova;
+  QPushButton* btnTrova;
+  ListaRecords* lstRecords;
+  QPushButton* btnStampa;
+  QLabel* lblRigo01;
+  QLabel* lblRigo02;
+  QLabel* lblRigo03;
+
+  void btnTrovaClick();
+  void btnStampaClick();
+
+  // What the list print prints.
+  virtual QString titoloStampa() const = 0;
+  virtual QStringList righeStampa() const { return lstRecords->righe(); }
+
+ protected:
+  // The last find text of the screen's class (one variable per class).
+  virtual QString& ultimaRicerca() = 0;
+  // The empty-list notice of find-in-list (plain by default).
+  virtual void avvisoListaVuota();
+  // Empties the last find text and the find box, selects the first line.
+  void azzeraTrova();
+};
+
+// One search criterion: caption, edit and focus-rectangle names, record field.
+struct CriterioRicerca {
+  QString didascalia;
+  QString edit;
+  QString effetto;
+  int campo;
+};
+
+// What a member search supplies.
+struct DescrizioneRicerca {
+  QString caption;
+  std::function<QString()> archivio;  // the record file's path
+  const core::Tracciato* tracciato = nullptr;
+  std::vector<CriterioRicerca> criteri;
+  std::function<QString(const RecordGrezzo&)> riga;
+  std::function<QString(int)> conteggio;  // the count wording for n lines
+  QString titoloStampa;
+  bool ordinata = true;
+  // Copies the record into the target of key; false when the key is unknown.
+  std::function<bool(const QString& chiave, const RecordGrezzo&, qint64 numero)> carica;
+};
+
+// Matching rule: how many of the criteria (as typed, lower-cased A-Z; an empty
+// one matches nothing) occur in their field as stored.
+int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const RecordGrezzo& r);
+
+// A search screen: criteria panel, then the result panel for good.
+class SchermoRicerca : public SchermoElenco {
+  Q_OBJECT
+ public:
+  SchermoRicerca(QWidget* owner, DescrizioneRicerca d);
+
+  QFrame* panAvvio;
+  QFrame* panContainer;
+  std::vector<Edit*> criteri;       // in screen order (txtCodice ... on the article search)
+  std::vector<QLabel*> didascalie;  // lblCampo01 ...
+  QPushButton* btnCerca;
+  QPushButton* btnAnnulla;
+  QPushButton* btnChiudi;
+  QLabel* lblConta;
+  QLabel* lblMemory;
+  QLabel* lblAttendere;
+  QLabel* lblTrovate;
+  QLabel* lblRigo04;
+  QLabel* lblRigo05;
+  QLabel* lblRigo06;
+
+  void btnCercaMouseDown();
+  void btnCercaClick();
+  void lstRecordsDblClick();
+
+ public:
+  QString titoloStampa() const override { return d_.titoloStampa; }
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+  const DescrizioneRicerca& descrizione() const { return d_; }
+
+ private:
+  DescrizioneRicerca d_;
+};
+
+// Load by rebuilt line: every record whose line, trimmed, equals testo trimmed
+// goes to carica in file order, so the last equal one is what the target shows.
+// Throws core::ErroreArchivio when the file cannot be read.
+void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo,
+                   const std::function<QString(const RecordGrezzo&)>& riga,
+                   const std::function<void(const RecordGrezzo&, qint64 numero)>& carica);
+
+// Copies text into a target control whatever its kind (edit, label, memo, combo).
+void ScriviControllo(QWidget* w, const QString& testo);
+// A flag: "Sì" ticks, "No" clears, anything else leaves the check box as it is.
+void ScriviFlag(class QAbstractButton* box, int flag);
+
+}  // namespace ui

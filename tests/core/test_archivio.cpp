@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "core/Archivio.h"
+#include "core/Errori.h"
+#include "core/SchedaArticolo.h"
+
+using namespace core;
+using A = TSchedaArticolo;
+
+namespace {
+
+constexpr int S = A::Dimensione;
+
+class Archivi : public ::testing::Test {
+ protected:
+  QTemporaryDir tmp;
+  QString path() const { return tmp.filePath(QStringLiteral("Magazzino.pro")); }
+  void scrivi(const QByteArray& b) const {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(b), b.size());
+  }
+  QByteArray leggi() const {
+    QFile f(path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A record whose every byte is 0xAA, with the given fields set.
+  static QByteArray Record(std::initializer_list<std::pair<int, const char*>> campi) {
+    Scheda s(A::tracciato(), QByteArray(S, char(0xAA)));
+    for (auto& [c, t] : campi) s.scrivi(c, QString::fromUtf8(t));
+    return s.bytes();
+  }
+  static int Off(int campo) { return A::tracciato().offset(campo); }
+};
+
+}  // namespace
+
+TEST_F(Archivi, TracciatoArticolo) {
+  const Tracciato& t = A::tracciato();
+  EXPECT_EQ(t.dimensione(), 4874);
+  EXPECT_EQ(t.numeroCampi(), int(A::NumeroCampi));
+  const std::pair<int, int> offset[] = {{A::Codice, 0},       {A::Tipologia, 31},   {A::Recapiti, 1537},
+                                        {A::Costo, 1639},     {A::Valore, 1655},    {A::PercIva, 2189},
+                                        {A::Giacenza, 2459},  {A::Altezza, 2491},   {A::Note, 2615},
+                                        {A::File01, 2866},    {A::CartellaDesc, 4623}};
+  for (auto [c, o] : offset) EXPECT_EQ(t.offset(c), o) << t.nome(c);
+  EXPECT_EQ(t.indice("Giacenza"), int(A::Giacenza));
+  EXPECT_EQ(t.indice("Nessuno"), -1);
+}
+
+TEST_F(Archivi, AperturaCreaENonTronca) {
+  {
+    Archivio a(path(), S);
+    EXPECT_EQ(a.conta(), 0);
+  }
+  ASSERT_TRUE(QFile::exists(path()));
+  EXPECT_EQ(QFile(path()).size(), 0);
+
+  const QByteArray dati = Record({{A::Codice, "X1"}}) + QByteArray(100, 'z');
+  scrivi(dati);
+  { Archivio a(path(), S); EXPECT_EQ(a.conta(), 1); }
+  EXPECT_EQ(leggi(), dati);
+
+  EXPECT_THROW(Archivio(tmp.path(), S), ErroreArchivio);                      // a folder
+  EXPECT_THROW(Archivio(tmp.filePath("manca/Magazzino.pro"), S), ErroreArchivio);
+  EXPECT_THROW(Archivio(QString(), S), ErroreArchivio);
+  if (::geteuid() != 0) {
+    QFile::setPermissions(path(), QFileDevice::ReadOwner);
+    EXPECT_THROW(Archivio(path(), S), ErroreArchivio);
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+}
+
+TEST_F(Archivi, FrammentoEAccodamento) {
+  QByteArray dati;
+  for (const char* c : {"A", "B", "C"}) dati += Record({{A::Codice, c}});
+  dati += QByteArray(100, 'f');  // not a record
+  scrivi(dati);
+
+  Archivio a(path(), S);
+  ASSERT_EQ(a.conta(), 3);
+  EXPECT_EQ(a.leggi(2, A::tracciato()).leggi(A::Codice), QStringLiteral("C"));
+  EXPECT_THROW(a.leggi(3), ErroreArchivio);   // the fragment is never read
+  EXPECT_THROW(a.leggi(-1), ErroreArchivio);
+
+  const QByteArray nuovo = Record({{A::Codice, "D"}});
+  EXPECT_EQ(a.accoda(Scheda(A::tracciato(), nuovo)), 4);
+  a.chiudi();
+  const QByteArray dopo = leggi();
+  ASSERT_EQ(dopo.size(), 19496);
+  EXPECT_EQ(dopo.left(14622), dati.left(14622));
+  EXPECT_EQ(dopo.mid(14622), nuovo);
+}
+
+TEST_F(Archivi, SovrascritturaEScritturaOltreLaFine) {
+  QByteArray dati = Record({{A::Codice, "A"}}) + Record({{A::Codice, "B"}}) + Record({{A::Codice, "C"}});
+  scrivi(dati);
+  const QByteArray nuovo = Record({{A::Codice, "NUOVO"}});
+  {
+    Archivio a(path(), S);
+    a.scrivi(1, nuovo);                                        // record number 2
+    EXPECT_THROW(a.scrivi(4, nuovo), ErroreArchivio);          // beyond the end
+    EXPECT_THROW(a.scrivi(-1, nuovo), ErroreArchivio);
+    EXPECT_THROW(a.scrivi(0, nuovo.left(S - 1)), ErroreArchivio);  // wrong size
+  }
+  dati.replace(S, S, nuovo);
+  EXPECT_EQ(leggi(), dati);  // bytes 4874 to 9747 only, size unchanged
+  EXPECT_THROW(Scheda(A::tracciato(), QByteArray(10, 0)), ErroreArchivio);
+}
+
+TEST_F(Archivi, CodificaDeiCampi) {
+  const Tracciato& t = A::tracciato();
+  Scheda s(t, QByteArray(S, 'x'));
+  s.scrivi(A::Codice, QStringLiteral("  AB-12  "));
+  s.scrivi(A::Descrizione, QString::fromUtf8("àèìòù€"));
+  s.scrivi(A::Note, QString::fromUtf8("a中b"));
+  s.scrivi(A::Altezza, QString(40, QLatin1Char('h')));
+  {
+    Archivio a(path(), S);
+    a.accoda(s);
+  }
+  const QByteArray b = leggi();
+  EXPECT_EQ(b.mid(Off(A::Codice), 7), QByteArray("\x05" "AB-12x"));  // bytes after the text left as they were
+  EXPECT_EQ(b.mid(Off(A::Descrizione), 7), QByteArray("\x06\xe0\xe8\xec\xf2\xf9\x80"));
+  EXPECT_EQ(b.mid(Off(A::Note), 4), QByteArray("\x03" "a?b"));
+  EXPECT_EQ(b.at(Off(A::Altezza)), char(30));
+  EXPECT_EQ(b.mid(Off(A::Altezza) + 1, 31), QByteArray(30, 'h') + "x");  // then the next field's untouched length byte
+
+  Archivio a(path(), S);
+  const Scheda r = a.leggi(0, t);
+  EXPECT_EQ(r.leggi(A::Codice), QStringLiteral("AB-12"));
+  EXPECT_EQ(r.leggi(A::Descrizione), QString::fromUtf8("àèìòù€"));
+  EXPECT_EQ(r.leggi(A::Altezza), QString(30, QLatin1Char('h')));
+}
+
+TEST_F(Archivi, LetturaDeiCampi) {
+  QByteArray rec(S, '\0');
+  auto metti = [&](int campo, const QByteArray& v) { rec.replace(Off(campo), v.size(), v); };
+  metti(A::Codice, QByteArray("\x03" "ABCDEF"));                 // older text after the length
+  metti(A::PercIva, QByteArray("\xff" "22") + "\x05" "Luogo");   // length above the capacity of 2
+  metti(A::Tipologia, QByteArray("\x04" " x\t "));               // trimmed again when read
+  metti(A::File01, QByteArray("\x02" "S\xec"));
+  metti(A::File02, QByteArray("\x02" "No"));
+  metti(A::File03, QByteArray("\x02" "Si"));
+  const Scheda s(A::tracciato(), rec);
+  EXPECT_EQ(s.leggi(A::Codice), QStringLiteral("ABC"));
+  EXPECT_EQ(s.leggi(A::PercIva), QStringLiteral("22"));
+  EXPECT_EQ(s.leggi(A::Prezzo_con_Iva), QStringLiteral("Luogo"));
+  EXPECT_EQ(s.leggi(A::Tipologia), QStringLiteral("x"));
+  EXPECT_EQ(s.leggiFlag(A::File01), 1);
+  EXPECT_EQ(s.leggiFlag(A::File02), 0);
+  EXPECT_EQ(s.leggiFlag(A::File03), -1);
+  EXPECT_EQ(s.leggiFlag(A::Desc01), -1);  // empty
+
+  Scheda f(A::tracciato());
+  f.scriviFlag(A::File01, true);
+  f.scriviFlag(A::File02, false);
+  EXPECT_EQ(f.bytes().mid(Off(A::File01), 3), QByteArray("\x02" "S\xec"));
+  EXPECT_EQ(f.bytes().mid(Off(A::File02), 3), QByteArray("\x02" "No"));
+}
+
+TEST_F(Archivi, ScritturaFallitaSegnalata) {
+  scrivi(Record({{A::Codice, "A"}}));
+  Archivio a(path(), S);
+  struct rlimit vecchio;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit stretto = vecchio;
+  stretto.rlim_cur = S + 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+  bool lanciato = false;
+  try {
+    a.accoda(Scheda(A::tracciato()));
+  } catch (const ErroreArchivio&) {
+    lanciato = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &vecchio);
+  std::signal(SIGXFSZ, segnale);
+  EXPECT_TRUE(lanciato);
+  EXPECT_EQ(a.conta(), 1);  // a partial record is a fragment, not a record
+}
+
+namespace {
+struct CasoGiacenza {
+  const char* giacenza;
+  const char* costo;
+  double delta;
+  const char* nuovaGiacenza;
+  const char* valore;
+};
+}  // namespace
+
+TEST_F(Archivi, RiscriviGiacenza) {
+  const CasoGiacenza casi[] = {
+      {"10", "2,5", -3.5, "6,5", "16,25"}, {"0", "1,005", 1, "1", "1,00"},  {"-2", "3", 1, "-1", "-3,00"},
+      {"1", "0,1", 2, "3", "0,30"},        {"5", "0,00", 5, "10", "0,00"},  {"0,1", "1", 0.2, "0,3", "0,30"},
+      {"3", "2,675", -2, "1", "2,67"},     {"2", "1,2345", 0, "2", "2,47"},
+  };
+  for (const CasoGiacenza& c : casi) {
+    const QByteArray primo = Record({{A::Codice, "P"}});
+    const QByteArray r = Record({{A::Codice, "ART"}, {A::Giacenza, c.giacenza}, {A::Costo, c.costo},
+                                 {A::Valore, "vecchio"}, {A::Note, "note"}});
+    scrivi(primo + r + QByteArray(7, 'f'));
+    RiscriviGiacenza(path(), 2, c.delta);
+
+    QByteArray atteso = r;
+    Scheda s(A::tracciato(), atteso);
+    s.scrivi(A::Giacenza, QString::fromUtf8(c.nuovaGiacenza));
+    s.scrivi(A::Valore, QString::fromUtf8(c.valore));
+    EXPECT_EQ(leggi(), primo + s.bytes() + QByteArray(7, 'f')) << c.giacenza << " " << c.costo;
+    EXPECT_EQ(Archivio(path(), S).leggi(1, A::tracciato()).leggi(A::Giacenza), QString::fromUtf8(c.nuovaGiacenza));
+  }
+}
+
+TEST_F(Archivi, RiscriviGiacenzaNonDanneggia) {
+  const struct {
+    const char* giacenza;
+    const char* costo;
+    double delta;
+  } numeri[] = {{"abc", "1", 1}, {"", "1", 1}, {"1", "", 1}, {"1", "1.5", 1}, {"12345678901", "1234,5678", 0}, {"1E300", "1E300", 0}};
+  for (const auto& c : numeri) {
+    const QByteArray dati = Record({{A::Giacenza, c.giacenza}, {A::Costo, c.costo}, {A::Valore, "9,99"}});
+    scrivi(dati);
+    EXPECT_THROW(RiscriviGiacenza(path(), 1, c.delta), ErroreConversione) << c.giacenza << " " << c.costo;
+    EXPECT_EQ(leggi(), dati);
+  }
+  const QByteArray dati = Record({{A::Giacenza, "1"}, {A::Costo, "1"}});
+  scrivi(dati);
+  EXPECT_THROW(RiscriviGiacenza(path(), 2, 1), ErroreArchivio);
+  EXPECT_THROW(RiscriviGiacenza(path(), 0, 1), ErroreArchivio);
+  EXPECT_EQ(leggi(), dati);
+  EXPECT_THROW(RiscriviGiacenza(tmp.filePath("Altro.pro"), 1, 1), ErroreArchivio);
+  EXPECT_EQ(QFile(tmp.filePath("Altro.pro")).size(), 0);
+}

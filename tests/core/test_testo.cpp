@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/Testo.h"
+
+using namespace core;
+
+namespace {
+QString U(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TEST(Testo, TrimTogliesoloIControlliAiBordi) {
+  EXPECT_EQ(Trim(U(" \t\r\n a b \x01\x1f ")), U("a b"));
+  EXPECT_EQ(Trim(U("\xc2\xa0x\xc2\xa0")), U("\xc2\xa0x\xc2\xa0"));  // no-break space is above 32
+  EXPECT_EQ(Trim(U("   ")), U(""));
+  EXPECT_EQ(MaiuscoleAZ(U("abz àé ß Zx")), U("ABZ àé ß ZX"));
+}
+
+TEST(Testo, SinistraDestraEstrai) {
+  const QString abc = U("abc");
+  EXPECT_EQ(Sinistra(abc, 5), U("abc"));
+  EXPECT_EQ(Sinistra(abc, 0), U(""));
+  EXPECT_EQ(Sinistra(abc, 2), U("ab"));
+  EXPECT_EQ(Sinistra(U(""), 3), U(""));
+  EXPECT_EQ(Destra(abc, 2), U("bc"));
+  EXPECT_EQ(Destra(abc, 7), U("abc"));
+  EXPECT_EQ(Destra(abc, 0), U(""));
+  EXPECT_EQ(Estrai(abc, 0, 2), U("ab"));
+  EXPECT_EQ(Estrai(abc, 1, 2), U("ab"));
+  EXPECT_EQ(Estrai(abc, 2, 9), U("bc"));
+  EXPECT_EQ(Estrai(abc, 5, 2), U(""));
+  EXPECT_EQ(Estrai(abc, 4, 1), U(""));
+  EXPECT_EQ(Estrai(abc, 2, 0), U(""));
+  EXPECT_EQ(Estrai(U("01234567890"), 8, 3), U("789"));
+}
+
+TEST(Testo, Arrotonda) {
+  static_assert(std::numeric_limits<long double>::digits == 64);
+  struct Caso {
+    double x;
+    int n;
+    double atteso;
+  } const casi[] = {
+      {1.005, 2, 1},       {0.125, 2, 0.13},   {0.545, 2, 0.55},     {2.675, 2, 2.67},
+      {1234.5678, 2, 1234.57}, {-1.005, 2, -1}, {-0.006, 2, -0.01},  {-0.004, 2, 0},
+      {0.5, 0, 1},         {2.5, 0, 3},        {-0.5, 0, 0},         {-1.5, 0, -1},
+      {-2.5, 0, -2},       {-3, 0, -3},        {0.00004, 4, 0},      {0.00005, 4, 0.0001},
+      {-2, 4, -2},         {2.5, -3, 3},       {7.4, -1, 7},         {-1.24, 1, -1.2},
+      {-1.25, 1, -1.2},    {-1.26, 1, -1.3},   {12.34, 2, 12.34},    {0.1, 4, 0.1},
+      {1e300, 2, 1e300},   {123456789.125, 2, 123456789.13},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(Arrotonda(c.x, c.n), c.atteso) << c.x << " a " << c.n;
+  EXPECT_FALSE(std::signbit(Arrotonda(-0.004, 2)) && Arrotonda(-0.004, 2) != 0);
+}
+
+TEST(Testo, SoloCifre) {
+  EXPECT_TRUE(SoloCifre(U("")));
+  EXPECT_TRUE(SoloCifre(U("0123456789")));
+  EXPECT_FALSE(SoloCifre(U("12 3")));
+  EXPECT_FALSE(SoloCifre(U("1\xd9\xa3" "2")));  // Arabic-Indic three
+  EXPECT_FALSE(SoloCifre(U("1,5")));
+}
+
+TEST(Testo, Date) {
+  struct Caso {
+    const char* s;
+    bool valida;
+  } const casi[] = {
+      {"31/12/2023", true}, {"31/11/2023", false}, {"", false},          {"29/02/2023", false},
+      {"29/02/2024", true}, {"1/2/2024", true},    {" 01/02/2024 ", true}, {"01-02-2024", false},
+      {"01.02.2024", false}, {"01/02/24", false},  {"01/02", false},     {"32/01/2024", false},
+      {"00/01/2024", false}, {"01/13/2024", false}, {"01/02/2024x", false}, {"001/02/2024", false},
+      {"01/02/0000", false}, {"a1/02/2024", false},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(DataValida(U(c.s)), c.valida) << c.s;
+  EXPECT_EQ(LeggiData(U("1/2/2024")), QDate(2024, 2, 1));
+  EXPECT_EQ(ScriviData(QDate(2024, 2, 1)), U("01/02/2024"));
+  EXPECT_EQ(ScriviData(QDate()), U(""));
+}
+
+TEST(Testo, TestoInNumero) {
+  struct Caso {
+    const char* s;
+    bool ok;
+    double v;
+  } const casi[] = {
+      {"12,5", true, 12.5},   {"-3", true, -3},      {"+3", true, 3},       {",", true, 0},
+      {",5", true, 0.5},      {"5,", true, 5},       {" 7 ", true, 7},      {"1E3", true, 1000},
+      {"1,5e-2", true, 0.015}, {"2E+2", true, 200},  {"0,1", true, 0.1},    {"-,5", true, -0.5},
+      {"1e-400", true, 0},    {"", false, 0},        {"  ", false, 0},      {"1.5", false, 0},
+      {"1.000,5", false, 0},  {"1,2,3", false, 0},   {"12a", false, 0},     {"abc", false, 0},
+      {"-", false, 0},        {"1E", false, 0},      {"E5", false, 0},      {"1 000", false, 0},
+      {"1e400", false, 0},    {"--1", false, 0},     {"\xd9\xa3", false, 0},
+  };
+  for (const Caso& c : casi) {
+    double v = -99;
+    EXPECT_EQ(TestoInNumero(U(c.s), v), c.ok) << c.s;
+    if (c.ok) {
+      EXPECT_EQ(v, c.v) << c.s;
+    }
+  }
+  double v;
+  ASSERT_TRUE(TestoInNumero(U("999999999999999"), v));
+  EXPECT_EQ(v, 999999999999999.0);
+}
+
+TEST(Testo, NumeroInTesto) {
+  struct Caso {
+    double v;
+    const char* s;
+  } const casi[] = {
+      {3, "3"},
+      {0.1, "0,1"},
+      {-1.5, "-1,5"},
+      {12.3456, "12,3456"},
+      {0, "0"},
+      {-0.0, "0"},
+      {0.1 + 0.2, "0,3"},
+      {1234567.25, "1234567,25"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {1234567890123456.0, "1,23456789012346E15"},
+      {-1234567890123456.0, "-1,23456789012346E15"},
+      {9999999999999999.0, "1E16"},
+      {0.00001, "0,00001"},
+      {0.000012345, "0,000012345"},
+      {0.000001, "1E-6"},
+      {-0.0000015, "-1,5E-6"},
+      {100, "100"},
+      {1.0 / 3, "0,333333333333333"},
+      {2.0 / 3, "0,666666666666667"},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(NumeroInTesto(c.v), U(c.s)) << c.s;
+  // Reads back to the same text.
+  for (const Caso& c : casi) {
+    double v;
+    ASSERT_TRUE(TestoInNumero(U(c.s), v)) << c.s;
+    EXPECT_EQ(NumeroInTesto(v), U(c.s));
+  }
+}
+
+TEST(Testo, Normalizzatori) {
+  const QString z = U("0,00");
+  struct Caso {
+    const char* in;
+    int d;
+    const char* out;
+  } const importi[] = {
+      {"", 4, "0,00"},          {"   ", 4, "0,00"},        {"3", 4, "3,00"},       {"1,5", 4, "1,50"},
+      {"1,23456", 4, "1,2346"}, {"0,00004", 4, "0,00"},    {"1.5", 4, "0,00"},     {"1,5a", 4, "0,00"},
+      {"-2", 4, "-2,00"},       {"999999999999999", 4, "999999999999999,00"},    {"12,5", 2, "12,50"},
+      {"1,005", 2, "1,00"},     {"0,125", 2, "0,13"},      {"-1,005", 2, "-1,00"}, {",", 2, "0,00"},
+      {"0,1234", 4, "0,1234"},  {"9999999999999999", 2, "1E16"},
+  };
+  for (const Caso& c : importi) EXPECT_EQ(NormalizzaImporto(U(c.in), c.d, z, z), U(c.out)) << c.in;
+  EXPECT_EQ(NormalizzaImporto(U(""), 4, U(""), z), U(""));
+  EXPECT_EQ(NormalizzaImporto(U("x"), 4, U(""), z), z);
+
+  const Caso quantita[] = {
+      {"2,5", 0, "3"}, {"-2,5", 0, "-2"}, {"-3", 0, "-3"}, {"7,49", 0, "7"},   {"2,50", 4, "2,5"},
+      {"a", 0, "0"},   {"", 0, "0"},      {"1,23456", 4, "1,2346"},           {"10", 4, "10"},
+  };
+  for (const Caso& c : quantita) EXPECT_EQ(NormalizzaQuantita(U(c.in), c.d, U("0"), U("0")), U(c.out)) << c.in;
+  EXPECT_EQ(NormalizzaQuantita(U("x"), 4, U(""), U("")), U(""));
+  EXPECT_EQ(NormalizzaQuantita(U(""), 0, U("1"), U("1")), U("1"));
+
+  // Computed amounts go through their general number text first.
+  EXPECT_EQ(NormalizzaImporto(2.675, 2), U("2,67"));
+  EXPECT_EQ(NormalizzaImporto(0.1 * 3, 2), U("0,30"));
+  EXPECT_EQ(NormalizzaImporto(1.25 * 3, 4), U("3,75"));
+  EXPECT_EQ(NormalizzaImporto(-7.0, 2), U("-7,00"));
+  EXPECT_EQ(NormalizzaQuantita(2.5, 0), U("3"));
+}
+
+TEST(Testo, Incolonna) {
+  EXPECT_EQ(Incolonna(U("  abc  "), 5), U("abc  "));
+  EXPECT_EQ(Incolonna(U("abcdefgh"), 5), U("abcde"));
+  EXPECT_EQ(Incolonna(U(""), 3), U("   "));
+  EXPECT_EQ(Incolonna(U("abc"), 0), U(""));
+}
+
+TEST(Testo, ConfrontaTesti) {
+  EXPECT_EQ(ConfrontaTesti(U("abc"), U("ABC")), 0);
+  EXPECT_LT(ConfrontaTesti(U("ab"), U("abc")), 0);   // a prefix comes first
+  EXPECT_GT(ConfrontaTesti(U("abc"), U("AB")), 0);
+  EXPECT_LT(ConfrontaTesti(U("z"), U("_")), 0);       // "z" folds to 90, "_" is 95
+  EXPECT_GT(ConfrontaTesti(U("_"), U("a")), 0);
+  EXPECT_LT(ConfrontaTesti(U("zeta"), U("Ã ")), 0);  // "à" (224) is not folded
+  EXPECT_LT(ConfrontaTesti(U("Ã"), U("Ã ")), 0);  // "À" before "à"
+}

@@ -1,0 +1,483 @@
+// The code-check dialogs, the attachments dialog and the date picker, driven
+// as a user would.
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "shell/AllegaCartella.h"
+#include "shell/Calendario.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Iban.h"
+#include "shell/PartitaIva.h"
+#include "support/Support.h"
+
+namespace {
+
+// A per-use screen for one test, destroyed at the end unless it already is.
+template <class T>
+struct Schermo {
+  QPointer<T> p{new T(nullptr)};
+  ~Schermo() { delete p.data(); }
+  T* operator->() const { return p.data(); }
+  T* get() const { return p.data(); }
+};
+
+// A stand-in for a start-up screen that receives a result: named labels and
+// edits, registered under a class name for the time of one test.
+class Destinatario {
+ public:
+  Destinatario(const QString& classe, const QStringList& etichette, const QStringList& campi)
+      : classe_(classe), prima_(ui::istanza(classe)) {
+    form_ = new ui::Form();
+    for (const QString& n : etichette) {
+      auto* l = new QLabel(form_);
+      l->setObjectName(n);
+    }
+    for (const QString& n : campi) {
+      auto* e = new QLineEdit(form_);
+      e->setObjectName(n);
+    }
+    ui::registraIstanza(classe_, form_);
+  }
+  ~Destinatario() {
+    ui::registraIstanza(classe_, prima_);
+    delete form_;
+  }
+  QLabel* etichetta(const QString& n) const { return form_->findChild<QLabel*>(n); }
+  QLineEdit* campo(const QString& n) const { return form_->findChild<QLineEdit*>(n); }
+
+ private:
+  QString classe_;
+  ui::Form* prima_;
+  ui::Form* form_;
+};
+
+const QStringList kEtichette = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- code checks
+
+class ControlloCodici : public zt::ScreenTest {
+ protected:
+  // Writes text into the dialog's edit as the caller does, shows it and
+  // presses "Controlla"; returns the texts of the boxes shown.
+  template <class T>
+  QStringList controlla(T* f, ui::Edit* edit, const QString& testo) {
+    edit->setText(testo);
+    f->show();
+    zt::clic(f->btnControlla);
+    return dlg.testi();
+  }
+  ui::Icona ultimaIcona() const { return dlg.boxes.empty() ? ui::Icona::Nessuna : dlg.boxes.back().icona; }
+};
+
+TEST_F(ControlloCodici, CodiceFiscaleVerdetti) {
+  const struct {
+    const char* testo;
+    const char* messaggio;
+    ui::Icona icona;
+    bool restaAperto;
+  } casi[] = {
+      {"rssmra80a01h501u", "Il codice fiscale digitato è VALIDO.", ui::Icona::Informazione, false},
+      {"RSSMRA80A01H501V", "Attenzione: il codice fiscale digitato è ERRATO.", ui::Icona::Avviso, false},
+      {"RSSMRA80A:1H501U", "Attenzione: il codice fiscale digitato è ERRATO.", ui::Icona::Avviso, false},
+      {"RSSMRÀ80A01H501U", "Attenzione: il codice fiscale digitato è ERRATO.", ui::Icona::Avviso, false},
+      {"RSSMRA80A01H5-1U", "Attenzione: il codice fiscale digitato è ERRATO.", ui::Icona::Avviso, false},
+      {"RSSMRA80A01H501", "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.",
+       ui::Icona::Avviso, true},
+      {"RSSMRA80A01H501UX", "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.",
+       ui::Icona::Avviso, true},
+  };
+  for (const auto& c : casi) {
+    dlg.boxes.clear();
+    Schermo<TfrmCodFisc> f;
+    EXPECT_EQ(controlla(f.get(), f->txtCodFisc, QString::fromUtf8(c.testo)),
+              QStringList{QString::fromUtf8(c.messaggio)})
+        << c.testo;
+    EXPECT_EQ(ultimaIcona(), c.icona) << c.testo;
+    EXPECT_EQ(f->isVisible(), c.restaAperto) << c.testo;
+    if (c.restaAperto) EXPECT_EQ(QApplication::focusWidget(), f->txtCodFisc) << c.testo;
+  }
+}
+
+TEST_F(ControlloCodici, CodiceFiscaleDigitato) {
+  Schermo<TfrmCodFisc> f;
+  EXPECT_EQ(f->caption(), " Controllo codice fiscale");
+  EXPECT_EQ(f->lblTitolo->text(), "Immettere il codice fiscale e premere il pulsante di controllo.");
+  f->show();
+  zt::digita(f->txtCodFisc, " rssmra80a01h501uxyz");
+  // Upper-cased and trimmed as typed; typing stops at 16.
+  EXPECT_EQ(f->txtCodFisc->text(), "RSSMRA80A01H501U");
+  // Enter only moves the focus to "Controlla".
+  zt::premi(f->txtCodFisc, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), f->btnControlla);
+  EXPECT_TRUE(dlg.boxes.empty());
+  EXPECT_TRUE(f->isVisible());
+  zt::clic(f->btnChiudi);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
+TEST_F(ControlloCodici, PartitaIva) {
+  const QString errata =
+      "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi possibile fornire "
+      "informazioni relative all'Ufficio IVA che lo ha rilasciato.";
+  const QString valida =
+      "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato dall'Ufficio IVA del Comune di ";
+  const struct {
+    QString testo;
+    QString messaggio;
+    bool restaAperto;
+  } casi[] = {
+      {"00000001206", valida + "Bologna 2.", false},
+      {"00000000158", valida + "Milano 1.", false},
+      {"00000001032", valida + ".", false},  // office code not in the table
+      {"01234560125", errata, false},
+      {"0123456012A", errata, false},        // a letter is not a length error
+      {"0123456012", "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.", true},
+  };
+  for (const auto& c : casi) {
+    dlg.boxes.clear();
+    Schermo<TfrmPartitaIva> f;
+    EXPECT_EQ(controlla(f.get(), f->txtPartitaIva, c.testo), QStringList{c.messaggio}) << c.testo.toStdString();
+    EXPECT_EQ(f->isVisible(), c.restaAperto) << c.testo.toStdString();
+  }
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+
+  Schermo<TfrmPartitaIva> f;
+  f->show();
+  zt::digita(f->txtPartitaIva, "0a1,2 3-4567890123");
+  EXPECT_EQ(f->txtPartitaIva->text(), "01234567890");
+  zt::premi(f->txtPartitaIva, Qt::Key_Enter);
+  EXPECT_EQ(QApplication::focusWidget(), f->btnControlla);
+}
+
+TEST_F(ControlloCodici, CartaDiCredito) {
+  auto valida = [](const QString& numero, const QString& tipo) {
+    return "Il numero di carta di credito " + numero + " risulta valido.\r\n\r\nLa carta di credito è del tipo " +
+           tipo + ".";
+  };
+  const QString errata =
+      "Attenzione: il numero digitato risulta ERRATO!\r\n\r\nNon è quindi possibile fornire informazioni relative al "
+      "tipo di carta di credito.";
+  const struct {
+    QString testo;
+    QStringList messaggi;
+  } casi[] = {
+      {"4111111111111111", {valida("4111111111111111", "Visa")}},
+      {"4111 1111 1111 1111  ", {valida("4111 1111 1111 1111", "Visa")}},
+      // Leading blanks take room among the 20 characters that are read.
+      {"  4111 1111 1111 1111", {errata}},
+      {"5555555555554444", {valida("5555555555554444", "MasterCard")}},
+      {"6011111111111117", {valida("6011111111111117", "Discover")}},
+      {"378282246310005", {valida("378282246310005", "American Express")}},
+      {"30569309025904", {valida("30569309025904", "Diner's Club / Carte Blanche")}},
+      {"3530111333300000", {valida("3530111333300000", "JCB")}},
+      {"3200000000000002", {}},  // issuer unknown: closes without a word
+      {"2223000048400011", {errata}},
+      {"7000000000000005", {errata}},
+      {"4111111111111112", {errata}},
+  };
+  for (const auto& c : casi) {
+    dlg.boxes.clear();
+    Schermo<TfrmCarta> f;
+    EXPECT_EQ(controlla(f.get(), f->txtNumero, c.testo), c.messaggi) << c.testo.toStdString();
+    EXPECT_FALSE(f->isVisible()) << c.testo.toStdString();
+  }
+
+  dlg.boxes.clear();
+  Schermo<TfrmCarta> f;
+  EXPECT_EQ(controlla(f.get(), f->txtNumero, "   "),
+            QStringList{"Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."});
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), f->txtNumero);
+}
+
+TEST_F(ControlloCodici, Iban) {
+  const QString valido = "L'IBAN digitato è VALIDO.";
+  const QString errato = "Attenzione: l'IBAN digitato è ERRATO!";
+  const QString lunghezza = "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.";
+  const struct {
+    QString testo;
+    QString messaggio;
+    bool restaAperto;
+  } casi[] = {
+      {"IT60X0542811101000000123456", valido, false},
+      {" it60x0542811101000000123456 ", valido, false},
+      {"GB82 WEST 1234 5698 7654 32", valido, false},  // 27 with the blanks
+      {"IBAN GB82WEST12345698765432", valido, false},
+      {"IT60X0542811101000000-23456", errato, false},
+      {"IT60X0542811101000000123457", errato, false},
+      {"IT60X054281110100000012345", lunghezza, true},
+      {"IT60 X054 2811 1010 0000 0123 456", lunghezza, true},
+  };
+  for (const auto& c : casi) {
+    dlg.boxes.clear();
+    Schermo<TfrmIban> f;
+    EXPECT_EQ(controlla(f.get(), f->txtIban, c.testo), QStringList{c.messaggio}) << c.testo.toStdString();
+    EXPECT_EQ(f->isVisible(), c.restaAperto) << c.testo.toStdString();
+  }
+}
+
+// ---------------------------------------------------------------- attachments
+
+class Allegati : public zt::ScreenTest {
+ protected:
+  void SetUp() override {
+    zt::ScreenTest::SetUp();
+    QDir().mkpath(dir + "origine");
+    scriviFile("origine/contratto.pdf", "nuovo contratto");
+  }
+  QString origine(const QString& nome) const { return dir + "origine/" + nome; }
+  QByteArray allegato(const QString& nome) const { return leggiFile("Documenti_Allegati/" + nome); }
+  const QString kFallita = "Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.";
+  const QString kSovrascrivi =
+      "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\nSi vuole "
+      "sovrascrivere il file esistente?";
+};
+
+TEST_F(Allegati, SfogliaCopiaIlFile) {
+  Schermo<TfrmAllegaCartella> f;
+  EXPECT_EQ(f->caption(), " Allega file");
+  f->show();
+  EXPECT_FALSE(f->btnApri01->isEnabled());
+  dlg.file.push_back(origine("contratto.pdf"));
+  zt::clic(f->btnSfoglia01);
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].tipo, zt::Box::ApriFile);
+  EXPECT_EQ(dlg.boxes[0].testo, "Selezionare il file da allegare:");
+  EXPECT_EQ(f->dlgFile.filtro, "Tutti i file (*.*) (*)");
+  EXPECT_EQ(f->txtFile01->text(), "contratto.pdf");
+  EXPECT_TRUE(f->btnApri01->isEnabled());
+  EXPECT_EQ(allegato("contratto.pdf"), "nuovo contratto");
+  EXPECT_TRUE(esisteFile("origine/contratto.pdf"));
+
+  zt::clic(f->btnApri01);
+  EXPECT_EQ(aperti, QStringList{"\"" + dir + "Documenti_Allegati/contratto.pdf\""});
+}
+
+TEST_F(Allegati, SovrascritturaChiesta) {
+  scriviFile("Documenti_Allegati/contratto.pdf", "vecchio");
+  Schermo<TfrmAllegaCartella> f;
+  f->show();
+  // No: the stored file stays, the field shows the name.
+  dlg.file.push_back(origine("contratto.pdf"));
+  dlg.risposte.push_back(false);
+  zt::clic(f->btnSfoglia02);
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kSovrascrivi}));
+  EXPECT_EQ(f->txtFile02->text(), "contratto.pdf");
+  EXPECT_EQ(allegato("contratto.pdf"), "vecchio");
+  // Yes: replaced.
+  dlg.file.push_back(origine("contratto.pdf"));
+  dlg.risposte.push_back(true);
+  zt::clic(f->btnSfoglia02);
+  EXPECT_EQ(allegato("contratto.pdf"), "nuovo contratto");
+  EXPECT_EQ(dlg.boxes.back().testo, kSovrascrivi);
+}
+
+TEST_F(Allegati, FileGiaNellaCartellaRestaIntatto) {
+  scriviFile("Documenti_Allegati/listino.xls", "listino memorizzato");
+  for (bool risposta : {true, false}) {
+    dlg.boxes.clear();
+    Schermo<TfrmAllegaCartella> f;
+    f->show();
+    dlg.file.push_back(dir + "Documenti_Allegati/../Documenti_Allegati/listino.xls");
+    dlg.risposte.push_back(risposta);
+    zt::clic(f->btnSfoglia03);
+    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kSovrascrivi}));
+    EXPECT_EQ(allegato("listino.xls"), "listino memorizzato");
+    EXPECT_EQ(f->txtFile03->text(), "listino.xls");
+  }
+}
+
+TEST_F(Allegati, DialogoAnnullatoNonCopiaNulla) {
+  // A file in the working folder with the name already in the field must not
+  // be taken for a pick.
+  scriviFile("Documenti_Allegati/foto.jpg", "memorizzata");
+  const QString cwd = QDir::currentPath();
+  QDir::setCurrent(dir + "origine");
+  scriviFile("origine/foto.jpg", "altra foto");
+  Schermo<TfrmAllegaCartella> f;
+  f->txtFile01->setText("foto.jpg");
+  f->show();
+  zt::clic(f->btnSfoglia01);
+  QDir::setCurrent(cwd);
+  EXPECT_EQ(dlg.testi(), QStringList{"Selezionare il file da allegare:"});
+  EXPECT_EQ(f->txtFile01->text(), "foto.jpg");
+  EXPECT_EQ(allegato("foto.jpg"), "memorizzata");
+}
+
+TEST_F(Allegati, DialogoAnnullatoCreaLaCartella) {
+  Schermo<TfrmAllegaCartella> f;
+  f->show();
+  zt::clic(f->btnSfoglia01);
+  EXPECT_TRUE(QFileInfo(dir + "Documenti_Allegati").isDir());
+  EXPECT_TRUE(QDir(dir + "Documenti_Allegati").entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(f->txtFile01->text(), "");
+}
+
+TEST_F(Allegati, CopiaFallitaRimetteIlNome) {
+  Schermo<TfrmAllegaCartella> f;
+  f->txtFile01->setText("precedente.doc");
+  f->show();
+  // The source cannot be read.
+  dlg.file.push_back(origine("sparito.pdf"));
+  zt::clic(f->btnSfoglia01);
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita}));
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+  EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+  EXPECT_FALSE(esisteFile("Documenti_Allegati/sparito.pdf"));
+
+  // The folder cannot be made: a file stands in its place.
+  Schermo<TfrmAllegaCartella> g;
+  g->show();
+  QDir(dir).rmdir("Documenti_Allegati");
+  scriviFile("Documenti_Allegati", "non una cartella");
+  dlg.boxes.clear();
+  dlg.file.push_back(origine("contratto.pdf"));
+  zt::clic(g->btnSfoglia02);
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita}));
+  EXPECT_EQ(g->txtFile02->text(), "");
+  EXPECT_FALSE(g->btnApri02->isEnabled());
+  EXPECT_EQ(leggiFile("Documenti_Allegati"), "non una cartella");
+}
+
+TEST_F(Allegati, CopiaFallitaNonToccaIlFileMemorizzato) {
+  // A folder of the same name where the copy should go: the copy fails and
+  // nothing is lost.
+  QDir().mkpath(dir + "Documenti_Allegati/contratto.pdf");
+  Schermo<TfrmAllegaCartella> f;
+  f->show();
+  dlg.file.push_back(origine("contratto.pdf"));
+  dlg.risposte.push_back(true);
+  zt::clic(f->btnSfoglia01);
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kSovrascrivi, kFallita}));
+  EXPECT_EQ(f->txtFile01->text(), "");
+  EXPECT_TRUE(QFileInfo(dir + "Documenti_Allegati/contratto.pdf").isDir());
+}
+
+TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
+  Destinatario scheda("TfrmMagazzino", kEtichette, {});
+  scriviFile("Documenti_Allegati/vecchio.txt", "resta");
+  scheda.etichetta("lblFile03")->setText("da togliere");
+  Schermo<TfrmAllegaCartella> f;
+  // As the caller does: key and trimmed labels written in before showing.
+  f->lblMemory->setText(" magazzino ");
+  f->txtFile01->setText("vecchio.txt");
+  f->txtDesc01->setText("Vecchio");
+  f->txtFile03->setText("da togliere");
+  f->txtDesc03->setText("Terzo");
+  f->show();
+  EXPECT_TRUE(f->btnApri01->isEnabled());
+  EXPECT_FALSE(f->btnApri02->isEnabled());
+  EXPECT_TRUE(f->btnApri03->isEnabled());
+
+  dlg.file.push_back(origine("contratto.pdf"));
+  zt::clic(f->btnSfoglia02);
+  zt::digita(f->txtDesc02, "  Contratto firmato ");
+  zt::clic(f->imgCancella03);
+  EXPECT_EQ(f->txtFile03->text(), "");
+  EXPECT_FALSE(f->btnApri03->isEnabled());
+  zt::clic(f->btnApplica);
+
+  EXPECT_FALSE(f->isVisible());
+  QStringList valori;
+  for (const QString& n : kEtichette) valori << scheda.etichetta(n)->text();
+  EXPECT_EQ(valori, (QStringList{"vecchio.txt", "Vecchio", "contratto.pdf", "Contratto firmato", "", "Terzo"}));
+  EXPECT_EQ(allegato("vecchio.txt"), "resta");
+  EXPECT_EQ(allegato("contratto.pdf"), "nuovo contratto");
+}
+
+TEST_F(Allegati, ChiaviDegliAltriEditori) {
+  for (const QString& classe : {"TfrmClienti", "TfrmFornitori", "TfrmCarichi", "TfrmScarichi"}) {
+    const QString chiave = classe.mid(4).toLower();
+    Destinatario scheda(classe, kEtichette, {});
+    Schermo<TfrmAllegaCartella> f;
+    f->lblMemory->setText(chiave);
+    f->txtFile01->setText(" a.txt ");
+    f->show();
+    zt::clic(f->btnApplica);
+    EXPECT_FALSE(f->isVisible()) << chiave.toStdString();
+    EXPECT_EQ(scheda.etichetta("lblFile01")->text(), "a.txt") << chiave.toStdString();
+  }
+}
+
+TEST_F(Allegati, ChiaveSconosciutaEAnnulla) {
+  Destinatario scheda("TfrmMagazzino", kEtichette, {});
+  scheda.etichetta("lblFile01")->setText("originale.pdf");
+  Schermo<TfrmAllegaCartella> f;
+  f->lblMemory->setText("Magazzino");
+  f->show();
+  dlg.file.push_back(origine("contratto.pdf"));
+  zt::clic(f->btnSfoglia01);
+  zt::clic(f->btnApplica);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(scheda.etichetta("lblFile01")->text(), "originale.pdf");
+  zt::clic(f->btnAnnulla);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(scheda.etichetta("lblFile01")->text(), "originale.pdf");
+  EXPECT_EQ(allegato("contratto.pdf"), "nuovo contratto");
+}
+
+// ---------------------------------------------------------------- date picker
+
+class Calendario : public zt::ScreenTest {};
+
+TEST_F(Calendario, ImportaScriveOggiNelCampoDellaChiave) {
+  Destinatario ddt("TfrmDDT", {}, {"txtData"});
+  ddt.campo("txtData")->setText("01/01/2020");
+  Schermo<TfrmCalendario> f;
+  EXPECT_EQ(f->caption(), " Importazione data");
+  f->lblMemory->setText("dataddt");
+  f->show();
+  EXPECT_EQ(f->calAppuntamenti->selectedDate(), QDate::currentDate());
+  zt::clic(f->btnImportaData);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(ddt.campo("txtData")->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+}
+
+TEST_F(Calendario, ChiaviDeiMovimenti) {
+  const struct {
+    const char* chiave;
+    const char* classe;
+    const char* campo;
+  } casi[] = {{"carichi_datadoc", "TfrmCarichi", "txtDataDoc"},
+              {"carichi_data", "TfrmCarichi", "txtData"},
+              {"scarichi_datadoc", "TfrmScarichi", "txtDataDoc"},
+              {"scarichi_data", "TfrmScarichi", "txtData"}};
+  for (const auto& c : casi) {
+    Destinatario schermo(c.classe, {}, {"txtData", "txtDataDoc"});
+    Schermo<TfrmCalendario> f;
+    f->lblMemory->setText(c.chiave);
+    f->calAppuntamenti->setSelectedDate(QDate(2024, 2, 9));
+    f->show();
+    zt::clic(f->btnImportaData);
+    EXPECT_FALSE(f->isVisible()) << c.chiave;
+    EXPECT_EQ(schermo.campo(c.campo)->text(), "09/02/2024") << c.chiave;
+    const QString altro = QString(c.campo) == "txtData" ? "txtDataDoc" : "txtData";
+    EXPECT_EQ(schermo.campo(altro)->text(), "") << c.chiave;
+  }
+}
+
+TEST_F(Calendario, ChiaveNonRiconosciutaRestaAperto) {
+  Destinatario ddt("TfrmDDT", {}, {"txtData"});
+  ddt.campo("txtData")->setText("01/01/2020");
+  // Not trimmed, case-sensitive; a screen not built in receives nothing.
+  for (const char* chiave : {" dataddt", "DATADDT", "carichi_data", ""}) {
+    Schermo<TfrmCalendario> f;
+    f->lblMemory->setText(chiave);
+    f->show();
+    zt::clic(f->btnImportaData);
+    EXPECT_TRUE(f->isVisible()) << chiave;
+    zt::clic(f->btnAnnulla);
+    EXPECT_FALSE(f->isVisible()) << chiave;
+  }
+  EXPECT_EQ(ddt.campo("txtData")->text(), "01/01/2020");
+  EXPECT_TRUE(dlg.boxes.empty());
+}

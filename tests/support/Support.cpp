@@ -1,0 +1,156 @@
+#include "support/Support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include "core/Cartella.h"
+#include "ui/Shell.h"
+
+namespace zt {
+
+void ScriptedDialogs::notifica(ui::Icona icona, const QString& testo) {
+  boxes.push_back({Box::Notifica, icona, testo});
+}
+
+void ScriptedDialogs::messaggio(const QString& testo) {
+  boxes.push_back({Box::Messaggio, ui::Icona::Nessuna, testo});
+}
+
+bool ScriptedDialogs::domanda(const QString& testo, ui::Icona icona) {
+  boxes.push_back({Box::Domanda, icona, testo});
+  if (risposte.empty()) return true;
+  bool r = risposte.front();
+  risposte.pop_front();
+  return r;
+}
+
+bool ScriptedDialogs::inputQuery(const QString& titolo, const QString& prompt, QString& valore) {
+  boxes.push_back({Box::Input, ui::Icona::Nessuna, prompt});
+  if (input.empty()) return false;
+  std::optional<QString> r = input.front();
+  input.pop_front();
+  if (!r) return false;
+  valore = *r;
+  return true;
+}
+
+QString ScriptedDialogs::apriFile(QWidget*, const QString& titolo, const QString&, const QString&) {
+  boxes.push_back({Box::ApriFile, ui::Icona::Nessuna, titolo});
+  if (file.empty()) return QString();
+  QString r = file.front();
+  file.pop_front();
+  return r;
+}
+
+bool ScriptedDialogs::stampa(QWidget*, QPrinter&) {
+  boxes.push_back({Box::Stampa, ui::Icona::Nessuna, QString()});
+  if (stampe.empty()) return false;
+  bool r = stampe.front();
+  stampe.pop_front();
+  return r;
+}
+
+QStringList ScriptedDialogs::testi() const {
+  QStringList l;
+  for (const Box& b : boxes) l << b.testo;
+  return l;
+}
+
+void ScreenTest::SetUp() {
+  tmp_ = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(tmp_->isValid());
+  dir = QDir(tmp_->path()).absolutePath() + "/";
+  core::ImpostaCartellaProgramma(dir);
+  ui::setDialogs(&dlg);
+  ui::Shell::setHook([this](const QString& t) { aperti << t; });
+  ui::setModalHook([this](ui::Form* f) {
+    modaliMostrati.push_back(QString::fromLatin1(f->metaObject()->className()));
+    if (modali.empty()) return;
+    auto azione = std::move(modali.front());
+    modali.pop_front();
+    azione(f);
+  });
+}
+
+void ScreenTest::TearDown() {
+  ui::setModalHook(nullptr);
+  ui::Shell::setHook(nullptr);
+  ui::setDialogs(nullptr);
+  // Windows a test left open would steal the focus from the next one.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->hide();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  core::ImpostaCartellaProgramma(QString());
+  tmp_.reset();
+}
+
+QByteArray ScreenTest::leggiFile(const QString& nome) const {
+  QFile f(dir + nome);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+  return f.readAll();
+}
+
+void ScreenTest::scriviFile(const QString& nome, const QByteArray& dati) const {
+  QString p = dir + nome;
+  QDir().mkpath(QFileInfo(p).absolutePath());
+  QFile f(p);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << p.toStdString();
+  ASSERT_EQ(f.write(dati), dati.size());
+}
+
+bool ScreenTest::esisteFile(const QString& nome) const { return QFileInfo::exists(dir + nome); }
+
+static void rendiVisibile(QWidget* w) {
+  QWidget* top = w->window();
+  if (!top->isVisible()) top->show();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+}
+
+void fuoco(QWidget* w) {
+  rendiVisibile(w);
+  w->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+}
+
+void digita(QWidget* w, const QString& testo) {
+  fuoco(w);
+  for (QChar c : testo) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(w, c.toLatin1());
+    } else {
+      // QTest knows only ASCII keys: other characters come as their text.
+      int k = c.toUpper().unicode() <= 0xFF ? c.toUpper().unicode() : int(Qt::Key_unknown);
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(k), QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+void premi(QWidget* w, int tasto, Qt::KeyboardModifiers mod) {
+  QTest::keyClick(w, static_cast<Qt::Key>(tasto), mod);
+}
+
+void clic(QWidget* w) {
+  rendiVisibile(w);
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void doppioClic(QWidget* w) {
+  rendiVisibile(w);
+  QPoint p = w->rect().center();
+  // A double click as Qt sees it: press, release, double-click, release.
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+}  // namespace zt

@@ -1,0 +1,276 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "support/Support.h"
+#include "ui/Controlli.h"
+
+namespace {
+
+// A window with a few fields and a button, as a screen would lay them out.
+struct Finestra {
+  QWidget w;
+  ui::Campo a, b;
+  ui::Edit* libero;
+  QPushButton* bottone;
+  ui::Comando* comando;
+  Finestra() {
+    auto* l = new QVBoxLayout(&w);
+    a = ui::creaCampo(&w, "txtA", "effA");
+    b = ui::creaCampo(&w, "txtB", "effB");
+    libero = new ui::Edit(&w, "txtLibero");
+    bottone = new QPushButton("Controlla", &w);
+    comando = new ui::Comando(&w, "cmdSalva", "Salva", "salva");
+    l->addWidget(a.holder);
+    l->addWidget(b.holder);
+    l->addWidget(libero);
+    l->addWidget(bottone);
+    l->addWidget(comando);
+    w.show();
+  }
+};
+
+class ControlliTest : public zt::ScreenTest {};
+
+TEST_F(ControlliTest, LunghezzaMassimaSoloPerDigitazioneEIncolla) {
+  Finestra f;
+  ui::Edit* e = f.a.edit;
+  e->setLunghezzaMassima(5);
+  e->setText("ABCDEFGH");  // from code: stays whole
+  EXPECT_EQ(e->text(), "ABCDEFGH");
+  zt::digita(e, "x");
+  EXPECT_EQ(e->text(), "ABCDEFGH");
+  zt::premi(e, Qt::Key_Backspace);
+  EXPECT_EQ(e->text(), "ABCDEFG");
+
+  e->setText("AB");
+  zt::digita(e, "cdefg");
+  EXPECT_EQ(e->text(), "ABcde");
+  // A typed character replaces the selection, so it fits.
+  e->selectAll();
+  zt::digita(e, "z");
+  EXPECT_EQ(e->text(), "z");
+
+  QGuiApplication::clipboard()->setText("123456789");
+  zt::premi(e, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->text(), "z1234");
+  e->setText("AB");
+  e->setCursorPosition(1);
+  zt::premi(e, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(e->text(), "A123B");
+}
+
+TEST_F(ControlliTest, IncollaDalMenuContestualeRispettaIlimiti) {
+  Finestra f;
+  ui::Edit* e = f.a.edit;
+  e->setFiltro(ui::Filtro::Cifre);
+  e->setLunghezzaMassima(4);
+  zt::fuoco(e);
+  QGuiApplication::clipboard()->setText("a1b2c3d4e5");
+  QContextMenuEvent ev(QContextMenuEvent::Mouse, e->rect().center(), e->mapToGlobal(e->rect().center()));
+  QApplication::sendEvent(e, &ev);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* incolla = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->objectName() == "edit-paste") incolla = a;
+  ASSERT_NE(incolla, nullptr);
+  incolla->trigger();
+  menu->close();
+  EXPECT_EQ(e->text(), "1234");
+}
+
+TEST_F(ControlliTest, MetodoDiInputRispettaIlimiti) {
+  Finestra f;
+  ui::Edit* e = f.a.edit;
+  e->setFiltro(ui::Filtro::Cifre);
+  e->setLunghezzaMassima(3);
+  zt::fuoco(e);
+  QInputMethodEvent ev(QString(), {});
+  ev.setCommitString("a1b2c3d4");
+  QApplication::sendEvent(e, &ev);
+  EXPECT_EQ(e->text(), "123");
+}
+
+TEST_F(ControlliTest, FiltriDiCifre) {
+  struct Caso {
+    ui::Filtro filtro;
+    QString digitato, atteso;
+  } casi[] = {
+      {ui::Filtro::Cifre, "a1b2,3.4 -5", "12345"},
+      {ui::Filtro::CifreVirgola, "a1b2,3.4 -5", "12,345"},
+      {ui::Filtro::CifreVirgola, ",,5", ",,5"},
+      {ui::Filtro::Nessuno, "a1,", "a1,"},
+  };
+  for (const Caso& c : casi) {
+    Finestra f;
+    f.a.edit->setFiltro(c.filtro);
+    zt::digita(f.a.edit, c.digitato);
+    EXPECT_EQ(f.a.edit->text(), c.atteso) << c.digitato.toStdString();
+  }
+
+  Finestra f;
+  ui::Edit* e = f.a.edit;
+  e->setFiltro(ui::Filtro::Cifre);
+  zt::digita(e, "12");
+  // Home, End, Up, Down and Tab are cleared; the arrows left and right and the deletions pass.
+  for (int k : {Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab}) zt::premi(e, k);
+  EXPECT_TRUE(e->hasFocus());
+  zt::digita(e, "3");
+  EXPECT_EQ(e->text(), "123");
+  zt::premi(e, Qt::Key_Left);
+  zt::premi(e, Qt::Key_Left);
+  zt::premi(e, Qt::Key_Delete);
+  zt::digita(e, "9");
+  EXPECT_EQ(e->text(), "193");
+  zt::premi(e, Qt::Key_End);
+  zt::premi(e, Qt::Key_Backspace);
+  EXPECT_EQ(e->text(), "13");
+  zt::premi(e, Qt::Key_A, Qt::ControlModifier);  // no select-all either
+  zt::digita(e, "5");
+  EXPECT_EQ(e->text(), "153");
+
+  QGuiApplication::clipboard()->setText("1a2,b3");
+  e->setText("");
+  zt::premi(e, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(e->text(), "");  // a shortcut is a key like any other: cleared
+  f.b.edit->setFiltro(ui::Filtro::CifreVirgola);
+  zt::fuoco(f.b.edit);
+  f.b.edit->insertFromMimeData();
+  EXPECT_EQ(f.b.edit->text(), "12,3");
+
+  // A field without filter lets Tab move on.
+  zt::digita(f.libero, "x");
+  QTest::keyClick(f.libero, Qt::Key_Tab);
+  EXPECT_FALSE(f.libero->hasFocus());
+}
+
+TEST_F(ControlliTest, MaiuscoloMentreSiDigita) {
+  Finestra f;
+  ui::Edit* e = f.a.edit;
+  e->setMaiuscolo(true);
+  QStringList visti;
+  QObject::connect(e, &ui::Edit::modificato, [&] { visti << e->text(); });
+  zt::digita(e, " ab c");
+  EXPECT_EQ(e->text(), "ABC");  // blanks at the ends vanish at once
+  EXPECT_EQ(visti.last(), "ABC");
+  e->setCursorPosition(1);
+  zt::digita(e, " \xC3\xA8");  // a blank inside stays; accented letters are not changed
+  EXPECT_EQ(e->text(), QString::fromUtf8("A \xC3\xA8" "BC"));
+  EXPECT_EQ(e->cursorPosition(), 3);
+  e->setText("  abc ");  // from code: untouched
+  EXPECT_EQ(e->text(), "  abc ");
+}
+
+TEST_F(ControlliTest, InvioSpostaIlFuocoSenzaPremereIlBottone) {
+  Finestra f;
+  int premuto = 0, invii = 0;
+  QObject::connect(f.bottone, &QPushButton::clicked, [&] { ++premuto; });
+  f.a.edit->setInvioVerso(f.b.edit);
+  f.b.edit->setInvioVerso(f.bottone);
+  QObject::connect(f.a.edit, &ui::Edit::invio, [&] { ++invii; });
+  zt::digita(f.a.edit, "x");
+  zt::premi(f.a.edit, Qt::Key_Return);
+  EXPECT_TRUE(f.b.edit->hasFocus());
+  EXPECT_EQ(invii, 1);
+  zt::premi(f.b.edit, Qt::Key_Enter);
+  EXPECT_TRUE(f.bottone->hasFocus());
+  zt::premi(f.bottone, Qt::Key_Return);
+  EXPECT_EQ(premuto, 0);
+  EXPECT_EQ(f.a.edit->text(), "x");
+}
+
+TEST_F(ControlliTest, TastoGiuPuoInghiottireUnTasto) {
+  Finestra f;
+  QObject::connect(f.a.edit, &ui::Edit::tastoGiu, [](QKeyEvent* k, bool* gestito) {
+    if (k->key() == Qt::Key_Q) *gestito = true;
+  });
+  zt::digita(f.a.edit, "aqb");
+  EXPECT_EQ(f.a.edit->text(), "ab");
+}
+
+TEST_F(ControlliTest, RettangoloSoloConIlFuocoEComandoSenzaFuoco) {
+  Finestra f;
+  int entrato = 0, uscito = 0;
+  QObject::connect(f.a.edit, &ui::Edit::entrato, [&] { ++entrato; });
+  QObject::connect(f.a.edit, &ui::Edit::uscito, [&] { ++uscito; });
+  EXPECT_FALSE(f.a.eff->isVisible());
+  EXPECT_EQ(f.a.edit->objectName(), "txtA");
+  EXPECT_EQ(f.a.eff->objectName(), "effA");
+
+  zt::fuoco(f.a.edit);
+  EXPECT_TRUE(f.a.eff->isVisible());
+  EXPECT_FALSE(f.b.eff->isVisible());
+  EXPECT_EQ(entrato, 1);
+
+  // A command picture leaves the focus where it is: the field's exit has not run.
+  int clic = 0;
+  QObject::connect(f.comando, &QToolButton::clicked, [&] { ++clic; });
+  EXPECT_EQ(f.comando->focusPolicy(), Qt::NoFocus);
+  zt::clic(f.comando);
+  EXPECT_EQ(clic, 1);
+  EXPECT_TRUE(f.a.edit->hasFocus());
+  EXPECT_EQ(uscito, 0);
+
+  zt::fuoco(f.b.edit);
+  EXPECT_FALSE(f.a.eff->isVisible());
+  EXPECT_TRUE(f.b.eff->isVisible());
+  EXPECT_EQ(uscito, 1);
+
+  // Another window's field takes the only rectangle.
+  Finestra g;
+  zt::fuoco(g.a.edit);
+  EXPECT_TRUE(g.a.eff->isVisible());
+  EXPECT_FALSE(f.b.eff->isVisible());
+
+  zt::fuoco(g.libero);
+  EXPECT_FALSE(g.a.eff->isVisible());
+}
+
+TEST_F(ControlliTest, BarraDeiSuggerimenti) {
+  QWidget sfondo;
+  sfondo.resize(300, 200);
+  auto* pan = new QLabel(&sfondo);
+  pan->setGeometry(0, 180, 300, 20);
+  auto* c = new ui::Comando(&sfondo, "cmdNuovo", "Nuovo", "nuovo");
+  c->setGeometry(10, 10, 60, 60);
+  ui::collegaSuggerimento(c, pan, "Prepara la schermata.");
+  ui::svuotaSuggerimentoSuSfondo(&sfondo, pan);
+  sfondo.show();
+  QEnterEvent dentro(QPointF(5, 5), QPointF(15, 15), c->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(c, &dentro);
+  EXPECT_EQ(pan->text(), "Prepara la schermata.");
+  QTest::mouseMove(&sfondo, QPoint(30, 30));  // over the command: stays
+  EXPECT_EQ(pan->text(), "Prepara la schermata.");
+  QMouseEvent mossa(QEvent::MouseMove, QPointF(200, 100), sfondo.mapToGlobal(QPointF(200, 100)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&sfondo, &mossa);
+  EXPECT_EQ(pan->text(), "");
+}
+
+TEST_F(ControlliTest, IlCampoSegueLaLarghezzaDellEdit) {
+  Finestra f;
+  f.a.edit->setFixedWidth(100);
+  QApplication::processEvents();
+  f.w.layout()->activate();
+  EXPECT_EQ(f.a.holder->width(), 106);
+  EXPECT_EQ(f.a.edit->geometry(), QRect(3, 3, 100, f.a.holder->height() - 6));
+  zt::fuoco(f.a.edit);
+  EXPECT_EQ(f.a.eff->geometry(), f.a.holder->rect());
+}
+
+TEST_F(ControlliTest, EtichettaNascosta) {
+  QWidget w;
+  QLabel* l = ui::creaEtichettaNascosta(&w, "lblFile");
+  w.show();
+  EXPECT_EQ(l->objectName(), "lblFile");
+  EXPECT_FALSE(l->isVisible());
+  EXPECT_EQ(w.findChild<QLabel*>("lblFile"), l);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+#include <stdexcept>
+
+#include "support/Support.h"
+#include "ui/Artwork.h"
+#include "ui/Controlli.h"
+#include "ui/Guard.h"
+#include "ui/Shell.h"
+
+namespace {
+
+class TfrmProva : public ui::Form {
+  Q_OBJECT
+ public:
+  using ui::Form::Form;
+  int mostrato = 0, chiuso = 0;
+
+ protected:
+  void FormShow() override { ++mostrato; }
+  void FormClose() override { ++chiuso; }
+};
+
+class UiTest : public zt::ScreenTest {};
+
+TEST_F(UiTest, ShellTogliVirgoletteEApreFileLocali) {
+  struct Caso {
+    QString dato, atteso;
+  } casi[] = {
+      {"\"/tmp/Documenti_Allegati/a b.pdf\"", QUrl::fromLocalFile("/tmp/Documenti_Allegati/a b.pdf").toString()},
+      {"/tmp/Guida.pdf", "file:///tmp/Guida.pdf"},
+      {"\"https://www.example.com/search?q=Pirelli P Zero\"", "https://www.example.com/search?q=Pirelli P Zero"},
+      {"http://www.example.it", "http://www.example.it"},
+      {"www.example.it", "http://www.example.it"},
+      {"\"mailto:info@example.it?subject=Software Zozuzoz&body=Salve, desidererei\"",
+       "mailto:info@example.it?subject=Software Zozuzoz&body=Salve, desidererei"},
+  };
+  for (const Caso& c : casi) {
+    QUrl u = ui::Shell::url(c.dato);
+    EXPECT_EQ(u.toString(), c.atteso) << c.dato.toStdString();
+    EXPECT_TRUE(u.isValid()) << c.dato.toStdString();
+  }
+  EXPECT_EQ(ui::Shell::url("Guida.pdf"), QUrl::fromLocalFile(QDir::current().absoluteFilePath("Guida.pdf")));
+  EXPECT_TRUE(ui::Shell::url("\"\"").isEmpty());
+  EXPECT_TRUE(ui::Shell::url("file.pdf; rm -rf x").isLocalFile());  // never a command
+
+  TMisc::Open("\"" + dir + "Guida.pdf\"");
+  ASSERT_EQ(aperti.size(), 1);
+  EXPECT_EQ(aperti[0], "\"" + dir + "Guida.pdf\"");
+}
+
+TEST_F(UiTest, GuardMostraUnErroreEProsegue) {
+  ui::guard([] { throw std::runtime_error("disco pieno"); });
+  ui::guard([] { throw 42; });
+  bool eseguito = false;
+  ui::guard([&] { eseguito = true; });
+  EXPECT_TRUE(eseguito);
+  ASSERT_EQ(dlg.boxes.size(), 2u);
+  for (const zt::Box& b : dlg.boxes) {
+    EXPECT_EQ(b.tipo, zt::Box::Notifica);
+    EXPECT_EQ(b.icona, ui::Icona::Errore);
+    EXPECT_TRUE(b.testo.startsWith("Attenzione: si \u00E8 verificato un errore imprevisto")) << b.testo.toStdString();
+  }
+  EXPECT_TRUE(dlg.boxes[0].testo.contains("disco pieno"));
+}
+
+TEST_F(UiTest, ShowModalConAggancio) {
+  QWidget chiamante;
+  auto* f = new TfrmProva(&chiamante);
+  bool visibile = false;
+  modali.push_back([&](ui::Form* form) {
+    visibile = form->isVisible();
+    EXPECT_EQ(form, f);
+  });
+  ui::showModal(f);
+  EXPECT_TRUE(visibile);
+  EXPECT_FALSE(f->isVisible());  // closed after the action
+  EXPECT_EQ(f->mostrato, 1);
+  EXPECT_EQ(f->chiuso, 1);
+  ui::showModal(f);  // no action left: closed at once, shown again
+  EXPECT_EQ(f->mostrato, 2);
+  EXPECT_EQ(modaliMostrati, (std::vector<QString>{"TfrmProva", "TfrmProva"}));
+  EXPECT_TRUE(f->isWindow());
+  EXPECT_EQ(f->parentWidget(), &chiamante);
+  delete f;
+}
+
+TEST_F(UiTest, ShowModalSenzaAgganciAttendeLaChiusura) {
+  ui::setModalHook(nullptr);
+  TfrmProva f;
+  bool eraModale = false;
+  QTimer::singleShot(0, [&] {
+    eraModale = f.isVisible() && f.isModal();
+    f.hide();
+  });
+  ui::showModal(&f);
+  EXPECT_TRUE(eraModale);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.mostrato, 1);
+  QTimer::singleShot(0, [&] { f.close(); });
+  ui::showModal(&f);
+  EXPECT_EQ(f.chiuso, 1);
+}
+
+TEST_F(UiTest, EscESenzaChiusura) {
+  TfrmProva f;
+  f.show();
+  zt::premi(&f, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  f.setChiudiConEsc(true);
+  zt::premi(&f, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+
+  f.setSenzaChiusura(true);
+  EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+  f.show();
+  QCloseEvent dallaCornice;  // as the window frame sends it
+  QSpontaneKeyEvent::setSpontaneous(&dallaCornice);
+  QApplication::sendEvent(&f, &dallaCornice);
+  EXPECT_TRUE(f.isVisible());
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+
+  f.setDimensioneFissa(862, 560);
+  EXPECT_EQ(f.minimumSize(), QSize(862, 560));
+  EXPECT_EQ(f.maximumSize(), QSize(862, 560));
+}
+
+TEST_F(UiTest, EscDaUnCampoChiudeSoloDoveVoluto) {
+  for (ui::Filtro filtro : {ui::Filtro::Nessuno, ui::Filtro::Cifre}) {
+    TfrmProva f;
+    auto* e = new ui::Edit(&f, "txtCampo");
+    e->setFiltro(filtro);
+    f.show();
+    zt::digita(e, "1");
+    zt::premi(e, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    f.setChiudiConEsc(true);
+    zt::premi(e, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.chiuso, 1);
+  }
+}
+
+TEST_F(UiTest, RegistroIstanze) {
+  auto* f = new TfrmProva;
+  ui::registraIstanza("TfrmProva", f);
+  EXPECT_EQ(ui::istanza("TfrmProva"), f);
+  EXPECT_EQ(ui::istanza("TfrmNessuna"), nullptr);
+  delete f;
+  EXPECT_EQ(ui::istanza("TfrmProva"), nullptr);
+}
+
+// The real boxes: Italian buttons, the icon asked for.
+TEST_F(UiTest, FinestreDiMessaggioQt) {
+  ui::setDialogs(nullptr);
+  struct Visto {
+    QStringList bottoni;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+  };
+  auto rispondi = [](Visto* v, QMessageBox::StandardButton b) {
+    QTimer::singleShot(0, [v, b] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* p : box->buttons()) v->bottoni << p->text();
+      v->bottoni.sort();
+      v->icona = box->icon();
+      box->button(b)->click();
+    });
+  };
+  Visto n, m, d1, d2;
+  rispondi(&n, QMessageBox::Cancel);
+  ui::avviso("Attenzione.");
+  EXPECT_EQ(n.bottoni, (QStringList{"Annulla", "OK"}));
+  EXPECT_EQ(n.icona, QMessageBox::Warning);
+  rispondi(&m, QMessageBox::Ok);
+  ui::messaggio("Fatto.");
+  EXPECT_EQ(m.bottoni, (QStringList{"OK"}));
+  EXPECT_EQ(m.icona, QMessageBox::NoIcon);
+  rispondi(&d1, QMessageBox::Yes);
+  EXPECT_TRUE(ui::domanda("Continuare?"));
+  EXPECT_EQ(d1.bottoni, (QStringList{"No", "S\u00EC"}));
+  rispondi(&d2, QMessageBox::No);
+  EXPECT_FALSE(ui::domanda("Continuare?"));
+}
+
+TEST_F(UiTest, ArtworkPerOgniChiave) {
+  QImage vuota(32, 32, QImage::Format_ARGB32_Premultiplied);
+  vuota.fill(Qt::transparent);
+  QStringList attese{"nuovo", "salva", "duplica", "file", "trova", "esporta", "stampa", "anteprima", "pdf",
+                     "guida", "esci", "web", "calcola", "primo", "indietro", "avanti", "ultimo", "sottoscorta",
+                     "clienti", "fornitori", "magazzino", "inventario", "carichi", "scarichi", "ddt",
+                     "proforma", "logo", "info", "warning", "email"};
+  QSet<QByteArray> diverse;
+  for (const QString& k : attese) {
+    EXPECT_TRUE(ui::Artwork::chiavi().contains(k)) << k.toStdString();
+    QImage i = ui::Artwork::immagine(k, QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(i.size(), QSize(32, 32));
+    EXPECT_NE(i, vuota) << k.toStdString();
+    diverse.insert(QByteArray(reinterpret_cast<const char*>(i.constBits()), i.sizeInBytes()));
+  }
+  EXPECT_EQ(diverse.size(), attese.size());
+  EXPECT_EQ(ui::Artwork::immagine("sconosciuta", QSize(48, 20)).size(), QSize(48, 20));
+}
+
+}  // namespace
+
+#include "UiTest.moc"

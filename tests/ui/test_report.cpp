@@ -1,0 +1,289 @@
+// The report engine: the list report over pages, the card template, the three
+// outputs and their failures.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+#include "support/Support.h"
+#include "ui/Report.h"
+#include "ui/ReportElenco.h"
+#include "ui/ReportScheda.h"
+
+// Readable failures.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace zt {
+namespace {
+
+QString PdfInTesto(const QString& path) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList Righe(int n) {
+  QStringList l;
+  for (int i = 1; i <= n; ++i) l << QString("Riga %1 ").arg(i, 3, 10, QChar('0')) + QString(60, QChar('x'));
+  return l;
+}
+
+// The texts of one template object on a prepared page.
+std::vector<const ui::ElementoPagina*> Di(const ui::PaginaReport& p, const QString& nome) {
+  std::vector<const ui::ElementoPagina*> v;
+  for (const ui::ElementoPagina& e : p.elementi)
+    if (e.nome == nome && e.tipo == ui::ElementoPagina::Tipo::Testo) v.push_back(&e);
+  return v;
+}
+
+TEST(ReportElenco, HeightsFollowTheNumberOfLines) {
+  ui::Report r = ui::ReportElenco("Titolo", Righe(100), QDate(2024, 3, 5));
+  EXPECT_NEAR(r.oggetto("txtRiepilogo").h, ui::UnitaInMm(1282.2), 1e-9);
+  EXPECT_NEAR(r.banda("MasterData").altezza, ui::UnitaInMm(1292.2), 1e-9);
+  EXPECT_TRUE(r.orizzontale);
+  EXPECT_EQ(r.oggetto("txtPagina").text(), "Stampa eseguita in data 05/03/2024");
+  EXPECT_EQ(r.trova("nessuno"), nullptr);
+  EXPECT_THROW(r.oggetto("nessuno"), std::exception);
+}
+
+TEST(ReportElenco, ALongListContinuesOverLandscapePagesWithTheFooterOnEach) {
+  for (int n : {100, 260}) {
+    const QStringList righe = Righe(n);
+    ui::Report r = ui::ReportElenco("Riepilogo articoli in magazzino", righe, QDate(2024, 3, 5));
+    r.prepara();
+    const auto& pagine = r.pagine();
+    ASSERT_GE(pagine.size(), 2u) << n;
+    QStringList stampate;
+    for (size_t i = 0; i < pagine.size(); ++i) {
+      const ui::PaginaReport& p = pagine[i];
+      EXPECT_TRUE(p.orizzontale);
+      EXPECT_DOUBLE_EQ(p.larghezza, 297);
+      EXPECT_DOUBLE_EQ(p.altezza, 210);
+      auto piede = Di(p, "txtPagina");
+      ASSERT_EQ(piede.size(), 1u) << "page " << i;
+      EXPECT_EQ(piede[0]->testo, "Stampa eseguita in data 05/03/2024");
+      EXPECT_NEAR(piede[0]->box.bottom(), 200 - ui::UnitaInMm(30.24 - 7.56 - 18.9), 1e-6);
+      EXPECT_EQ(Di(p, "txtTitolo").size(), i == 0 ? 1u : 0u);
+      for (const ui::ElementoPagina* e : Di(p, "txtRiepilogo")) {
+        // Inside the page area, above the footer band.
+        EXPECT_GE(e->box.top(), 10 - 1e-6);
+        EXPECT_LE(e->box.bottom(), 200 - ui::UnitaInMm(30.24) + 1e-6);
+        stampate << e->testo;
+      }
+      // The page is used: a following page starts only when this one is full.
+      if (i + 1 < pagine.size())
+        EXPECT_GT(Di(p, "txtRiepilogo").back()->box.bottom(), 200 - ui::UnitaInMm(30.24) - ui::UnitaInMm(12.822));
+    }
+    EXPECT_EQ(stampate, righe) << n;  // every line once, in order
+    // One page holds about 53 lines of 12.822 units.
+    EXPECT_EQ(pagine.size(), size_t(n <= 51 ? 1 : 1 + (n - 51 + 52) / 53)) << n;
+  }
+}
+
+TEST(ReportElenco, AnEmptyListPrintsOnePageWithTitleAndFooter) {
+  ui::Report r = ui::ReportElenco("Vuoto", {}, QDate(2024, 3, 5));
+  r.prepara();
+  ASSERT_EQ(r.pagine().size(), 1u);
+  QStringList testi = r.pagine()[0].testi();
+  testi.removeAll(QString());
+  EXPECT_EQ(testi, QStringList({"Vuoto", "Stampa eseguita in data 05/03/2024"}));
+}
+
+TEST(ReportElenco, ALineIsCutAtTheBoxAndNeverWrapped) {
+  const QString lunga = QString(400, QChar('A'));
+  ui::Report r = ui::ReportElenco("T", {lunga, "breve"}, QDate(2024, 3, 5));
+  r.prepara();
+  auto righe = Di(r.pagine()[0], "txtRiepilogo");
+  ASSERT_EQ(righe.size(), 2u);
+  // Courier 8 pt: 4.8 pt a character, 1031.81 units less the inner margins.
+  const int entrano = int((ui::UnitaInMm(1031.81 - 4) * 72 / 25.4) / 4.8);
+  EXPECT_EQ(righe[0]->testo, lunga.left(entrano));
+  EXPECT_EQ(righe[1]->testo, "breve");
+  EXPECT_NEAR(righe[1]->box.top() - righe[0]->box.top(), ui::UnitaInMm(12.822), 1e-9);
+}
+
+TEST(ReportTaglio, WholeCharactersUpToTheEdge) {
+  // Helvetica 10 pt: "W" is 9.44 pt wide, "i" 2.22 pt; characters outside the code page count as "?".
+  const double mmPt = 25.4 / 72;
+  struct Caso {
+    QString riga;
+    double punti;
+    QString atteso;
+  };
+  const Caso casi[] = {
+      {"WWWW", 28.32, "WWW"},
+      {"WWWW", 28.31, "WW"},
+      {"iiiW", 6.66 + 9.44, "iiiW"},
+      {"", 10, ""},
+      {"ab", 0, ""},
+      {QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80x"), 5.56 * 2, QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80")},
+  };
+  for (const Caso& c : casi)
+    EXPECT_EQ(ui::TagliaRiga(c.riga, "Arial", false, false, 10, c.punti * mmPt), c.atteso) << c.riga.toStdString();
+}
+
+TEST(ReportScheda, RowsTitleAndFooterFillTheTemplate) {
+  ui::RigheScheda righe;
+  for (int k = 1; k <= 24; ++k) righe.push_back({QString("Campo %1:").arg(k), QString("valore %1").arg(k)});
+  righe[4].second = QString("Descrizione molto lunga ").repeated(20);
+  ui::Report r = ui::ReportScheda("SCHEDA ARTICOLO", righe, QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+  r.prepara();
+  ASSERT_EQ(r.pagine().size(), 1u);
+  const ui::PaginaReport& p = r.pagine()[0];
+  EXPECT_FALSE(p.orizzontale);
+  EXPECT_DOUBLE_EQ(p.larghezza, 210);
+  EXPECT_DOUBLE_EQ(p.altezza, 297);
+  EXPECT_EQ(Di(p, "txtTitolo")[0]->testo, "SCHEDA ARTICOLO");
+  EXPECT_EQ(Di(p, "txtCalce")[0]->testo, "Stampa eseguita in data 05/03/2024 alle ore 09:07:03");
+  for (int k = 1; k <= 24; ++k) {
+    QString nn = QString("%1").arg(k, 2, 10, QChar('0'));
+    auto tit = Di(p, "titCampo" + nn), txt = Di(p, "txtCampo" + nn);
+    ASSERT_EQ(tit.size(), 1u);
+    ASSERT_EQ(txt.size(), 1u);
+    EXPECT_EQ(tit[0]->testo, righe[size_t(k - 1)].first);
+    // Every row stays in its place, whatever the length of the row above.
+    EXPECT_NEAR(txt[0]->box.top(), 10 + 24 + 10 * (k - 1), 1e-9);
+    EXPECT_NEAR(txt[0]->box.height(), 6, 1e-9);
+    if (k != 5) EXPECT_EQ(txt[0]->testo, righe[size_t(k - 1)].second);
+  }
+  const QString descr = Di(p, "txtCampo05")[0]->testo;
+  EXPECT_TRUE(righe[4].second.startsWith(descr));
+  EXPECT_LT(descr.size(), righe[4].second.size());
+  EXPECT_GT(descr.size(), 40);
+  // The design texts never reach the page.
+  for (const QString& t : p.testi()) EXPECT_FALSE(t.startsWith("Campo ") && !t.endsWith(":")) << t.toStdString();
+  EXPECT_FALSE(p.testi().contains("Titolo Scheda"));
+  EXPECT_FALSE(p.testi().contains("Termine scheda"));
+}
+
+TEST(ReportScheda, ALineBreakInAContentDoesNotAddARow) {
+  ui::Report r = ui::ReportScheda("T", {{"Note:", "prima\r\nseconda"}});
+  r.prepara();
+  EXPECT_EQ(Di(r.pagine()[0], "txtCampo01")[0]->testo, "prima seconda");
+  EXPECT_EQ(Di(r.pagine()[0], "txtCampo02")[0]->testo, "");
+}
+
+class ReportOutput : public ScreenTest {};
+
+TEST_F(ReportOutput, PdfWritesTheFileAndOpensItUnlessNo) {
+  ui::RigheScheda righe = {{"Codice articolo:", "A1"}};
+  QWidget owner;
+  dlg.risposte = {true, false};
+  ui::PdfScheda(&owner, "SCHEDA ANAGRAFICA CLIENTE", righe, "Cliente.pdf");
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].tipo, Box::Domanda);
+  EXPECT_EQ(dlg.boxes[0].testo, ui::kPdfTerminato);
+  EXPECT_EQ(aperti, QStringList({"\"" + dir + "Cliente.pdf\""}));
+  EXPECT_TRUE(PdfInTesto(dir + "Cliente.pdf").contains("SCHEDA ANAGRAFICA CLIENTE"));
+
+  // A second export replaces the file without asking; No opens nothing.
+  righe[0].second = "B2";
+  ui::PdfScheda(&owner, "SCHEDA ANAGRAFICA CLIENTE", righe, "Cliente.pdf");
+  EXPECT_EQ(dlg.boxes.size(), 2u);
+  EXPECT_EQ(aperti.size(), 1);
+  const QString testo = PdfInTesto(dir + "Cliente.pdf");
+  EXPECT_TRUE(testo.contains("B2"));
+  EXPECT_FALSE(testo.contains("A1"));
+}
+
+TEST_F(ReportOutput, APdfThatCannotBeWrittenGivesTheWarningAndNoQuestion) {
+  ASSERT_TRUE(QDir(dir).mkdir("Fornitore.pdf"));
+  QWidget owner;
+  ui::PdfScheda(&owner, "SCHEDA ANAGRAFICA FORNITORE", {{"Codice:", "F1"}}, "Fornitore.pdf");
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].tipo, Box::Notifica);
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
+  EXPECT_EQ(dlg.boxes[0].testo, ui::kPdfNonCreato);
+  EXPECT_TRUE(aperti.isEmpty());
+  EXPECT_TRUE(QFileInfo(dir + "Fornitore.pdf").isDir());
+  EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());  // no half-written file left behind
+}
+
+TEST_F(ReportOutput, PrintGoesThroughThePrintDialogAndCancelPrintsNothing) {
+  QWidget owner;
+  ui::StampaScheda(&owner, "SCHEDA", {{"Codice:", "X"}});
+  ui::StampaElenco(&owner, "Elenco", Righe(3));
+  ASSERT_EQ(dlg.boxes.size(), 2u);
+  EXPECT_EQ(dlg.boxes[0].tipo, Box::Stampa);
+  EXPECT_EQ(dlg.boxes[1].tipo, Box::Stampa);
+}
+
+TEST_F(ReportOutput, AFailureInsideTheReportIsAnErrorNoticeAndTheProgramGoesOn) {
+  ui::Report::setHookAnteprima([](ui::Report&) { throw std::runtime_error("guasto"); });
+  QWidget owner;
+  ui::AnteprimaScheda(&owner, "SCHEDA", {});
+  ui::Report::setHookAnteprima(nullptr);
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Errore);
+  EXPECT_TRUE(dlg.boxes[0].testo.contains("guasto"));
+}
+
+TEST_F(ReportOutput, PreviewHandsThePreparedCardToThePreviewWindow) {
+  int pagine = 0;
+  QStringList testi;
+  ui::Report::setHookAnteprima([&](ui::Report& r) {
+    pagine = int(r.pagine().size());
+    testi = r.pagine()[0].testi();
+  });
+  ui::AnteprimaScheda(nullptr, "SCHEDA ANAGRAFICA CLIENTE", {{"Cognome:", "Rossi"}});
+  ui::Report::setHookAnteprima(nullptr);
+  EXPECT_EQ(pagine, 1);
+  EXPECT_TRUE(testi.contains("Rossi"));
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
+TEST_F(ReportOutput, ThePreviewWindowOpensAndCloses) {
+  ui::Report r = ui::ReportElenco("Anteprima", Righe(120), QDate(2024, 3, 5));
+  r.prepara();
+  bool visto = false;
+  QTimer chiudi;
+  QObject::connect(&chiudi, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      visto = true;
+      w->close();
+    }
+  });
+  chiudi.start(100);
+  r.anteprima(nullptr);
+  EXPECT_TRUE(visto);
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
+TEST_F(ReportOutput, TheRealPrintDialogOpensAndCancelPrintsNothing) {
+  ui::setDialogs(nullptr);  // Qt's own print dialog
+  bool visto = false;
+  QTimer chiudi;  // closes the dialog whenever it shows up
+  QObject::connect(&chiudi, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      visto = true;
+      w->close();
+    }
+  });
+  chiudi.start(100);
+  ui::StampaElenco(nullptr, "Elenco", Righe(5));
+  ui::setDialogs(&dlg);
+  EXPECT_TRUE(visto);
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
+TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
+  // The printer is Qt's own PDF output here, so what was drawn can be read back.
+  ui::Report r = ui::ReportElenco("Stampa su carta", Righe(100), QDate(2024, 3, 5));
+  r.prepara();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir + "carta.pdf");
+  r.disegna(printer);
+  const QString testo = PdfInTesto(dir + "carta.pdf");
+  EXPECT_EQ(testo.count("Stampa eseguita in data 05/03/2024"), int(r.pagine().size()));
+  EXPECT_TRUE(testo.contains("Riga 100 "));
+  EXPECT_TRUE(testo.contains("Stampa su carta"));
+}
+
+}  // namespace
+}  // namespace zt
