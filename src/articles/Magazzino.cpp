@@ -684,7 +684,7 @@ QString TestoGuidaMagazzino() {
       "Il pulsante Calcola determina il prezzo IVA inclusa a partire dal prezzo e dall'aliquota IVA indicata; il "
       "pulsante Scorpora esegue il calcolo inverso e ricava il prezzo senza IVA dal prezzo IVA inclusa. Il "
       "pulsante Calcola valore moltiplica il costo per la giacenza e riporta il valore totale della merce in "
-      "magazzino. Gli stessi calcoli vengono ripetuti automaticamente a ogni salvataggio.",
+      "magazzino. Il prezzo IVA inclusa e il valore vengono ricalcolati automaticamente a ogni salvataggio.",
       "Nel campo Avviso sottoscorta si indica il numero di pezzi al di sotto del quale l'articolo deve essere "
       "riordinato. Il pulsante Sottoscorta visualizza l'elenco dei materiali in esaurimento, cioè degli articoli "
       "la cui giacenza è scesa al livello indicato o al di sotto di esso.",
