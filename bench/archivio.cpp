@@ -128,17 +128,28 @@ int main(int argc, char** argv) {
   std::printf("Magazzino.pro: %d schede, %lld byte\n", n, static_cast<long long>(QFileInfo(path).size()));
 
   auto niente = [] {};
-  const double grezzo = Misura(volte, niente, [&] { LeggiGrezzo(path); });
+  auto leggi = [&] { LeggiGrezzo(path); };
 
   TfrmMenuRiepilogo menu;
   frmMenuRiepilogo = &menu;
 
+  // Each round times the baseline and then the screen, one after the other,
+  // so that a busy machine weighs on both alike; the median ratio is printed.
   struct Voce {
     const char* nome;
-    double ms;
-    double base;
+    double base, ms, rapporto;
   };
   std::vector<Voce> voci;
+  auto coppia = [&](const char* nome, const std::function<void()>& base, const std::function<void()>& prepara,
+                    const std::function<void()>& giro, const std::function<void()>& dopo) {
+    std::vector<double> b, m, r;
+    for (int i = 0; i < volte; ++i) {
+      b.push_back(Misura(1, niente, base));
+      m.push_back(Misura(1, prepara, giro, dopo));
+      r.push_back(m.back() / b.back());
+    }
+    voci.push_back({nome, Mediana(b), Mediana(m), Mediana(r)});
+  };
 
   std::unique_ptr<TfrmTrovaMagazzino> trova;
   auto nuovaRicerca = [&] {
@@ -146,40 +157,51 @@ int main(int argc, char** argv) {
     trova->show();
     QApplication::processEvents();
   };
-  const double ricerca0 = Misura(volte, nuovaRicerca, [&] { trova->btnCercaClick(); }, [&] {
+  coppia("ricerca senza criteri", leggi, nuovaRicerca, [&] { trova->btnCercaClick(); }, [&] {
     if (trova->lstRecords->conta() != n) std::fprintf(stderr, "ricerca: %d righe\n", trova->lstRecords->conta());
     trova.reset();
   });
-  voci.push_back({"ricerca senza criteri", ricerca0, grezzo});
-  const double ricerca1 = Misura(volte, [&] { nuovaRicerca(); trova->txtDescrizione->setText("NUMERO 12"); },
-                                 [&] { trova->btnCercaClick(); }, [&] { trova.reset(); });
-  voci.push_back({"ricerca con un criterio", ricerca1, grezzo});
+  // The same with the window laid out and painted, then scrolled to the end.
+  coppia("ricerca mostrata e scorsa", leggi, nuovaRicerca, [&] {
+    trova->btnCercaClick();
+    QApplication::processEvents();
+    trova->lstRecords->scrollToBottom();
+    trova->lstRecords->repaint();
+    QApplication::processEvents();
+  }, [&] { trova.reset(); });
+  coppia("ricerca con un criterio", leggi, [&] { nuovaRicerca(); trova->txtDescrizione->setText("NUMERO 12"); },
+         [&] { trova->btnCercaClick(); }, [&] { trova.reset(); });
 
   std::unique_ptr<TfrmSottoscorta> sotto;
-  voci.push_back({"sottoscorta", Misura(volte, [&] { sotto = std::make_unique<TfrmSottoscorta>(); },
-                                        [&] { sotto->show(); }, [&] { sotto.reset(); }),
-                  grezzo});
+  coppia("sottoscorta", leggi, [&] { sotto = std::make_unique<TfrmSottoscorta>(); }, [&] { sotto->show(); },
+         [&] { sotto.reset(); });
 
   std::unique_ptr<TfrmRiepilogo> inventario;
-  voci.push_back({"inventario", Misura(volte, [&] { inventario = std::make_unique<TfrmRiepilogo>(); },
-                                       [&] { inventario->show(); }, [&] { inventario.reset(); }),
-                  grezzo});
+  coppia("inventario", leggi, [&] { inventario = std::make_unique<TfrmRiepilogo>(); }, [&] { inventario->show(); },
+         [&] { inventario.reset(); });
 
   std::unique_ptr<TfrmExpMagazzino> esporta;
-  const double griglia = Misura(volte, [&] { esporta = std::make_unique<TfrmExpMagazzino>(); },
-                                [&] { esporta->show(); }, [&] { esporta.reset(); });
+  coppia("griglia di esportazione", leggi, [&] { esporta = std::make_unique<TfrmExpMagazzino>(); },
+         [&] { esporta->show(); }, [&] { esporta.reset(); });
+
+  // The export's baseline: the archive read raw and a file of the export's size written.
   esporta = std::make_unique<TfrmExpMagazzino>();
   esporta->show();
-  const double scrittura = Misura(volte, niente, [&] { esporta->cmdEsportaClick(); });
+  esporta->cmdEsportaClick();
   const qint64 dimXls = QFileInfo(core::FileProgramma("Magazzino.xls")).size();
-  esporta.reset();
-  // Baseline of the export: the archive read raw and a file of the export's size written.
   const QByteArray stessi(dimXls, 'x');
-  const double grezzoScrittura =
-      Misura(volte, niente, [&] { core::ScriviFileAtomico(core::FileProgramma("Prova.xls"), stessi); });
-  voci.push_back({"griglia di esportazione", griglia, grezzo});
-  voci.push_back({"scrittura Magazzino.xls", scrittura, grezzoScrittura});
-  voci.push_back({"esportazione (griglia + scrittura)", griglia + scrittura, grezzo + grezzoScrittura});
+  auto leggiEScrivi = [&] {
+    LeggiGrezzo(path);
+    core::ScriviFileAtomico(core::FileProgramma("Prova.xls"), stessi);
+  };
+  esporta.reset();
+  coppia("esportazione (griglia + scrittura)", leggiEScrivi, [&] { esporta = std::make_unique<TfrmExpMagazzino>(); },
+         [&] {
+           esporta->show();
+           esporta->cmdEsportaClick();
+         },
+         [&] { esporta.reset(); });
+  const double grezzo = Misura(volte, niente, leggi);
 
   if (qEnvironmentVariableIsSet("ZOZ_DETTAGLIO")) {
     QStringList righe;
@@ -199,9 +221,9 @@ int main(int argc, char** argv) {
     std::printf("dettaglio: scorri %.1f, scorri+righe %.1f, ordina %.1f (per confronto diretto %.1f) ms\n", scorri,
                 costruisci, ordina, confronta);
   }
-  std::printf("lettura grezza: %.1f ms; scrittura grezza di %lld byte: %.1f ms\n", grezzo,
-              static_cast<long long>(dimXls), grezzoScrittura);
-  for (const Voce& v : voci) std::printf("%-36s %9.1f ms  %5.2fx\n", v.nome, v.ms, v.ms / v.base);
+  std::printf("lettura grezza: %.1f ms; Magazzino.xls: %lld byte\n", grezzo, static_cast<long long>(dimXls));
+  std::printf("%-36s %9s %11s %7s\n", "", "ms", "base ms", "x base");
+  for (const Voce& v : voci) std::printf("%-36s %9.1f %11.1f %6.2fx\n", v.nome, v.ms, v.base, v.rapporto);
   frmMenuRiepilogo = nullptr;
   ui::setDialogs(nullptr);
   return 0;

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev
       fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-  pkgs+=(qpdf poppler-utils xvfb xauth)
+  pkgs+=(qpdf poppler-utils xvfb xauth libreoffice-calc-nogui)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -93,7 +93,7 @@ void AccodaColonna(QString& riga, QByteArrayView testo, int n) {
     return;
   }
   Accoda(riga, testo);
-  riga.append(QString(n - testo.size(), QLatin1Char(' ')));
+  riga.resize(riga.size() + n - testo.size(), QLatin1Char(' '));
 }
 
 void AccodaColonnaDoppia(QString& riga, QByteArrayView primo, QByteArrayView secondo, int n) {

@@ -159,6 +159,7 @@ ListaRecords::ListaRecords(QWidget* parent, const QString& nome) : QListView(par
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setTextElideMode(Qt::ElideNone);  // a line wider than the item is cut, not shortened with dots
   QPalette p = palette();
   p.setColor(QPalette::Text, Qt::black);
   setPalette(p);

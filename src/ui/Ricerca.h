@@ -1,6 +1,7 @@
 #pragma once
 // The machinery shared by every list screen (find-in-list, print, the result
 // list) and by every search screen (criteria, matching, load by rebuilt line).
+#include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QFrame>
 #include <QLabel>
@@ -191,6 +192,6 @@ void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString&
 // Copies text into a target control whatever its kind (edit, label, memo, combo).
 void ScriviControllo(QWidget* w, const QString& testo);
 // A flag: "Sì" ticks, "No" clears, anything else leaves the check box as it is.
-void ScriviFlag(class QAbstractButton* box, int flag);
+void ScriviFlag(QAbstractButton* box, int flag);
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "ArticoliTest.h"
 #include "articles/ExpMagazzino.h"
@@ -128,6 +130,118 @@ TEST_F(Esporta, DidascaliaEGuida) {
   EXPECT_EQ(e->panInfo->text(), "Esportazione archivio in Microsoft Excel.");
   EXPECT_EQ(TitoloGuidaExpMagazzino(), "Esportazione archivio beni e servizi in Microsoft Excel.");
   EXPECT_EQ(TestoGuidaExpMagazzino().split("\r\n\r\n").size(), 3);
+  const std::pair<QWidget*, QString> frasi[] = {
+      {e->cmdEsporta, "Esporta l'archivio in formato Microsoft Excel."},
+      {e->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+      {e->cmdEsci, "Esci da questo ambiente di lavoro."},
+  };
+  for (const auto& [w, frase] : frasi) {
+    QEnterEvent ev(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &ev);
+    EXPECT_EQ(e->panInfo->text(), frase);
+  }
+  QMouseEvent m(QEvent::MouseMove, QPointF(2, 2), e->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(e.get(), &m);
+  EXPECT_EQ(e->panInfo->text(), "");
+
+  QString titolo;
+  modali.push_back([&](ui::Form* f) { titolo = f->findChild<QLabel*>("lblTitolo")->text(); });
+  clic(e->cmdGuida);
+  EXPECT_EQ(modaliMostrati, std::vector<QString>{"TfrmGuida"});
+  EXPECT_EQ(titolo, TitoloGuidaExpMagazzino());
+  clic(e->cmdEsci);
+  EXPECT_FALSE(e->isVisible());
+}
+
+// A column of two fields joined: the grid shows the join, the file the join trimmed.
+TEST_F(Esporta, LaColonnaDoppiaNellaGriglia) {
+  ui::ModelloGriglia m({{"Nome", "Nome", 100, A::Marca, A::Modello}, {"Codice", "Codice", 50, A::Codice, -1, true}});
+  const QByteArray r1 = record({{A::Codice, "C1"}, {A::Modello, "Rossi"}});
+  const QByteArray r2 = record({{A::Codice, "C2"}, {A::Marca, "Anna"}, {A::Modello, "Bianchi"}});
+  m.aggiungiRecord(ui::RecordGrezzo(A::tracciato(), r1.constData()));
+  m.aggiungiRecord(ui::RecordGrezzo(A::tracciato(), r2.constData()));
+  m.fine();
+  EXPECT_EQ(m.testo(0, 0), "1");
+  EXPECT_EQ(m.testo(0, 1), " Rossi");
+  EXPECT_EQ(m.testo(1, 1), "Anna Bianchi");
+  const QByteArray b = core::TabellaExcelInByte("S", {{"Nome", 100, false}, {"Codice", 50, true}}, m);
+  EXPECT_TRUE(b.contains("<tr><td style=\"text-align: left;\">Rossi</td><td style=\"text-align: right;\">C1</td></tr>"
+                         "<tr><td style=\"text-align: left;\">Anna Bianchi</td>"));
+}
+
+// A CSV file as LibreOffice writes it: "," between cells, quotes around cells that need them.
+std::vector<QStringList> LeggiCsv(const QString& testo) {
+  std::vector<QStringList> righe;
+  QStringList riga;
+  QString cella;
+  bool virgolette = false;
+  for (qsizetype i = 0; i < testo.size(); ++i) {
+    const QChar c = testo[i];
+    if (virgolette) {
+      if (c == '"' && i + 1 < testo.size() && testo[i + 1] == '"') {
+        cella += '"';
+        ++i;
+      } else if (c == '"') {
+        virgolette = false;
+      } else {
+        cella += c;
+      }
+    } else if (c == '"') {
+      virgolette = true;
+    } else if (c == ',') {
+      riga << cella;
+      cella.clear();
+    } else if (c == '\n') {
+      riga << cella;
+      cella.clear();
+      righe.push_back(riga);
+      riga.clear();
+    } else if (c != '\r') {
+      cella += c;
+    }
+  }
+  if (!cella.isEmpty() || !riga.isEmpty()) righe.push_back(riga << cella);
+  return righe;
+}
+
+// The spreadsheet program reads the file back with every row and column.
+TEST_F(Esporta, LibreOfficeLeggeOgniRigaEColonna) {
+  const QString soffice = QStandardPaths::findExecutable("soffice");
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  scriviFile("Magazzino.pro",
+             record({{A::Codice, "A1"}, {A::Tipologia, "Viti & bulloni"}, {A::Descrizione, "viti <M8> per più usi"},
+                     {A::Fornitore, "Ditta \"Rossi\""}, {A::Note, "a>b"}}) +
+                 record({{A::Codice, "B2"}, {A::Marca, "Acme"}, {A::Modello, "Z-1"}}) +
+                 record({{A::Codice, "C3"}, {A::Note, "perché"}}));
+  auto e = apri();
+  dlg.risposte = {true, false};
+  clic(e->cmdEsporta);
+  ASSERT_TRUE(esisteFile("Magazzino.xls"));
+
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", dir + "casa");
+  p.setProcessEnvironment(env);
+  p.start(soffice, {"-env:UserInstallation=file://" + dir + "profilo", "--headless", "--convert-to",
+                    "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", dir + "csv", dir + "Magazzino.xls"});
+  ASSERT_TRUE(p.waitForFinished(180000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  const QString csv = QString::fromUtf8(leggiFile("csv/Magazzino.csv"));
+  const std::vector<QStringList> righe = LeggiCsv(csv);
+  ASSERT_EQ(righe.size(), 4u) << csv.toStdString();
+  for (const QStringList& r : righe) EXPECT_EQ(r.size(), 23) << r.join('|').toStdString();
+  EXPECT_EQ(righe[0][0], "Codice articolo");
+  EXPECT_EQ(righe[0][10], "Modalità ordine merce");
+  EXPECT_EQ(righe[1][0], "A1");
+  EXPECT_EQ(righe[1][1], "Viti & bulloni");
+  EXPECT_EQ(righe[1][4], "viti <M8> per più usi");
+  EXPECT_EQ(righe[1][6], "Ditta \"Rossi\"");
+  EXPECT_EQ(righe[1][22], "a>b");
+  EXPECT_EQ(righe[2][2], "Acme");
+  EXPECT_EQ(righe[2][3], "Z-1");
+  EXPECT_EQ(righe[3][0], "C3");
+  EXPECT_EQ(righe[3][22], "perché");
 }
 
 }  // namespace

@@ -198,6 +198,20 @@ TEST_F(Inventario, LaStampaAggiungeIlTotale) {
   EXPECT_EQ(righe[3], "VALORE TOTALE: € 10,75");
 }
 
+TEST_F(Inventario, LaGuidaEUgualeSuiDueSchermi) {
+  EXPECT_EQ(TitoloGuidaRiepilogo(), "Applicazione Inventario Merce.");
+  EXPECT_EQ(TestoGuidaRiepilogo().split("\r\n\r\n").size(), 4);
+  QStringList titoli;
+  auto leggi = [&](ui::Form* f) { titoli << f->findChild<QLabel*>("lblTitolo")->text(); };
+  modali = {leggi, leggi};
+  menu->show();
+  clic(menu->imgGuida);
+  auto r = apri("");
+  clic(r->imgGuida);
+  EXPECT_EQ(modaliMostrati, (std::vector<QString>{"TfrmGuida", "TfrmGuida"}));
+  EXPECT_EQ(titoli, (QStringList{"Applicazione Inventario Merce.", "Applicazione Inventario Merce."}));
+}
+
 TEST_F(Liste, TitoliDiStampa) {
   TfrmSottoscorta lista(card);
   EXPECT_EQ(lista.titoloStampa(), "Materiali in esaurimento");

@@ -201,6 +201,7 @@ TEST_F(Ricerca, TrovaNellElenco) {
 
 TEST_F(Ricerca, InvioSpostaIlFuocoSenzaCercare) {
   scrivi({record({{A::Codice, "X1"}})});
+  EXPECT_EQ(trova->focusWidget(), trova->txtCodice);  // the first criterion when shown
   fuoco(trova->txtNote);
   premi(trova->txtNote, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), trova->txtCodice);
@@ -211,6 +212,16 @@ TEST_F(Ricerca, InvioSpostaIlFuocoSenzaCercare) {
   premi(trova->txtTrova, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), trova->btnTrova);
   EXPECT_EQ(trova->lstRecords->selezionata(), -1);
+}
+
+TEST_F(Ricerca, LaStampaPassaPerIlDialogoDiStampa) {
+  scrivi({record({{A::Codice, "X1"}})});
+  cerca();
+  EXPECT_EQ(trova->titoloStampa(), "Riepilogo articoli in magazzino");
+  EXPECT_EQ(trova->righeStampa(), trova->lstRecords->righe());
+  clic(trova->btnStampa);  // cancelled in the print dialog: nothing printed, no message
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].tipo, Box::Stampa);
 }
 
 TEST_F(Ricerca, IlTastoCercaMostraSubitoLAttesa) {
