@@ -6,6 +6,6 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target zozuzoz
-cmake --build build -j"$(nproc)" --target dist_extras 2>/dev/null || true
+cmake --build build -j"$(nproc)" --target dist_extras
 ./scripts/install-dist.sh build dist
 exec ./dist/zozuzoz "$@"

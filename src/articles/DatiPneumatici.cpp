@@ -1,51 +1,26 @@
 #include "articles/DatiPneumatici.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "articles/Magazzino.h"
 #include "core/Testo.h"
-#include "ui/Artwork.h"
 #include "ui/Guard.h"
 
 TfrmDatiPneumatici* frmDatiPneumatici = nullptr;
 
-namespace {
-QPushButton* pulsante(QWidget* parent, const char* nome, const QString& testo) {
-  auto* b = new QPushButton(testo, parent);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-}  // namespace
-
-TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : ui::Form(owner) {
-  setObjectName(QStringLiteral("frmDatiPneumatici"));
-  setCaption(QStringLiteral(" Altre informazioni"));
-  setSenzaChiusura(true);
-
-  auto* v = new QVBoxLayout(this);
-  v->setContentsMargins(14, 12, 14, 12);
-  v->setSpacing(10);
-  auto* testa = new QHBoxLayout;
-  imgLogo = new QLabel(this);
-  imgLogo->setObjectName(QStringLiteral("imgLogo"));
-  imgLogo->setPixmap(ui::Artwork::immagine(QStringLiteral("magazzino"), QSize(40, 40)));
+TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner)
+    : DialogoScheda(owner, QStringLiteral("frmDatiPneumatici"), QStringLiteral(" Altre informazioni")) {
   lblIntestazione = new QLabel(
       QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le "
                      "modifiche."),
       this);
   lblIntestazione->setObjectName(QStringLiteral("lblIntestazione"));
   lblIntestazione->setWordWrap(true);
-  testa->addWidget(imgLogo);
-  testa->addWidget(lblIntestazione, 1);
-  v->addLayout(testa);
+  imgLogo = testata(QStringLiteral("imgLogo"), lblIntestazione);
 
   auto* g = new QGridLayout;
   g->setHorizontalSpacing(10);
-  v->addLayout(g);
+  corpo()->addLayout(g);
   struct Riga {
     ui::Edit* TfrmDatiPneumatici::*edit;
     QFrame* TfrmDatiPneumatici::*eff;
@@ -72,13 +47,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : ui::Form(owner) {
   }
   g->setColumnStretch(1, 1);
 
-  auto* basso = new QHBoxLayout;
-  btnApplica = pulsante(this, "btnApplica", QStringLiteral("Applica e chiudi"));
-  btnAnnulla = pulsante(this, "btnAnnulla", QStringLiteral("Annulla"));
-  basso->addStretch(1);
-  basso->addWidget(btnApplica);
-  basso->addWidget(btnAnnulla);
-  v->addLayout(basso);
+  pulsanti(btnApplica, QStringLiteral("btnApplica"), btnAnnulla, QStringLiteral("btnAnnulla"));
 
   txtConsumo->setInvioVerso(txtAderenza);
   txtAderenza->setInvioVerso(txtRumore);
@@ -88,8 +57,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : ui::Form(owner) {
   connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
   connect(btnAnnulla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAnnullaClick(); }); });
 
-  adjustSize();
-  setDimensioneFissa(qMax(width(), 460), height());
+  fissa(460);
 }
 
 void TfrmDatiPneumatici::FormShow() {
@@ -98,8 +66,7 @@ void TfrmDatiPneumatici::FormShow() {
 }
 
 void TfrmDatiPneumatici::btnApplicaClick() {
-  TfrmMagazzino* card = frmMagazzino ? frmMagazzino : qobject_cast<TfrmMagazzino*>(parentWidget());
-  if (card) {
+  if (TfrmMagazzino* card = scheda()) {
     card->memConsumo->setText(core::Trim(txtConsumo->text()));
     card->memAderenza->setText(core::Trim(txtAderenza->text()));
     card->memRumore->setText(core::Trim(txtRumore->text()));

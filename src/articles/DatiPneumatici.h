@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "articles/DialogoScheda.h"
 #include "ui/Controlli.h"
-#include "ui/Form.h"
 
-class TfrmDatiPneumatici : public ui::Form {
+class TfrmDatiPneumatici : public DialogoScheda {
   Q_OBJECT
  public:
   explicit TfrmDatiPneumatici(QWidget* owner = nullptr);

@@ -1,25 +1,13 @@
 #include "articles/ExpMagazzino.h"
 
 #include "core/SchedaArticolo.h"
-#include "ui/Editore.h"
-#if __has_include("shell/Guida.h")
 #include "shell/Guida.h"
-#define ZOZ_HAS_GUIDA 1
-#endif
+#include "ui/Editore.h"
 
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
 
 namespace {
 using A = core::TSchedaArticolo;
-
-void ApriGuida(QWidget* owner, const QString& titolo, const QString& testo) {
-#ifdef ZOZ_HAS_GUIDA
-  auto* g = new TfrmGuida(owner);
-  g->lblTitolo->setText(titolo);
-  g->txtGuida->setPlainText(testo);
-  ui::mostraPerUso(g);
-#endif
-}
 
 ui::DescrizioneEsportazione Descrizione() {
   ui::DescrizioneEsportazione d;
@@ -58,7 +46,9 @@ ui::DescrizioneEsportazione Descrizione() {
   };
   d.titoloGuida = TitoloGuidaExpMagazzino();
   d.testoGuida = TestoGuidaExpMagazzino();
-  d.apriGuida = ApriGuida;
+  d.apriGuida = [](QWidget* owner, const QString& titolo, const QString& testo) {
+    ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
+  };
   return d;
 }
 }  // namespace

@@ -1,16 +1,14 @@
 #include "articles/Giacenza.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "articles/Magazzino.h"
 #include "core/Testo.h"
-#include "ui/Artwork.h"
 #include "ui/Guard.h"
+#include "ui/Ricerca.h"
 
 TfrmGiacenza* frmGiacenza = nullptr;
 
@@ -29,48 +27,28 @@ ui::Edit* campoNumero(QWidget* parent, const char* nome) {
   return e;
 }
 
-QPushButton* pulsante(QWidget* parent, const char* nome, const QString& testo) {
-  auto* b = new QPushButton(testo, parent);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
 void vuotoAZero(ui::Edit* e) {
   if (core::Trim(e->text()).isEmpty()) e->setText(kZero);
 }
 }  // namespace
 
-TfrmGiacenza::TfrmGiacenza(QWidget* owner) : ui::Form(owner) {
-  setObjectName(QStringLiteral("frmGiacenza"));
-  setCaption(QStringLiteral(" Aggiornamento giacenza"));
-  setSenzaChiusura(true);
-
-  auto* v = new QVBoxLayout(this);
-  v->setContentsMargins(14, 12, 14, 12);
-  v->setSpacing(10);
-  auto* testa = new QHBoxLayout;
-  imgMerce = new QLabel(this);
-  imgMerce->setObjectName(QStringLiteral("imgMerce"));
-  imgMerce->setPixmap(ui::Artwork::immagine(QStringLiteral("magazzino"), QSize(40, 40)));
+TfrmGiacenza::TfrmGiacenza(QWidget* owner)
+    : DialogoScheda(owner, QStringLiteral("frmGiacenza"), QStringLiteral(" Aggiornamento giacenza")) {
   imgTitolo = new QLabel(QStringLiteral("Aggiornamento giacenza"), this);
   imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
   imgTitolo->setStyleSheet(QStringLiteral("color: #1f3f6b; font-size: 14pt; font-weight: bold;"));
-  testa->addWidget(imgMerce);
-  testa->addWidget(imgTitolo, 1);
-  v->addLayout(testa);
+  imgMerce = testata(QStringLiteral("imgMerce"), imgTitolo);
 
   auto* g = new QGridLayout;
   g->setHorizontalSpacing(10);
-  v->addLayout(g);
+  corpo()->addLayout(g);
   lblGiacenza = new QLabel(QStringLiteral("Giacenza attuale:"), this);
   lblGiacenza->setObjectName(QStringLiteral("lblGiacenza"));
   txtGiacenza = campoNumero(this, "txtGiacenza");
   lblAggiunta = new QLabel(kAggiungi, this);
   lblAggiunta->setObjectName(QStringLiteral("lblAggiunta"));
   txtAggiunta = campoNumero(this, "txtAggiunta");
-  btnTotale = pulsante(this, "btnTotale", QStringLiteral("Calcola totale"));
+  btnTotale = ui::creaPulsante(this, QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"));
   txtTotale = campoNumero(this, "txtTotale");
   txtTotale->setReadOnly(true);
   txtTotale->setStyleSheet(QStringLiteral("color: crimson;"));
@@ -81,13 +59,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : ui::Form(owner) {
   g->addWidget(btnTotale, 2, 0);
   g->addWidget(txtTotale, 2, 1);
 
-  auto* basso = new QHBoxLayout;
-  btnAggiorna = pulsante(this, "btnAggiorna", QStringLiteral("Applica e chiudi"));
-  btnChiudi = pulsante(this, "btnChiudi", QStringLiteral("Annulla"));
-  basso->addStretch(1);
-  basso->addWidget(btnAggiorna);
-  basso->addWidget(btnChiudi);
-  v->addLayout(basso);
+  pulsanti(btnAggiorna, QStringLiteral("btnAggiorna"), btnChiudi, QStringLiteral("btnChiudi"));
 
   setTabOrder(txtGiacenza, txtAggiunta);
   setTabOrder(txtAggiunta, btnTotale);
@@ -110,8 +82,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : ui::Form(owner) {
   connect(txtGiacenza, &ui::Edit::uscito, this, [this] { ui::guard([this] { txtGiacenzaExit(); }); });
   connect(txtAggiunta, &ui::Edit::uscito, this, [this] { ui::guard([this] { txtAggiuntaExit(); }); });
 
-  adjustSize();
-  setDimensioneFissa(qMax(width(), 380), height());
+  fissa(380);
 }
 
 void TfrmGiacenza::FormShow() {
@@ -161,8 +132,7 @@ void TfrmGiacenza::btnTotaleClick() { calcolaTotale(); }
 // showing the reset fields.
 void TfrmGiacenza::btnAggiornaClick() {
   if (!calcolaTotale()) return;
-  TfrmMagazzino* card = frmMagazzino ? frmMagazzino : qobject_cast<TfrmMagazzino*>(parentWidget());
-  if (card) card->txtGiacenza->setText(core::Trim(txtTotale->text()));
+  if (TfrmMagazzino* card = scheda()) card->txtGiacenza->setText(core::Trim(txtTotale->text()));
   close();
 }
 

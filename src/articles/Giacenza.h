@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "articles/DialogoScheda.h"
 #include "ui/Controlli.h"
-#include "ui/Form.h"
 
-class TfrmGiacenza : public ui::Form {
+class TfrmGiacenza : public DialogoScheda {
   Q_OBJECT
  public:
   explicit TfrmGiacenza(QWidget* owner = nullptr);

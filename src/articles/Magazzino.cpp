@@ -21,6 +21,7 @@
 #include "ui/Artwork.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
+#include "ui/Ricerca.h"
 #include "ui/Shell.h"
 #include "shell/Guida.h"
 
@@ -238,11 +239,7 @@ void TfrmMagazzino::creaControlli() {
   g2->addWidget(impFornitore, 1, 2);
 
   auto pulsante = [](QWidget* p, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, p);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    return ui::creaPulsante(p, QString::fromLatin1(nome), testo);
   };
   // Stock and prices: buttons beside the fields they act on.
   btnAggiungi = pulsante(shpSezione03, "btnAggiungi", QStringLiteral("+"));

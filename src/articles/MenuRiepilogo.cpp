@@ -5,11 +5,8 @@
 
 #include "articles/Riepilogo.h"
 #include "ui/Editore.h"
-#include "ui/Guard.h"
-#if __has_include("shell/Guida.h")
 #include "shell/Guida.h"
-#define ZOZ_HAS_GUIDA 1
-#endif
+#include "ui/Guard.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -22,14 +19,7 @@ QLabel* Testo(QWidget* parent, const QString& testo) {
 }  // namespace
 
 void ApriGuidaInventario(QWidget* owner) {
-#ifdef ZOZ_HAS_GUIDA
-  auto* g = new TfrmGuida(owner);
-  g->lblTitolo->setText(TitoloGuidaRiepilogo());
-  g->txtGuida->setPlainText(TestoGuidaRiepilogo());
-  ui::mostraPerUso(g);
-#else
-  (void)owner;
-#endif
+  ui::mostraGuida(new TfrmGuida(owner), TitoloGuidaRiepilogo(), TestoGuidaRiepilogo());
 }
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : ui::Form(owner) {

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "articles/MenuRiepilogo.h"
+#include "articles/TrovaMagazzino.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
 #include "ui/Dialogs.h"
@@ -13,11 +14,6 @@ TfrmRiepilogo* frmRiepilogo = nullptr;
 
 namespace {
 using A = core::TSchedaArticolo;
-
-QString& UltimaRicerca() {
-  static QString s;
-  return s;
-}
 
 QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
   auto* l = new QLabel(testo, parent);
@@ -49,13 +45,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ui::SchermoElenco(owner) {
   alto->addWidget(titTipologia, 1);
   alto->addWidget(imgGuida);
   v->addLayout(alto);
-  v->addWidget(lblRigo01);
-  v->addWidget(lblRigo02);
-  auto* trova = new QHBoxLayout;
-  trova->addWidget(txtTrova, 1);
-  trova->addWidget(btnTrova);
-  v->addLayout(trova);
-  v->addWidget(lstRecords, 1);
+  disponiTrova(v);
   auto* totale = new QHBoxLayout;
   totale->addStretch(1);
   totale->addWidget(infValore);
@@ -71,8 +61,6 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ui::SchermoElenco(owner) {
   connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
 }
 
-QString& TfrmRiepilogo::ultimaRicerca() { return UltimaRicerca(); }
-
 void TfrmRiepilogo::FormShow() {
   azzeraTrova();
   lblTotale->setText(QStringLiteral("0,00"));
@@ -80,30 +68,22 @@ void TfrmRiepilogo::FormShow() {
   const bool tutti = core::Trim(filtro).isEmpty();
   titTipologia->setText(tutti ? QStringLiteral("Tutti gli articoli in magazzino.") : core::Trim(filtro));
   const QString ago = ui::MinuscoleAZ(filtro);
-  lstRecords->svuota();
-  QStringList righe;
   double totale = 0;
-  bool ok = true;
-  try {
-    ui::ScorriArchivio(core::FileMagazzino(), A::tracciato(), [&](const ui::RecordGrezzo& r, qint64) {
-      if (!tutti) {
-        const QString tipologia = r.testo(A::Tipologia);
-        if (tipologia.isEmpty() || !ui::MinuscoleAZ(tipologia).contains(ago)) return;
-      }
-      righe.append(RigaInventario(r));
-      // A value that is not a number counts as 0: the article is still listed.
-      double valore = 0;
-      if (core::TestoInNumero(r.testo(A::Valore), valore)) totale += valore;
-    });
-  } catch (...) {
-    ok = false;
-  }
-  lstRecords->imposta(std::move(righe));
+  const bool ok = riempi(core::FileMagazzino(), A::tracciato(), [&](const ui::RecordGrezzo& r, QStringList& righe) {
+    if (!tutti) {
+      const QString tipologia = r.testo(A::Tipologia);
+      if (tipologia.isEmpty() || !ui::MinuscoleAZ(tipologia).contains(ago)) return;
+    }
+    righe.append(RigaInventario(r));
+    // A value that is not a number counts as 0: the article is still listed.
+    double valore = 0;
+    if (core::TestoInNumero(r.testo(A::Valore), valore)) totale += valore;
+  });
   if (!ok) {
-    lblTotale->setText(core::NumeroInTesto(totale));
+    // The running total as it stood; an archive that could not be opened listed nothing and keeps "0,00".
+    if (lstRecords->conta() > 0) lblTotale->setText(core::NumeroInTesto(totale));
     return;
   }
-  lstRecords->setLarghezzaVoci(1600);
   lblTotale->setText(QStringLiteral("€ ") + core::NormalizzaImporto(totale, 4));
   panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->conta()));
   txtTrova->setFocus();
@@ -132,17 +112,7 @@ void TfrmRiepilogo::btnEsciClick() { close(); }
 void TfrmRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
 
 QString RigaInventario(const ui::RecordGrezzo& r) {
-  const QByteArrayView ultimo = r.testo1252(A::Valore);
-  QString s;
-  s.reserve(140 + ultimo.size());
-  ui::AccodaColonna(s, r.testo1252(A::Codice), 30);
-  s += QLatin1String("  ");
-  ui::AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
-  s += QStringLiteral("  Costo: € ");
-  ui::AccodaColonna(s, r.testo1252(A::Costo), 12);
-  s += QLatin1String("  Giacenza: ");
-  ui::AccodaColonna(s, r.testo1252(A::Giacenza), 12);
-  s += QStringLiteral("  Valore: € ");
-  ui::Accoda(s, ultimo);
-  return s;
+  static const QString costo = QStringLiteral("  Costo: € ");
+  static const QString valore = QStringLiteral("  Valore: € ");
+  return RigaArticoloCon(r, costo, valore, A::Valore);
 }

@@ -23,7 +23,6 @@ class TfrmRiepilogo : public ui::SchermoElenco {
  protected:
   void FormShow() override;
   void FormClose() override;
-  QString& ultimaRicerca() override;
   void avvisoListaVuota() override;
 };
 

@@ -10,11 +10,6 @@ TfrmSottoscorta* frmSottoscorta = nullptr;
 namespace {
 using A = core::TSchedaArticolo;
 
-QString& UltimaRicerca() {
-  static QString s;
-  return s;
-}
-
 ui::DescrizioneElenco Descrizione() {
   ui::DescrizioneElenco d;
   d.caption = QStringLiteral(" Materiali in esaurimento");
@@ -37,5 +32,3 @@ ui::DescrizioneElenco Descrizione() {
 }  // namespace
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : ui::ElencoSubito(owner, Descrizione()) {}
-
-QString& TfrmSottoscorta::ultimaRicerca() { return UltimaRicerca(); }

@@ -6,9 +6,6 @@ class TfrmSottoscorta : public ui::ElencoSubito {
   Q_OBJECT
  public:
   explicit TfrmSottoscorta(QWidget* owner = nullptr);
-
- protected:
-  QString& ultimaRicerca() override;
 };
 
 extern TfrmSottoscorta* frmSottoscorta;

@@ -9,11 +9,6 @@ TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
 namespace {
 using A = core::TSchedaArticolo;
 
-QString& UltimaRicerca() {
-  static QString s;
-  return s;
-}
-
 ui::DescrizioneRicerca Descrizione() {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova articoli in magazzino");
@@ -60,22 +55,27 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owne
   txtNote = criteri[9];
 }
 
-QString& TfrmTrovaMagazzino::ultimaRicerca() { return UltimaRicerca(); }
-
-QString RigaArticolo(const ui::RecordGrezzo& r) {
-  const QByteArrayView ultimo = r.testo1252(A::Note);
+QString RigaArticoloCon(const ui::RecordGrezzo& r, const QString& costo, const QString& etichettaUltimo,
+                        int ultimo) {
+  const QByteArrayView fine = r.testo1252(ultimo);
   QString s;
-  s.reserve(140 + ultimo.size());
+  s.reserve(140 + fine.size());
   ui::AccodaColonna(s, r.testo1252(A::Codice), 30);
   s += QLatin1String("  ");
   ui::AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
-  s += QLatin1String("  Costo: ");
+  s += costo;
   ui::AccodaColonna(s, r.testo1252(A::Costo), 12);
   s += QLatin1String("  Giacenza: ");
   ui::AccodaColonna(s, r.testo1252(A::Giacenza), 12);
-  s += QLatin1String("  Note: ");
-  ui::Accoda(s, ultimo);
+  s += etichettaUltimo;
+  ui::Accoda(s, fine);
   return s;
+}
+
+QString RigaArticolo(const ui::RecordGrezzo& r) {
+  static const QString costo = QStringLiteral("  Costo: ");
+  static const QString note = QStringLiteral("  Note: ");
+  return RigaArticoloCon(r, costo, note, A::Note);
 }
 
 void CaricaArticolo(TfrmMagazzino* f, const ui::RecordGrezzo& r, qint64 numero) {

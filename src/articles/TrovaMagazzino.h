@@ -17,9 +17,6 @@ class TfrmTrovaMagazzino : public ui::SchermoRicerca {
   ui::Edit* txtDocumento;
   ui::Edit* txtCollocazione;
   ui::Edit* txtNote;
-
- protected:
-  QString& ultimaRicerca() override;
 };
 
 extern TfrmTrovaMagazzino* frmTrovaMagazzino;
@@ -29,5 +26,9 @@ namespace ui { class RecordGrezzo; }
 
 // The article line of the search and the low-stock list.
 QString RigaArticolo(const ui::RecordGrezzo& r);
+// The article columns (code, brand and model, cost, stock) with the cost's
+// label, then the label and the trimmed text of the last field (the inventory
+// ends on the value, the article line on the note).
+QString RigaArticoloCon(const ui::RecordGrezzo& r, const QString& costo, const QString& etichettaUltimo, int ultimo);
 // Copies an article into the card's controls and sets its lblPosizione.
 void CaricaArticolo(TfrmMagazzino* card, const ui::RecordGrezzo& r, qint64 numero);

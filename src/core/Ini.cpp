@@ -81,24 +81,27 @@ FileIni::FileIni(const QString& path) : path_(path) {
   }
 }
 
-QString FileIni::leggi(const QString& sezione, const QString& chiave, const QString& predefinito) const {
+namespace {
+// The value of the key in the section; false when either is missing.
+bool Cerca(const QStringList& righe, const QString& sezione, const QString& chiave, QString& valore) {
   qsizetype inizio, fine;
-  Trova(righe_, sezione, inizio, fine);
-  if (inizio < 0) return predefinito;
-  QString k, v;
+  Trova(righe, sezione, inizio, fine);
+  if (inizio < 0) return false;
+  QString k;
   for (qsizetype i = inizio; i < fine; ++i)
-    if (Voce(righe_.at(i), k, v) && Uguali(k, Trim(chiave))) return v;
-  return predefinito;
+    if (Voce(righe.at(i), k, valore) && Uguali(k, Trim(chiave))) return true;
+  return false;
+}
+}  // namespace
+
+QString FileIni::leggi(const QString& sezione, const QString& chiave, const QString& predefinito) const {
+  QString v;
+  return Cerca(righe_, sezione, chiave, v) ? v : predefinito;
 }
 
 bool FileIni::esiste(const QString& sezione, const QString& chiave) const {
-  qsizetype inizio, fine;
-  Trova(righe_, sezione, inizio, fine);
-  if (inizio < 0) return false;
-  QString k, v;
-  for (qsizetype i = inizio; i < fine; ++i)
-    if (Voce(righe_.at(i), k, v) && Uguali(k, Trim(chiave))) return true;
-  return false;
+  QString v;
+  return Cerca(righe_, sezione, chiave, v);
 }
 
 void FileIni::scrivi(const QString& sezione, const QString& chiave, const QString& valore) {

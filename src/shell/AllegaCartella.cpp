@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QSaveFile>
-#include <QScreen>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "core/Cartella.h"
 #include "core/Testo.h"
+#include "shell/Comuni.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/Shell.h"
@@ -21,14 +21,6 @@ namespace {
 
 const char* const kCartella = "Documenti_Allegati";
 
-QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* b = new QPushButton(testo, parent);
-  b->setObjectName(nome);
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
 QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
   auto* l = new QLabel(testo, parent);
   l->setObjectName(nome);
@@ -38,24 +30,19 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
 QString Numero(int k) { return QStringLiteral("0%1").arg(k); }
 
 // Copies sorgente over destinazione through a temporary file, so a failed
-// copy leaves the stored file whole.
+// copy leaves the stored file whole; the source is read in full first, so a
+// read error never leaves a short copy behind.
 bool CopiaSicura(const QString& sorgente, const QString& destinazione) {
-  QFile in(sorgente);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(destinazione);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  QByteArray blocco;
-  while (!(blocco = in.read(1 << 20)).isEmpty()) {
-    if (out.write(blocco) != blocco.size()) {
-      out.cancelWriting();
-      return false;
-    }
-  }
-  if (in.error() != QFileDevice::NoError) {
-    out.cancelWriting();
+  try {
+    QFile in(sorgente);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray dati = in.readAll();
+    if (in.error() != QFileDevice::NoError) return false;
+    core::ScriviFileAtomico(destinazione, dati);
+    return true;
+  } catch (const std::exception&) {
     return false;
   }
-  return out.commit();
 }
 
 }  // namespace
@@ -92,8 +79,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
     c->setIconSize(QSize(16, 16));
     *cancella[i] = c;
 
-    *sfoglia[i] = Pulsante(this, "btnSfoglia" + n, "Sfoglia...");
-    *apriB[i] = Pulsante(this, "btnApri" + n, "Apri");
+    *sfoglia[i] = shell::CreaPulsante(this, "btnSfoglia" + n, "Sfoglia...");
+    *apriB[i] = shell::CreaPulsante(this, "btnApri" + n, "Apri");
     (*apriB[i])->setEnabled(false);
 
     auto* d = new ui::Edit(this, "txtDesc" + n);
@@ -109,6 +96,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
     griglia->addWidget(*campi[2 * i + 1], r + 2, 0, 1, 4);
     griglia->addWidget(d, r + 3, 0, 1, 4);
 
+    // Names the caller writes in before showing count too, hence textChanged.
     connect(f, &QLineEdit::textChanged, this, [this, k] { ui::guard([this, k] { FileCambiato(k); }); });
     connect(c, &QToolButton::clicked, this, [this, k] { ui::guard([this, k] { Cancella(k); }); });
     connect(*sfoglia[i], &QPushButton::clicked, this, [this, k] { ui::guard([this, k] { Sfoglia(k); }); });
@@ -116,8 +104,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
   }
   griglia->setColumnStretch(0, 1);
 
-  btnApplica = Pulsante(this, "btnApplica", "Applica e chiudi");
-  btnAnnulla = Pulsante(this, "btnAnnulla", "Annulla");
+  btnApplica = shell::CreaPulsante(this, "btnApplica", "Applica e chiudi");
+  btnAnnulla = shell::CreaPulsante(this, "btnAnnulla", "Annulla");
   lblMemory = ui::creaEtichettaNascosta(this, "lblMemory");
   lblMemory->setObjectName("lblMemory");
   lblMemory->hide();
@@ -140,7 +128,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
 }
 
 void TfrmAllegaCartella::FormShow() {
-  if (QScreen* schermo = screen()) move(schermo->availableGeometry().center() - rect().center());
+  shell::CentraSulloSchermo(this);
 }
 
 ui::Edit* TfrmAllegaCartella::file(int k) const { return k == 1 ? txtFile01 : k == 2 ? txtFile02 : txtFile03; }

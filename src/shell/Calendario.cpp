@@ -3,26 +3,14 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/Testo.h"
+#include "shell/Comuni.h"
 #include "ui/Controlli.h"
 #include "ui/Guard.h"
 
 TfrmCalendario* frmCalendario = nullptr;
-
-namespace {
-
-QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* b = new QPushButton(testo, parent);
-  b->setObjectName(nome);
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
-}  // namespace
 
 TfrmCalendario::TfrmCalendario(QWidget* owner) : ui::Form(owner) {
   setCaption(" Importazione data");
@@ -36,8 +24,8 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : ui::Form(owner) {
   // Month and day names only; the date written out never goes through a locale.
   calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  btnImportaData = Pulsante(this, "btnImportaData", "Importa");
-  btnAnnulla = Pulsante(this, "btnAnnulla", "Annulla");
+  btnImportaData = shell::CreaPulsante(this, "btnImportaData", "Importa");
+  btnAnnulla = shell::CreaPulsante(this, "btnAnnulla", "Annulla");
   lblMemory = ui::creaEtichettaNascosta(this, "lblMemory");
   lblMemory->setObjectName("lblMemory");
   lblMemory->hide();
@@ -67,8 +55,8 @@ void TfrmCalendario::FormShow() {
   QWidget* chiamante = parentWidget();
   if (chiamante && chiamante->isVisible())
     move(chiamante->frameGeometry().center() - rect().center());
-  else if (QScreen* schermo = screen())
-    move(schermo->availableGeometry().center() - rect().center());
+  else
+    shell::CentraSulloSchermo(this);
 }
 
 QLineEdit* TfrmCalendario::Destinazione(const QString& chiave) {

@@ -118,6 +118,7 @@ void TfrmCambiaPassword::txtPasswordNewKeyUp(QKeyEvent*) { AggiornaOK(); }
 void TfrmCambiaPassword::txtConfermaKeyUp(QKeyEvent*) { AggiornaOK(); }
 
 void TfrmCambiaPassword::FormShow() {
+  shell::CentraSulloSchermo(this);
   txtPasswordOld->clear();
   txtPasswordNew->clear();
   txtConferma->clear();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QThread>
 
 #include "core/Cartella.h"
@@ -50,6 +51,12 @@ QPushButton* CreaPulsante(QWidget* parent, const QString& nome, const QString& t
   b->setAutoDefault(false);
   b->setDefault(false);
   return b;
+}
+
+void CentraSulloSchermo(QWidget* finestra) {
+  QWidget* owner = finestra->parentWidget();
+  if (QScreen* s = owner ? owner->screen() : finestra->screen())
+    finestra->move(s->availableGeometry().center() - finestra->rect().center());
 }
 
 QString PercorsoLeggimi() { return core::FileProgramma(QStringLiteral("LEGGIMI.txt")); }

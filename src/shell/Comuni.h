@@ -38,6 +38,9 @@ void ColoraLink(QLabel* link, QRgb colore);
 // A push button that Enter never presses.
 QPushButton* CreaPulsante(QWidget* parent, const QString& nome, const QString& testo);
 
+// Centres a window on the screen of its owner (its own when it has none).
+void CentraSulloSchermo(QWidget* finestra);
+
 // The program folder's own user guide, opened by the launcher and the credits box.
 QString PercorsoLeggimi();
 

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "shell/Comuni.h"
 #include "ui/Guard.h"
 
 namespace {
@@ -24,14 +24,6 @@ QPixmap Logo() {
   p.setPen(pen);
   p.drawPolyline(QPolygon({QPoint(13, 25), QPoint(21, 33), QPoint(35, 15)}));
   return pm;
-}
-
-QPushButton* Pulsante(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* b = new QPushButton(testo, parent);
-  b->setObjectName(nome);
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
 }
 
 }  // namespace
@@ -67,8 +59,8 @@ TfrmControlloCodice::TfrmControlloCodice(QWidget* owner, const Impostazioni& imp
   f.setPointSize(f.pointSize() + 2);
   edit_->setFont(f);
 
-  btnControlla = Pulsante(this, "btnControlla", "Controlla");
-  btnChiudi = Pulsante(this, "btnChiudi", "Chiudi");
+  btnControlla = shell::CreaPulsante(this, "btnControlla", "Controlla");
+  btnChiudi = shell::CreaPulsante(this, "btnChiudi", "Chiudi");
 
   auto* bordo = new QHBoxLayout(shpCodFisc);
   bordo->setContentsMargins(3, 3, 3, 3);
@@ -104,7 +96,7 @@ void TfrmControlloCodice::EditKeyDown(QKeyEvent* e, bool* gestito) {
 }
 
 void TfrmControlloCodice::FormShow() {
-  if (QScreen* schermo = screen()) move(schermo->availableGeometry().center() - rect().center());
+  shell::CentraSulloSchermo(this);
   edit_->setFocus();
 }
 

@@ -5,16 +5,14 @@
 
 #include "core/Cartella.h"
 #include "shell/Illustrazioni.h"
-#include "ui/Artwork.h"
-#include "ui/Guard.h"
-#include "ui/Shell.h"
 
 TfrmGuida* frmGuida = nullptr;
 
-TfrmGuida::TfrmGuida(QWidget* owner) : ui::Form(owner) {
-  setObjectName(QStringLiteral("frmGuida"));
-  setCaption(QStringLiteral(" Guida all'utilizzo del software"));
-  setSenzaChiusura(true);
+TfrmGuida::TfrmGuida(QWidget* owner)
+    : shell::FinestraLink(owner, QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"),
+                          QStringLiteral("Visualizza guida in formato PDF"), QStringLiteral("imgPDF"),
+                          QStringLiteral("pdf")) {
+  imgPDF = icona_;
 
   imgLogo = new QLabel(this);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -38,12 +36,6 @@ TfrmGuida::TfrmGuida(QWidget* owner) : ui::Form(owner) {
   fg.setBold(true);
   txtGuida->setFont(fg);
 
-  imgPDF = new shell::Cliccabile(this, QStringLiteral("imgPDF"));
-  imgPDF->setPixmap(ui::Artwork::immagine(QStringLiteral("pdf"), QSize(32, 32)));
-  lnkWeb = shell::CreaLink(this, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"));
-  btnChiudi = shell::CreaPulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-  btnChiudi->setMinimumWidth(90);
-
   auto* testa = new QHBoxLayout;
   testa->addWidget(imgLogo);
   testa->addSpacing(12);
@@ -61,22 +53,10 @@ TfrmGuida::TfrmGuida(QWidget* owner) : ui::Form(owner) {
   tutto->addWidget(txtGuida, 1);
   tutto->addLayout(piede);
   setDimensioneFissa(670, 572);
-
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnChiudiClick(); }); });
-  for (shell::Cliccabile* c : {lnkWeb, imgPDF}) {
-    connect(c, &shell::Cliccabile::premuto, this, [this] { ui::guard([this] { lnkWebMouseDown(); }); });
-    connect(c, &shell::Cliccabile::rilasciato, this, [this] { ui::guard([this] { lnkWebMouseUp(); }); });
-    connect(c, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { lnkWebClick(); }); });
-  }
+  // Tab reaches the memo before "Chiudi".
+  QWidget::setTabOrder(txtGuida, btnChiudi);
 }
 
-void TfrmGuida::btnChiudiClick() { close(); }
-
-void TfrmGuida::lnkWebMouseDown() { shell::ColoraLink(lnkWeb, shell::kColoreLinkPremuto); }
-
-void TfrmGuida::lnkWebMouseUp() { shell::ColoraLink(lnkWeb, shell::kColoreLink); }
-
-void TfrmGuida::lnkWebClick() {
-  shell::ColoraLink(lnkWeb, shell::kColoreLink);
-  TMisc::Open(QStringLiteral("\"") + core::FileProgramma(QStringLiteral("Guida.pdf")) + QStringLiteral("\""));
+QString TfrmGuida::Destinazione() const {
+  return QStringLiteral("\"") + core::FileProgramma(QStringLiteral("Guida.pdf")) + QStringLiteral("\"");
 }

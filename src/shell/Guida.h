@@ -3,12 +3,10 @@
 // text here, and the link opens the PDF manual.
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
-#include "shell/Comuni.h"
-#include "ui/Form.h"
+#include "shell/FinestraLink.h"
 
-class TfrmGuida : public ui::Form {
+class TfrmGuida : public shell::FinestraLink {
   Q_OBJECT
  public:
   explicit TfrmGuida(QWidget* owner = nullptr);
@@ -16,14 +14,10 @@ class TfrmGuida : public ui::Form {
   QLabel* imgLogo;
   QLabel* lblTitolo;         // set by the caller
   QPlainTextEdit* txtGuida;  // set by the caller: paragraphs joined by "\r\n\r\n"
-  shell::Cliccabile* imgPDF;
-  shell::Cliccabile* lnkWeb;  // "Visualizza guida in formato PDF"
-  QPushButton* btnChiudi;
+  shell::Cliccabile* imgPDF;  // with lnkWeb "Visualizza guida in formato PDF"
 
-  void btnChiudiClick();
-  void lnkWebClick();
-  void lnkWebMouseDown();
-  void lnkWebMouseUp();
+ protected:
+  QString Destinazione() const override;
 };
 
 extern TfrmGuida* frmGuida;

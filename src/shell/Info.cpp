@@ -1,12 +1,8 @@
 #include "shell/Info.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "shell/Illustrazioni.h"
-#include "ui/Artwork.h"
-#include "ui/Guard.h"
-#include "ui/Shell.h"
 
 TfrmInfo* frmInfo = nullptr;
 
@@ -16,10 +12,11 @@ QString MailInformazioni() {
       "oggetto:\"");
 }
 
-TfrmInfo::TfrmInfo(QWidget* owner) : ui::Form(owner) {
-  setObjectName(QStringLiteral("frmInfo"));
-  setCaption(QStringLiteral(" Informazioni su Zozuzoz"));
-  setSenzaChiusura(true);
+TfrmInfo::TfrmInfo(QWidget* owner)
+    : shell::FinestraLink(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Zozuzoz"),
+                          QStringLiteral("Scrivi un messaggio sul software"), QStringLiteral("imgEmail"),
+                          QStringLiteral("email")) {
+  imgEmail = icona_;
 
   imgLogo = new QLabel(this);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -38,46 +35,15 @@ TfrmInfo::TfrmInfo(QWidget* owner) : ui::Form(owner) {
       420, 220));
   imgWarning->setAlignment(Qt::AlignCenter);
 
-  imgEmail = new shell::Cliccabile(this, QStringLiteral("imgEmail"));
-  imgEmail->setPixmap(ui::Artwork::immagine(QStringLiteral("email"), QSize(32, 32)));
-  lnkWeb = shell::CreaLink(this, QStringLiteral("lnkWeb"), QStringLiteral("Scrivi un messaggio sul software"));
-  btnChiudi = shell::CreaPulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
-  btnChiudi->setMinimumWidth(90);
-
-  auto* posta = new QHBoxLayout;
-  posta->addStretch(1);
-  posta->addWidget(imgEmail);
-  posta->addWidget(lnkWeb);
-  posta->addStretch(1);
-  auto* piede = new QHBoxLayout;
-  piede->addStretch(1);
-  piede->addWidget(btnChiudi);
-
   auto* tutto = new QVBoxLayout(this);
   tutto->setContentsMargins(18, 18, 18, 14);
   tutto->setSpacing(14);
   tutto->addWidget(imgLogo);
   tutto->addWidget(imgWarning);
-  tutto->addLayout(posta);
+  tutto->addLayout(RigaLinkCentrata());
   tutto->addStretch(1);
-  tutto->addLayout(piede);
+  tutto->addLayout(RigaChiudi());
   setDimensioneFissa(473, 579);
-
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnChiudiClick(); }); });
-  for (shell::Cliccabile* c : {lnkWeb, imgEmail}) {
-    connect(c, &shell::Cliccabile::premuto, this, [this] { ui::guard([this] { lnkWebMouseDown(); }); });
-    connect(c, &shell::Cliccabile::rilasciato, this, [this] { ui::guard([this] { lnkWebMouseUp(); }); });
-    connect(c, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { lnkWebClick(); }); });
-  }
 }
 
-void TfrmInfo::btnChiudiClick() { close(); }
-
-void TfrmInfo::lnkWebMouseDown() { shell::ColoraLink(lnkWeb, shell::kColoreLinkPremuto); }
-
-void TfrmInfo::lnkWebMouseUp() { shell::ColoraLink(lnkWeb, shell::kColoreLink); }
-
-void TfrmInfo::lnkWebClick() {
-  shell::ColoraLink(lnkWeb, shell::kColoreLink);
-  TMisc::Open(MailInformazioni());
-}
+QString TfrmInfo::Destinazione() const { return MailInformazioni(); }

@@ -1,26 +1,20 @@
 #pragma once
 // The about box, opened from the launcher.
 #include <QLabel>
-#include <QPushButton>
 
-#include "shell/Comuni.h"
-#include "ui/Form.h"
+#include "shell/FinestraLink.h"
 
-class TfrmInfo : public ui::Form {
+class TfrmInfo : public shell::FinestraLink {
   Q_OBJECT
  public:
   explicit TfrmInfo(QWidget* owner = nullptr);
 
   QLabel* imgLogo;
   QLabel* imgWarning;
-  shell::Cliccabile* imgEmail;
-  shell::Cliccabile* lnkWeb;  // writes a message about the software
-  QPushButton* btnChiudi;
+  shell::Cliccabile* imgEmail;  // with lnkWeb: writes a message about the software
 
-  void btnChiudiClick();
-  void lnkWebClick();
-  void lnkWebMouseDown();
-  void lnkWebMouseUp();
+ protected:
+  QString Destinazione() const override;
 };
 
 extern TfrmInfo* frmInfo;

@@ -87,6 +87,7 @@ TfrmPassword::TfrmPassword(QWidget* owner) : ui::Form(owner) {
 void TfrmPassword::AggiornaOK() { cmdOK->setEnabled(!core::Trim(txtPassword->text()).isEmpty()); }
 
 void TfrmPassword::FormShow() {
+  shell::CentraSulloSchermo(this);
   AggiornaOK();
   txtPassword->setFocus();
 }

@@ -1,25 +1,19 @@
 #pragma once
 // The credits box, opened from the launcher.
 #include <QLabel>
-#include <QPushButton>
 
-#include "shell/Comuni.h"
-#include "ui/Form.h"
+#include "shell/FinestraLink.h"
 
-class TfrmSplash : public ui::Form {
+class TfrmSplash : public shell::FinestraLink {
   Q_OBJECT
  public:
   explicit TfrmSplash(QWidget* owner = nullptr);
 
   QLabel* imgLogo;
-  shell::Cliccabile* imgWeb;
-  shell::Cliccabile* lnkWeb;  // opens the program's own guide
-  QPushButton* btnChiudi;
+  shell::Cliccabile* imgWeb;  // with lnkWeb: opens the program's own guide
 
-  void btnChiudiClick();
-  void lnkWebClick();
-  void lnkWebMouseDown();
-  void lnkWebMouseUp();
+ protected:
+  QString Destinazione() const override;
 };
 
 extern TfrmSplash* frmSplash;

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace ui {
 
@@ -60,6 +61,15 @@ QString filtroQt(const QString& filtro) {
   return voci.join(QStringLiteral(";;"));
 }
 
+// An entry such as "Tutti i file (*.*) (*)" keeps its own brackets in the
+// caption: the trailing patterns must not be shown after it.
+bool nascondiModelli(const QString& filtri) {
+  static const QRegularExpression doppio(QStringLiteral("\\([^()]*\\)\\s*\\([^()]*\\)\\s*$"));
+  for (const QString& voce : filtri.split(QStringLiteral(";;")))
+    if (doppio.match(voce).hasMatch()) return true;
+  return false;
+}
+
 class DialoghiQt : public Dialogs {
  public:
   void notifica(Icona icona, const QString& testo) override {
@@ -103,7 +113,10 @@ class DialoghiQt : public Dialogs {
 
   QString apriFile(QWidget* owner, const QString& titolo, const QString& filtro,
                    const QString& cartella) override {
-    return QFileDialog::getOpenFileName(proprietario(owner), titolo, cartella, filtroQt(filtro));
+    const QString filtri = filtroQt(filtro);
+    QFileDialog::Options opzioni;
+    if (nascondiModelli(filtri)) opzioni |= QFileDialog::HideNameFilterDetails;
+    return QFileDialog::getOpenFileName(proprietario(owner), titolo, cartella, filtri, nullptr, opzioni);
   }
 
   bool stampa(QWidget* owner, QPrinter& printer) override {

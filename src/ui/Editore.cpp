@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <exception>
 
 #include "core/Errori.h"
@@ -21,6 +23,26 @@ qint64 numeroPosizione(const QString& testo) {
   if (!ok) throw core::ErroreConversione("record number");
   return p;
 }
+
+// Enter in a combo box moves the focus on, as in an edit; left to itself the
+// box would add its text to the list.
+class InvioCombo : public QObject {
+ public:
+  InvioCombo(QComboBox* c, QWidget* next) : QObject(c), next_(next) {
+    c->installEventFilter(this);
+    if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+    if (next_ && next_->isEnabled()) next_->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> next_;
+};
 }  // namespace
 
 QString Editore::testo(QWidget* w) {
@@ -53,7 +75,9 @@ void Editore::configura(ConfigEditore c) {
   }
   const auto& ch = c_.catenaInvio;
   for (size_t i = 0; i < ch.size(); ++i) {
-    if (auto* e = qobject_cast<Edit*>(ch[i])) e->setInvioVerso(ch[(i + 1) % ch.size()]);
+    QWidget* prossimo = ch[(i + 1) % ch.size()];
+    if (auto* e = qobject_cast<Edit*>(ch[i])) e->setInvioVerso(prossimo);
+    else if (auto* cb = qobject_cast<QComboBox*>(ch[i])) new InvioCombo(cb, prossimo);
   }
 }
 
@@ -159,7 +183,8 @@ void Editore::indietro() {
 void Editore::nuovo() {
   for (const auto& l : c_.campi) {
     if (auto* cb = qobject_cast<QCheckBox*>(l.controllo)) cb->setChecked(false);
-    else impostaTesto(l.controllo, QString());
+    else if (auto* co = qobject_cast<QComboBox*>(l.controllo)) co->setCurrentIndex(-1);  // no item selected
+    impostaTesto(l.controllo, QString());
   }
   for (const auto& [w, t] : c_.predefiniti) impostaTesto(w, t);
   c_.lblPosizione->clear();

@@ -104,7 +104,9 @@ struct ConfigEditore {
   std::function<bool()> prepara;
   std::vector<Suggerimento> suggerimenti;  // hint bar sentences
   std::vector<QWidget*> sfondo;            // background that empties the hint bar
-  std::vector<QWidget*> catenaInvio;       // Enter order; the last leads to the first
+  // Enter order; the last leads to the first. Edits and combo boxes; an
+  // editor wires any further Enter of its own with Edit::setInvioVerso.
+  std::vector<QWidget*> catenaInvio;
 };
 
 // A screen for one use: shown modally, then destroyed.
@@ -163,9 +165,12 @@ class Editore {
   static QString testo(QWidget* w);
   static void impostaTesto(QWidget* w, const QString& t);
 
- private:
-  // Runs f on the open archive; a failure shows the archive message with icona.
+  // Runs f on the open archive (created when missing) and closes it; a failure
+  // shows the archive message with icona and gives false. For an editor's own
+  // commands over its file, such as a new document that takes the next number.
   bool conArchivio(Icona icona, const std::function<void(core::Archivio&)>& f);
+
+ private:
   void notifica(Icona icona);
   void carica(core::Archivio& a, qint64 numero);
   void mettiFuoco(QWidget* w);

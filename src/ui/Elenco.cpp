@@ -16,13 +16,7 @@ ElencoSubito::ElencoSubito(QWidget* owner, DescrizioneElenco d) : SchermoElenco(
   txtTrova->setInvioVerso(btnTrova);
 
   auto* v = new QVBoxLayout(this);
-  v->addWidget(lblRigo01);
-  v->addWidget(lblRigo02);
-  auto* trova = new QHBoxLayout;
-  trova->addWidget(txtTrova, 1);
-  trova->addWidget(btnTrova);
-  v->addLayout(trova);
-  v->addWidget(lstRecords, 1);
+  disponiTrova(v);
   v->addWidget(lblRigo03);
   auto* basso = new QHBoxLayout;
   basso->addStretch(1);
@@ -36,19 +30,11 @@ ElencoSubito::ElencoSubito(QWidget* owner, DescrizioneElenco d) : SchermoElenco(
 
 void ElencoSubito::FormShow() {
   azzeraTrova();
-  lstRecords->svuota();
-  QStringList righe;
-  bool ok = true;
-  try {
-    ScorriArchivio(d_.archivio(), *d_.tracciato, [&](const RecordGrezzo& r, qint64) {
-      if (d_.condizione(r)) righe.append(d_.riga(r));
-    });
-  } catch (...) {
-    ok = false;  // the lines read so far stay, without a message
-  }
-  lstRecords->imposta(std::move(righe));
-  if (!ok) return;
-  lstRecords->setLarghezzaVoci(1600);
+  // A failure keeps the lines read so far, without a message.
+  if (!riempi(d_.archivio(), *d_.tracciato, [this](const RecordGrezzo& r, QStringList& righe) {
+        if (d_.condizione(r)) righe.append(d_.riga(r));
+      }))
+    return;
   txtTrova->setFocus();
 }
 

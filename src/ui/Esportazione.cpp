@@ -33,6 +33,10 @@ int ModelloGriglia::columnCount(const QModelIndex& parent) const {
 QByteArrayView ModelloGriglia::cella(qint64 r, int c) const {
   if (r < 0 || r >= righe_ || c < 0 || c >= int(colonne_.size())) return {};
   const size_t i = size_t(r) * colonne_.size() + size_t(c);
+  if (!modificate_.empty()) {
+    const auto m = modificate_.find(qint64(i));
+    if (m != modificate_.end()) return m->second;
+  }
   return QByteArrayView(dati_.constData() + inizi_[i], qsizetype(inizi_[i + 1] - inizi_[i]));
 }
 
@@ -43,8 +47,23 @@ QString ModelloGriglia::testo(int r, int c) const {
 }
 
 QVariant ModelloGriglia::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
   return testo(index.row(), index.column());
+}
+
+Qt::ItemFlags ModelloGriglia::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (index.isValid() && index.column() > 0 && colonne_[size_t(index.column() - 1)].modificabile)
+    f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool ModelloGriglia::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() >= righe_) return false;
+  const qint64 i = qint64(index.row()) * qint64(colonne_.size()) + index.column() - 1;
+  modificate_[i] = core::ToWin1252(value.toString());
+  emit dataChanged(index, index);
+  return true;
 }
 
 QVariant ModelloGriglia::headerData(int section, Qt::Orientation o, int role) const {
@@ -114,7 +133,9 @@ SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione
   grdRecords->setObjectName(QStringLiteral("grdRecords"));
   grdRecords->setModel(modello_);
   grdRecords->setAlternatingRowColors(true);
-  grdRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only the columns a member marks as such can be retyped.
+  grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
   grdRecords->verticalHeader()->hide();
   grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grdRecords->verticalHeader()->setDefaultSectionSize(21);

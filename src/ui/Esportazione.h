@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Archivio.h"
@@ -21,6 +22,7 @@ struct ColonnaEsportazione {
   int campo;             // record field
   int campo2 = -1;       // second field of a joined column
   bool destra = false;
+  bool modificabile = false;  // the user may retype its cells before exporting
 };
 
 struct DescrizioneEsportazione {
@@ -46,6 +48,8 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   // Empty rows (the design row count).
   void vuote(int n);
   void aggiungiRecord(const RecordGrezzo& r);
@@ -62,6 +66,7 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   QByteArray dati_;
   std::vector<quint32> inizi_;  // start of each cell, one more at the end
   std::vector<QByteArrayView> celle_;
+  std::unordered_map<qint64, QByteArray> modificate_;  // retyped cells, by row * columns + column
   qint64 righe_ = 0;
   qint64 vuote_ = 0;  // design rows at the end, without a number
   int mostrate_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/Report.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -139,6 +140,17 @@ double Sinistra(const ElementoPagina& e, double larghezza) {
 QColor OppureNero(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
 
 }  // namespace
+
+OggettoReport OggettoReport::Crea(Tipo tipo, const QString& nome, double x, double y, double w, double h) {
+  OggettoReport o;
+  o.tipo = tipo;
+  o.nome = nome;
+  o.x = x;
+  o.y = y;
+  o.w = w;
+  o.h = h;
+  return o;
+}
 
 void OggettoReport::setText(const QString& t) {
   if (t.isEmpty()) {
@@ -347,8 +359,11 @@ void Report::disegna(QPainter& p, const PaginaReport& pagina, double pxMm) {
         p.setFont(font);
         p.setPen(OppureNero(e.colore));
         p.setClipRect(R(e.box));
-        core::FontPdf f = core::FontPerNome(e.famiglia, e.grassetto, e.corsivo);
-        double largo = core::LarghezzaTesto(f, e.punti, e.testo) * kPtMm;
+        // The printer's face for a family (Verdana, Tahoma) may be wider than the
+        // standard widths: centre and right-align by what is really drawn, and keep
+        // the start of a line that no longer fits in view.
+        const double largo = std::min(QFontMetricsF(font, p.device()).horizontalAdvance(e.testo) / pxMm,
+                                      std::max(0.0, e.box.width() - 2 * kGapX));
         p.drawText(QPointF(Sinistra(e, largo) * pxMm, Baseline(e) * pxMm), e.testo);
         break;
       }

@@ -48,6 +48,9 @@ struct OggettoReport {
 
   QImage immagine;
 
+  // An object of the given kind, placed at x, y (mm) with size w x h.
+  static OggettoReport Crea(Tipo tipo, const QString& nome, double x, double y, double w, double h);
+
   void setText(const QString& t);  // splits at line ends
   QString text() const { return righe.join(QStringLiteral("\r\n")); }
   double passo() const;

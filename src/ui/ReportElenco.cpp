@@ -8,17 +8,24 @@ namespace {
 const QColor kGrigioArdesia(0x70, 0x80, 0x90);
 constexpr double kRiga = 12.822;  // report units a list line
 
+// Positions in report units.
 OggettoReport Testo(const QString& nome, double x, double y, double w, double h, const QString& famiglia,
                     double punti, bool grassetto) {
-  OggettoReport o;
-  o.nome = nome;
-  o.x = UnitaInMm(x);
-  o.y = UnitaInMm(y);
-  o.w = UnitaInMm(w);
-  o.h = UnitaInMm(h);
+  OggettoReport o = OggettoReport::Crea(OggettoReport::Tipo::Testo, nome, UnitaInMm(x), UnitaInMm(y), UnitaInMm(w),
+                                        UnitaInMm(h));
   o.famiglia = famiglia;
   o.punti = punti;
   o.grassetto = grassetto;
+  return o;
+}
+
+// Title and footer: Verdana bold, white on slate grey, centred.
+OggettoReport Fascia(const QString& nome, double x, double y, double w, double h, double punti) {
+  OggettoReport o = Testo(nome, x, y, w, h, QStringLiteral("Verdana"), punti, true);
+  o.colore = Qt::white;
+  o.sfondo = kGrigioArdesia;
+  o.allineaO = AllineaO::Centro;
+  o.allineaV = AllineaV::Centro;
   return o;
 }
 
@@ -31,12 +38,7 @@ Report ModelloElenco() {
   titolo.tipo = BandaReport::Tipo::Titolo;
   titolo.nome = QStringLiteral("ReportTitle");
   titolo.altezza = UnitaInMm(30.24);
-  OggettoReport t = Testo(QStringLiteral("txtTitolo"), 7.56, 3.78, 1031.81, 18.9, QStringLiteral("Verdana"), 9, true);
-  t.colore = Qt::white;
-  t.sfondo = kGrigioArdesia;
-  t.allineaO = AllineaO::Centro;
-  t.allineaV = AllineaV::Centro;
-  titolo.oggetti.push_back(t);
+  titolo.oggetti.push_back(Fascia(QStringLiteral("txtTitolo"), 7.56, 3.78, 1031.81, 18.9, 9));
   r.bande.push_back(titolo);
 
   BandaReport dati;
@@ -53,11 +55,7 @@ Report ModelloElenco() {
   piede.tipo = BandaReport::Tipo::Piede;
   piede.nome = QStringLiteral("Footer");
   piede.altezza = UnitaInMm(30.24);
-  OggettoReport p = Testo(QStringLiteral("txtPagina"), 11.34, 7.56, 1028.03, 18.9, QStringLiteral("Verdana"), 8, true);
-  p.colore = Qt::white;
-  p.sfondo = kGrigioArdesia;
-  p.allineaO = AllineaO::Centro;
-  p.allineaV = AllineaV::Centro;
+  OggettoReport p = Fascia(QStringLiteral("txtPagina"), 11.34, 7.56, 1028.03, 18.9, 8);
   p.setText(QStringLiteral("Stampa eseguita in data [DATE]"));
   piede.oggetti.push_back(p);
   r.bande.push_back(piede);

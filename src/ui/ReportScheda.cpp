@@ -36,24 +36,25 @@ QImage Logo() {
 }
 
 OggettoReport Testo(const QString& nome, double x, double y, double w, double h, double punti) {
-  OggettoReport o;
-  o.nome = nome;
-  o.x = x;
-  o.y = y;
-  o.w = w;
-  o.h = h;
+  OggettoReport o = OggettoReport::Crea(OggettoReport::Tipo::Testo, nome, x, y, w, h);
   o.punti = punti;
   o.allineaV = AllineaV::Centro;
   return o;
 }
 
+// Title and footer: white on dark orange, centred both ways.
+OggettoReport Fascia(const QString& nome, double x, double y, double w, double h, double punti,
+                     const QString& testo) {
+  OggettoReport o = Testo(nome, x, y, w, h, punti);
+  o.colore = Qt::white;
+  o.sfondo = kArancioScuro;
+  o.allineaO = AllineaO::Centro;
+  o.setText(testo);
+  return o;
+}
+
 OggettoReport Linea(const QString& nome, double x, double y, double lunghezza) {
-  OggettoReport o;
-  o.tipo = OggettoReport::Tipo::Linea;
-  o.nome = nome;
-  o.x = x;
-  o.y = y;
-  o.w = lunghezza;
+  OggettoReport o = OggettoReport::Crea(OggettoReport::Tipo::Linea, nome, x, y, lunghezza, 0);
   o.cornice = Qt::black;
   return o;
 }
@@ -62,22 +63,11 @@ OggettoReport Linea(const QString& nome, double x, double y, double lunghezza) {
 Report ModelloScheda() {
   Report r;
   r.nome = QStringLiteral("Scheda informativa");
-  OggettoReport logo;
-  logo.tipo = OggettoReport::Tipo::Immagine;
-  logo.nome = QStringLiteral("imgLogo");
-  logo.x = 3;
-  logo.y = 3;
-  logo.w = 17;
-  logo.h = 13;
+  OggettoReport logo = OggettoReport::Crea(OggettoReport::Tipo::Immagine, QStringLiteral("imgLogo"), 3, 3, 17, 13);
   logo.immagine = Logo();
   r.oggetti.push_back(logo);
 
-  OggettoReport titolo = Testo(QStringLiteral("txtTitolo"), 23, 3, 165, 9, 16);
-  titolo.colore = Qt::white;
-  titolo.sfondo = kArancioScuro;
-  titolo.allineaO = AllineaO::Centro;
-  titolo.setText(QStringLiteral("Titolo Scheda"));
-  r.oggetti.push_back(titolo);
+  r.oggetti.push_back(Fascia(QStringLiteral("txtTitolo"), 23, 3, 165, 9, 16, QStringLiteral("Titolo Scheda")));
   r.oggetti.push_back(Linea(QStringLiteral("linSepara01"), 23, 16, 165));
 
   for (int k = 1; k <= 24; ++k) {
@@ -94,12 +84,7 @@ Report ModelloScheda() {
   }
 
   r.oggetti.push_back(Linea(QStringLiteral("linSepara02"), 3, 265, 185));
-  OggettoReport calce = Testo(QStringLiteral("txtCalce"), 3, 269, 185, 6, 10);
-  calce.colore = Qt::white;
-  calce.sfondo = kArancioScuro;
-  calce.allineaO = AllineaO::Centro;
-  calce.setText(QStringLiteral("Termine scheda"));
-  r.oggetti.push_back(calce);
+  r.oggetti.push_back(Fascia(QStringLiteral("txtCalce"), 3, 269, 185, 6, 10, QStringLiteral("Termine scheda")));
   return r;
 }
 

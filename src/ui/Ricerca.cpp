@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -260,6 +261,36 @@ void SchermoElenco::btnStampaClick() { StampaElenco(this, titoloStampa(), righeS
 
 void SchermoElenco::avvisoListaVuota() { messaggio(kRicercaNonApplicabile); }
 
+QString& SchermoElenco::ultimaRicerca() {
+  static QHash<const QMetaObject*, QString> ultime;
+  return ultime[metaObject()];
+}
+
+bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
+                           const std::function<void(const RecordGrezzo&, QStringList&)>& aggiungi) {
+  lstRecords->svuota();
+  QStringList righe;
+  bool ok = true;
+  try {
+    ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64) { aggiungi(r, righe); });
+  } catch (...) {
+    ok = false;
+  }
+  lstRecords->imposta(std::move(righe));
+  if (ok) lstRecords->setLarghezzaVoci(1600);
+  return ok;
+}
+
+void SchermoElenco::disponiTrova(QVBoxLayout* v) {
+  v->addWidget(lblRigo01);
+  v->addWidget(lblRigo02);
+  auto* trova = new QHBoxLayout;
+  trova->addWidget(txtTrova, 1);
+  trova->addWidget(btnTrova);
+  v->addLayout(trova);
+  v->addWidget(lstRecords, 1);
+}
+
 void SchermoElenco::azzeraTrova() {
   ultimaRicerca().clear();
   lstRecords->seleziona(0);
@@ -346,13 +377,7 @@ SchermoRicerca::SchermoRicerca(QWidget* owner, DescrizioneRicerca d) : SchermoEl
   lblRigo03->setParent(panContainer);
   txtTrova->setInvioVerso(btnTrova);
   auto* risultati = new QVBoxLayout(panContainer);
-  risultati->addWidget(lblRigo01);
-  risultati->addWidget(lblRigo02);
-  auto* trova = new QHBoxLayout;
-  trova->addWidget(txtTrova, 1);
-  trova->addWidget(btnTrova);
-  risultati->addLayout(trova);
-  risultati->addWidget(lstRecords, 1);
+  disponiTrova(risultati);
   risultati->addWidget(lblRigo03);
   auto* basso = new QHBoxLayout;
   basso->addWidget(lblTrovate, 1);
@@ -392,25 +417,20 @@ void SchermoRicerca::btnCercaClick() {
   for (Edit* e : criteri)
     if (!core::Trim(e->text()).isEmpty()) ++pieni;
   lblConta->setText(QString::number(pieni));
-  lstRecords->svuota();
-  QStringList righe;
-  try {
-    const int soglia = lblConta->text().toInt();
-    std::vector<QString> aghi;
-    std::vector<int> campi;
-    for (size_t i = 0; i < criteri.size(); ++i) {
-      aghi.push_back(MinuscoleAZ(criteri[i]->text()));
-      campi.push_back(d_.criteri[i].campo);
-    }
-    ScorriArchivio(d_.archivio(), *d_.tracciato, [&](const RecordGrezzo& r, qint64) {
-      if (soglia == 0 || CriteriSoddisfatti(aghi, campi, r) >= soglia) righe.append(d_.riga(r));
-    });
-  } catch (...) {
+  const int soglia = lblConta->text().toInt();
+  std::vector<QString> aghi;
+  std::vector<int> campi;
+  for (size_t i = 0; i < criteri.size(); ++i) {
+    aghi.push_back(MinuscoleAZ(criteri[i]->text()));
+    campi.push_back(d_.criteri[i].campo);
+  }
+  const bool ok = riempi(d_.archivio(), *d_.tracciato, [&](const RecordGrezzo& r, QStringList& righe) {
+    if (soglia == 0 || CriteriSoddisfatti(aghi, campi, r) >= soglia) righe.append(d_.riga(r));
+  });
+  if (!ok) {
     messaggio(core::kMessaggioArchivio);
     return;
   }
-  lstRecords->imposta(std::move(righe));
-  lstRecords->setLarghezzaVoci(1600);
   lblTrovate->setText(d_.conteggio(lstRecords->conta()));
   panContainer->show();
   panAvvio->hide();
@@ -419,6 +439,7 @@ void SchermoRicerca::btnCercaClick() {
 }
 
 void SchermoRicerca::lstRecordsDblClick() {
+  if (!d_.carica) return;
   try {
     if (lstRecords->selezionata() >= 0) {
       const QString chiave = core::Trim(lblMemory->text());

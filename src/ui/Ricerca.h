@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <functional>
 #include <vector>
 
@@ -111,12 +112,21 @@ class SchermoElenco : public Form {
   virtual QStringList righeStampa() const { return lstRecords->righe(); }
 
  protected:
-  // The last find text of the screen's class (one variable per class).
-  virtual QString& ultimaRicerca() = 0;
+  // The last find text of the screen's class: one variable per class (told
+  // apart by its Q_OBJECT), shared by all its instances.
+  virtual QString& ultimaRicerca();
   // The empty-list notice of find-in-list (plain by default).
   virtual void avvisoListaVuota();
   // Empties the last find text and the find box, selects the first line.
   void azzeraTrova();
+  // Fills the list from a record file: aggiungi appends the lines of a record
+  // (or none). On a read failure the lines so far stay and false comes back;
+  // on success the item width is set.
+  bool riempi(const QString& path, const core::Tracciato& t,
+              const std::function<void(const RecordGrezzo&, QStringList& righe)>& aggiungi);
+  // The find block every list shows: lblRigo01, lblRigo02, the find box with
+  // its button, and the list, which takes the spare height.
+  void disponiTrova(QVBoxLayout* v);
 };
 
 // One search criterion: caption, edit and focus-rectangle names, record field.
@@ -138,6 +148,8 @@ struct DescrizioneRicerca {
   QString titoloStampa;
   bool ordinata = true;
   // Copies the record into the target of key; false when the key is unknown.
+  // Left empty by a screen that loads on a click of its own (the article
+  // pickers): the double-click then does nothing.
   std::function<bool(const QString& chiave, const RecordGrezzo&, qint64 numero)> carica;
 };
 

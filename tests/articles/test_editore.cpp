@@ -1,6 +1,7 @@
 // The shared command set on a small editor of its own: flags, required fields
 // in order, the icon table, defaults.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -13,11 +14,11 @@ namespace zt {
 namespace {
 
 const core::Tracciato& tracciato() {
-  static const core::Tracciato t{{"Nome", 10}, {"Flag", 2}, {"Citta", 10}, {"Nascosto", 5}};
+  static const core::Tracciato t{{"Nome", 10}, {"Flag", 2}, {"Citta", 10}, {"Nascosto", 5}, {"Prov", 2}};
   return t;
 }
 
-// An editor over Prova.pro: two required fields, a flag, a hidden label.
+// An editor over Prova.pro: two required fields, a flag, a hidden label, a combo box.
 class Prova : public ui::Form {
  public:
   Prova() {
@@ -28,13 +29,17 @@ class Prova : public ui::Form {
     }
     chkFlag = new QCheckBox(this);
     v->addWidget(chkFlag);
+    cmbProv = new QComboBox(this);
+    cmbProv->setEditable(true);
+    cmbProv->addItems({"AG", "RM"});
+    v->addWidget(cmbProv);
     lblNascosto = ui::creaEtichettaNascosta(this, "lblNascosto");
     lblPosizione = new QLabel(this);
     panInfo = new QLabel(ui::kProntoNuovaScheda, this);
     ui::ConfigEditore c;
     c.tracciato = &tracciato();
     c.percorso = [] { return core::FileProgramma("Prova.pro"); };
-    c.campi = {{0, txtNome}, {1, chkFlag}, {2, txtCitta}, {3, lblNascosto}};
+    c.campi = {{0, txtNome}, {1, chkFlag}, {2, txtCitta}, {3, lblNascosto}, {4, cmbProv}};
     c.predefiniti = {{txtCitta, "Roma"}};
     c.primoCampo = txtNome;
     c.obbligatori = {{txtNome, "manca il nome"}, {txtCitta, "manca la citta", txtNome}};
@@ -42,12 +47,13 @@ class Prova : public ui::Form {
     c.icone = ui::kIconeAnagrafiche;
     c.lblPosizione = lblPosizione;
     c.panInfo = panInfo;
-    c.catenaInvio = {txtNome, txtCitta};
+    c.catenaInvio = {txtNome, cmbProv, txtCitta};
     editore.configura(std::move(c));
   }
   ui::Edit* txtNome;
   ui::Edit* txtCitta;
   QCheckBox* chkFlag;
+  QComboBox* cmbProv;
   QLabel* lblNascosto;
   QLabel* lblPosizione;
   QLabel* panInfo;
@@ -72,7 +78,7 @@ class Editore : public ScreenTest {
 TEST_F(Editore, FlagsLoadOnlyFromTheirTwoValues) {
   QByteArray b;
   for (const QByteArray& flag : {QByteArray("S\xec"), QByteArray("Si"), QByteArray("No"), QByteArray()})
-    b += campo("n", 10) + campo(flag, 2) + campo("c", 10) + campo("h", 5);
+    b += campo("n", 10) + campo(flag, 2) + campo("c", 10) + campo("h", 5) + campo("RM", 2);
   scriviFile("Prova.pro", b);
   f.editore.primo();
   EXPECT_TRUE(f.chkFlag->isChecked());
@@ -83,14 +89,18 @@ TEST_F(Editore, FlagsLoadOnlyFromTheirTwoValues) {
   f.editore.avanti();  // empty: unchanged
   EXPECT_FALSE(f.chkFlag->isChecked());
   EXPECT_EQ(f.lblNascosto->text(), "h");
+  EXPECT_EQ(f.cmbProv->currentText(), "RM");
   EXPECT_EQ(f.lblPosizione->text(), "4");
 }
 
 TEST_F(Editore, NewSetsDefaultsAndTheSaveStoresFlagsAsSiNo) {
   f.chkFlag->setChecked(true);
   f.lblNascosto->setText("x");
+  f.cmbProv->setCurrentIndex(1);
   f.editore.nuovo();
   EXPECT_FALSE(f.chkFlag->isChecked());
+  EXPECT_EQ(f.cmbProv->currentIndex(), -1);  // no list item left selected
+  EXPECT_EQ(f.cmbProv->currentText(), "");
   EXPECT_EQ(f.txtCitta->text(), "Roma");
   EXPECT_EQ(f.lblNascosto->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), f.txtNome);
@@ -101,7 +111,7 @@ TEST_F(Editore, NewSetsDefaultsAndTheSaveStoresFlagsAsSiNo) {
   f.chkFlag->setChecked(false);
   f.editore.salva();
   EXPECT_EQ(leggiFile("Prova.pro").mid(11, 3), QByteArray("\x02No"));
-  EXPECT_EQ(leggiFile("Prova.pro").size(), 31);
+  EXPECT_EQ(leggiFile("Prova.pro").size(), 34);
 }
 
 TEST_F(Editore, RequiredFieldsInOrderWithTheirFocus) {
@@ -134,7 +144,7 @@ TEST_F(Editore, ArchiveFailuresUseTheEditorsIcons) {
 }
 
 TEST_F(Editore, AStrayRecordNumberIsAnArchiveErrorNotACrash) {
-  scriviFile("Prova.pro", campo("n", 10) + campo("No", 2) + campo("c", 10) + campo("h", 5));
+  scriviFile("Prova.pro", campo("n", 10) + campo("No", 2) + campo("c", 10) + campo("h", 5) + campo("", 2));
   f.txtNome->setText("nuovo");
   f.txtCitta->setText("c");
   for (const char* pos : {"abc", "0", "9"}) {
@@ -143,11 +153,18 @@ TEST_F(Editore, AStrayRecordNumberIsAnArchiveErrorNotACrash) {
     f.editore.salva();
     ASSERT_EQ(dlg.testi(), QStringList{core::kMessaggioArchivio}) << pos;
   }
-  EXPECT_EQ(leggiFile("Prova.pro").size(), 31);
+  EXPECT_EQ(leggiFile("Prova.pro").size(), 34);
 }
 
-TEST_F(Editore, EnterChainWrapsAround) {
-  fuoco(f.txtCitta);
+TEST_F(Editore, EnterChainPassesThroughAComboAndWrapsAround) {
+  fuoco(f.txtNome);
+  premi(f.txtNome, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), f.cmbProv);
+  QTest::keyClicks(QApplication::focusWidget(), "PZ");
+  premi(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), f.txtCitta);
+  EXPECT_EQ(f.cmbProv->currentText(), "PZ");
+  EXPECT_EQ(f.cmbProv->count(), 2);  // Enter added nothing to the list
   premi(f.txtCitta, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), f.txtNome);
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "ArticoliTest.h"
 #include "articles/ExpMagazzino.h"
@@ -168,6 +169,44 @@ TEST_F(Esporta, LaColonnaDoppiaNellaGriglia) {
   const QByteArray b = core::TabellaExcelInByte("S", {{"Nome", 100, false}, {"Codice", 50, true}}, m);
   EXPECT_TRUE(b.contains("<tr><td style=\"text-align: left;\">Rossi</td><td style=\"text-align: right;\">C1</td></tr>"
                          "<tr><td style=\"text-align: left;\">Anna Bianchi</td>"));
+}
+
+// A member may let the user retype some columns: the file gets the cells as the grid shows them.
+TEST_F(Esporta, LeColonneModificabiliSiRiscrivonoPrimaDiEsportare) {
+  scriviFile("Magazzino.pro", record({{A::Codice, "C1"}, {A::Note, "vecchia"}}));
+  ui::DescrizioneEsportazione d;
+  d.archivio = [] { return core::FileMagazzino(); };
+  d.tracciato = &A::tracciato();
+  d.foglio = "S";
+  d.file = "Prova.xls";
+  d.colonne = {{"Codice", "Codice", 50, A::Codice}, {"Note", "Note", 50, A::Note, -1, false, true}};
+  ui::SchermoEsportazione e(card, d);
+  e.show();
+  // F2 opens the cell's editor where the column allows it.
+  auto scrivi = [&](int colonna, const QString& testo) {
+    e.grdRecords->setCurrentIndex(e.grdRecords->model()->index(0, colonna));
+    QTest::keyClick(e.grdRecords, Qt::Key_F2);
+    auto* editor = e.grdRecords->viewport()->findChild<QLineEdit*>();
+    if (!editor) return;
+    editor->selectAll();
+    QTest::keyClicks(editor, testo);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the grid takes the text on its next turn
+  };
+  scrivi(1, "X9");       // read-only: the typing goes nowhere
+  scrivi(2, "nuova <");  // retyped
+  EXPECT_EQ(e.grdRecords->model()->index(0, 1).data().toString(), "C1");
+  EXPECT_EQ(e.grdRecords->model()->index(0, 2).data().toString(), "nuova <");
+  clic(e.cmdEsporta);
+  EXPECT_TRUE(leggiFile("Prova.xls").contains("<tr><td style=\"text-align: left;\">C1</td>"
+                                              "<td style=\"text-align: left;\">nuova &lt;</td></tr>"));
+  EXPECT_EQ(leggiFile("Magazzino.pro"), record({{A::Codice, "C1"}, {A::Note, "vecchia"}}));
+
+  // The article export has no such column.
+  auto art = apri();
+  art->grdRecords->setCurrentIndex(art->grdRecords->model()->index(0, 23));
+  QTest::keyClick(art->grdRecords, Qt::Key_F2);
+  EXPECT_EQ(art->grdRecords->viewport()->findChild<QLineEdit*>(), nullptr);
 }
 
 // A CSV file as LibreOffice writes it: "," between cells, quotes around cells that need them.

@@ -1,5 +1,6 @@
 // The low-stock list and the inventory.
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include "ArticoliTest.h"
@@ -102,6 +103,20 @@ TEST_F(Inventario, VuotoSenzaFiltro) {
   EXPECT_EQ(dlg.boxes[0].tipo, Box::Notifica);
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Informazione);
   EXPECT_EQ(dlg.boxes[0].testo, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+// An archive that cannot be read: what was shown stays, without a message.
+TEST_F(Inventario, ArchivioIlleggibile) {
+  QDir().mkpath(dir + "Magazzino.pro");
+  auto r = apri("");
+  EXPECT_EQ(r->lstRecords->conta(), 0);
+  EXPECT_EQ(r->lblTotale->text(), "0,00");
+  EXPECT_EQ(r->panInfo->text(), "Il presente inventario contiene 0 articoli.");
+  TfrmSottoscorta lista(card);
+  lista.show();
+  EXPECT_EQ(lista.lstRecords->conta(), 0);
+  EXPECT_NE(lista.focusWidget(), lista.txtTrova);
+  EXPECT_TRUE(dlg.boxes.empty());
 }
 
 TEST_F(Inventario, FiltroTotaleERighe) {

@@ -499,6 +499,7 @@ TEST_F(CardCommands, ShowingTheCardAgainStartsANewCard) {
   EXPECT_TRUE(avvio.isVisible());
   card->show();
   EXPECT_EQ(card->txtCodice->text(), "");
+  EXPECT_EQ(card->focusWidget(), card->txtCodice);
   EXPECT_EQ(card->lblPosizione->text(), "");
   EXPECT_EQ(card->txtCosto->text(), "0,00");
   EXPECT_EQ(card->txtGiacenza->text(), "0");

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "ArticoliTest.h"
+#include "articles/Sottoscorta.h"
 #include "articles/TrovaMagazzino.h"
 #include "core/Testo.h"
 
@@ -197,6 +198,31 @@ TEST_F(Ricerca, TrovaNellElenco) {
   altra.txtTrova->setText("l");
   altra.btnTrovaClick();
   EXPECT_EQ(altra.lstRecords->selezionata(), 1);  // same text as the last: starts after the selection
+
+  // Another screen class keeps a last text of its own: the same text starts from the first line.
+  TfrmSottoscorta lista(card);
+  lista.show();
+  lista.lstRecords->imposta({"L1", "L2"});
+  lista.lstRecords->seleziona(0);
+  lista.txtTrova->setText("l");
+  lista.btnTrovaClick();
+  EXPECT_EQ(lista.lstRecords->selezionata(), 0);
+}
+
+// A search that loads on a click of its own (the article pickers) stays open on a double-click.
+TEST_F(Ricerca, SenzaCaricamentoIlDoppioClicNonChiude) {
+  scrivi({record({{A::Codice, "X1"}})});
+  ui::DescrizioneRicerca d;
+  d.archivio = [] { return core::FileMagazzino(); };
+  d.tracciato = &A::tracciato();
+  d.riga = RigaArticolo;
+  d.conteggio = [](int n) { return QString::number(n); };
+  ui::SchermoRicerca picker(card, d);
+  picker.show();
+  clic(picker.btnCerca);
+  picker.lstRecords->seleziona(0);
+  picker.lstRecordsDblClick();
+  EXPECT_TRUE(picker.isVisible());
 }
 
 TEST_F(Ricerca, InvioSpostaIlFuocoSenzaCercare) {

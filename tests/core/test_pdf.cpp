@@ -113,8 +113,9 @@ TEST_F(PdfTest, PagesTextPicturesAndInformationPassTheTools) {
   EXPECT_TRUE(fonts.contains("Helvetica")) << fonts.toStdString();
   EXPECT_TRUE(fonts.contains("Courier-Bold"));
   for (const QString& riga : fonts.split('\n').mid(2))
-    if (!riga.trimmed().isEmpty())
+    if (!riga.trimmed().isEmpty()) {
       EXPECT_TRUE(riga.contains(QRegularExpression("WinAnsi\\s+no\\s+no\\s+no"))) << riga.toStdString();
+    }
 }
 
 TEST_F(PdfTest, AnEmptyDocumentIsOneBlankPage) {

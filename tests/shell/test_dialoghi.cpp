@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
@@ -102,7 +104,9 @@ TEST_F(ControlloCodici, CodiceFiscaleVerdetti) {
         << c.testo;
     EXPECT_EQ(ultimaIcona(), c.icona) << c.testo;
     EXPECT_EQ(f->isVisible(), c.restaAperto) << c.testo;
-    if (c.restaAperto) EXPECT_EQ(QApplication::focusWidget(), f->txtCodFisc) << c.testo;
+    if (c.restaAperto) {
+      EXPECT_EQ(QApplication::focusWidget(), f->txtCodFisc) << c.testo;
+    }
   }
 }
 
@@ -362,6 +366,30 @@ TEST_F(Allegati, CopiaFallitaNonToccaIlFileMemorizzato) {
   EXPECT_TRUE(QFileInfo(dir + "Documenti_Allegati/contratto.pdf").isDir());
 }
 
+TEST_F(Allegati, ScritturaInterrottaNonSostituisceIlFileMemorizzato) {
+  // A file-size limit makes the write fail part way, as a full disk would.
+  scriviFile("Documenti_Allegati/manuale.pdf", "vecchio manuale");
+  scriviFile("origine/manuale.pdf", QByteArray(8 * 1024, 'x'));
+  Schermo<TfrmAllegaCartella> f;
+  f->txtFile02->setText("prima.doc");
+  f->show();
+  dlg.file.push_back(origine("manuale.pdf"));
+  dlg.risposte.push_back(true);
+  rlimit prima{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);
+  rlimit stretto = prima;
+  stretto.rlim_cur = 1024;
+  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+  zt::clic(f->btnSfoglia02);
+  setrlimit(RLIMIT_FSIZE, &prima);
+  std::signal(SIGXFSZ, segnale);
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kSovrascrivi, kFallita}));
+  EXPECT_EQ(f->txtFile02->text(), "prima.doc");
+  EXPECT_EQ(allegato("manuale.pdf"), "vecchio manuale");
+  EXPECT_EQ(QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden), QStringList{"manuale.pdf"});
+}
+
 TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
   Destinatario scheda("TfrmMagazzino", kEtichette, {});
   scriviFile("Documenti_Allegati/vecchio.txt", "resta");
@@ -395,7 +423,7 @@ TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
 }
 
 TEST_F(Allegati, ChiaviDegliAltriEditori) {
-  for (const QString& classe : {"TfrmClienti", "TfrmFornitori", "TfrmCarichi", "TfrmScarichi"}) {
+  for (const QString classe : {"TfrmClienti", "TfrmFornitori", "TfrmCarichi", "TfrmScarichi"}) {
     const QString chiave = classe.mid(4).toLower();
     Destinatario scheda(classe, kEtichette, {});
     Schermo<TfrmAllegaCartella> f;

@@ -76,8 +76,9 @@ TEST(ReportElenco, ALongListContinuesOverLandscapePagesWithTheFooterOnEach) {
         stampate << e->testo;
       }
       // The page is used: a following page starts only when this one is full.
-      if (i + 1 < pagine.size())
+      if (i + 1 < pagine.size()) {
         EXPECT_GT(Di(p, "txtRiepilogo").back()->box.bottom(), 200 - ui::UnitaInMm(30.24) - ui::UnitaInMm(12.822));
+      }
     }
     EXPECT_EQ(stampate, righe) << n;  // every line once, in order
     // One page holds about 53 lines of 12.822 units.
@@ -149,7 +150,9 @@ TEST(ReportScheda, RowsTitleAndFooterFillTheTemplate) {
     // Every row stays in its place, whatever the length of the row above.
     EXPECT_NEAR(txt[0]->box.top(), 10 + 24 + 10 * (k - 1), 1e-9);
     EXPECT_NEAR(txt[0]->box.height(), 6, 1e-9);
-    if (k != 5) EXPECT_EQ(txt[0]->testo, righe[size_t(k - 1)].second);
+    if (k != 5) {
+      EXPECT_EQ(txt[0]->testo, righe[size_t(k - 1)].second);
+    }
   }
   const QString descr = Di(p, "txtCampo05")[0]->testo;
   EXPECT_TRUE(righe[4].second.startsWith(descr));
@@ -201,7 +204,7 @@ TEST_F(ReportOutput, APdfThatCannotBeWrittenGivesTheWarningAndNoQuestion) {
   EXPECT_EQ(dlg.boxes[0].testo, ui::kPdfNonCreato);
   EXPECT_TRUE(aperti.isEmpty());
   EXPECT_TRUE(QFileInfo(dir + "Fornitore.pdf").isDir());
-  EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());  // no half-written file left behind
+  EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty());  // no half-written file left behind
 }
 
 TEST_F(ReportOutput, PrintGoesThroughThePrintDialogAndCancelPrintsNothing) {
@@ -283,6 +286,35 @@ TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
   EXPECT_EQ(testo.count("Stampa eseguita in data 05/03/2024"), int(r.pagine().size()));
   EXPECT_TRUE(testo.contains("Riga 100 "));
   EXPECT_TRUE(testo.contains("Stampa su carta"));
+}
+
+TEST_F(ReportOutput, PrintedTitleAndFooterAreCentredInTheirBoxes) {
+  // Verdana is printed with the system's face for it, wider than the standard widths.
+  ui::Report r = ui::ReportElenco("Riepilogo articoli in magazzino con un titolo lungo", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir + "centro.pdf");
+  r.disegna(printer);
+  QProcess p;
+  p.start("pdftotext", {"-bbox", dir + "centro.pdf", "-"});
+  p.waitForFinished(60000);
+  const QString bbox = QString::fromUtf8(p.readAllStandardOutput());
+  auto x = [&](const char* lato, const QString& parola) {
+    QRegularExpressionMatch m =
+        QRegularExpression(QString(lato) + "=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(parola) + "</word>")
+            .match(bbox);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1000.0;
+  };
+  auto pt = [](double mm) { return mm * 72 / 25.4; };
+  const struct {
+    QString primo, ultimo;
+    double sinistra, larghezza;  // report units from the page area
+  } casi[] = {{"Riepilogo", "lungo", 7.56, 1031.81}, {"Stampa", "05/03/2024", 11.34, 1028.03}};
+  for (const auto& c : casi) {
+    const double centro = pt(10 + ui::UnitaInMm(c.sinistra + c.larghezza / 2));
+    EXPECT_NEAR((x("xMin", c.primo) + x("xMax", c.ultimo)) / 2, centro, 1.0) << c.primo.toStdString();
+  }
 }
 
 }  // namespace

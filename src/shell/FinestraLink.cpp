@@ -1,0 +1,61 @@
+#include "shell/FinestraLink.h"
+
+#include <QHBoxLayout>
+
+#include "ui/Artwork.h"
+#include "ui/Guard.h"
+#include "ui/Shell.h"
+
+namespace shell {
+
+FinestraLink::FinestraLink(QWidget* owner, const QString& nome, const QString& caption, const QString& testoLink,
+                           const QString& nomeIcona, const QString& disegno)
+    : ui::Form(owner) {
+  setObjectName(nome);
+  setCaption(caption);
+  setSenzaChiusura(true);
+
+  icona_ = new Cliccabile(this, nomeIcona);
+  icona_->setPixmap(ui::Artwork::immagine(disegno, QSize(32, 32)));
+  lnkWeb = CreaLink(this, QStringLiteral("lnkWeb"), testoLink);
+  btnChiudi = CreaPulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+  btnChiudi->setMinimumWidth(90);
+
+  connect(btnChiudi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnChiudiClick(); }); });
+  for (Cliccabile* c : {lnkWeb, icona_}) {
+    connect(c, &Cliccabile::premuto, this, [this] { ui::guard([this] { lnkWebMouseDown(); }); });
+    connect(c, &Cliccabile::rilasciato, this, [this] { ui::guard([this] { lnkWebMouseUp(); }); });
+    connect(c, &Cliccabile::cliccato, this, [this] { ui::guard([this] { lnkWebClick(); }); });
+  }
+}
+
+void FinestraLink::FormShow() { CentraSulloSchermo(this); }
+
+QBoxLayout* FinestraLink::RigaLinkCentrata() const {
+  auto* riga = new QHBoxLayout;
+  riga->addStretch(1);
+  riga->addWidget(icona_);
+  riga->addWidget(lnkWeb);
+  riga->addStretch(1);
+  return riga;
+}
+
+QBoxLayout* FinestraLink::RigaChiudi() const {
+  auto* riga = new QHBoxLayout;
+  riga->addStretch(1);
+  riga->addWidget(btnChiudi);
+  return riga;
+}
+
+void FinestraLink::btnChiudiClick() { close(); }
+
+void FinestraLink::lnkWebMouseDown() { ColoraLink(lnkWeb, kColoreLinkPremuto); }
+
+void FinestraLink::lnkWebMouseUp() { ColoraLink(lnkWeb, kColoreLink); }
+
+void FinestraLink::lnkWebClick() {
+  ColoraLink(lnkWeb, kColoreLink);
+  TMisc::Open(Destinazione());
+}
+
+}  // namespace shell
