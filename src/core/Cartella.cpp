@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/Errori.h"
+#include "core/Testo.h"
 
 namespace core {
 namespace {
@@ -27,6 +28,17 @@ QString CartellaProgramma() {
 }
 
 void ImpostaCartellaProgramma(const QString& cartella) { Impostata() = cartella; }
+
+QString FileAnnuale(const QString& anno, const QString& estensione) {
+  return CartellaProgramma() + Trim(anno) + estensione;
+}
+
+bool AnnoValido(const QString& anno) {
+  if (anno.size() != 4) return false;
+  for (QChar c : anno)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
 
 // Plain POSIX calls: QSaveFile (Qt 6.4) commits a short file when a write
 // fails part way (for instance on a full disk), replacing the old one.

@@ -17,4 +17,10 @@ struct ErroreConversione : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A number whose text would not fit its record field: storing it cut would
+// store another number.
+struct ErroreCapacita : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 }  // namespace core

@@ -21,28 +21,30 @@ const Tracciato& TSchedaArticolo::tracciato() {
   return t;
 }
 
-void RiscriviGiacenza(const QString& path, qint64 numero, double delta) {
+NuovaGiacenza RiscriviGiacenza(const QString& path, qint64 numero, double delta) {
   const Tracciato& t = TSchedaArticolo::tracciato();
   Archivio a(path, TSchedaArticolo::Dimensione);
   if (numero < 1 || numero > a.conta()) throw ErroreArchivio("articolo inesistente");
   Scheda s = a.leggi(numero - 1, t);
 
-  double giacenza, costo;
+  double giacenza = 0, costo = 0;
   if (!TestoInNumero(s.leggi(TSchedaArticolo::Giacenza), giacenza))
     throw ErroreConversione("giacenza non numerica");
-  if (!TestoInNumero(s.leggi(TSchedaArticolo::Costo), costo)) throw ErroreConversione("costo non numerico");
+  const QString testoCosto = s.leggi(TSchedaArticolo::Costo);
+  // A cost that is not a number values the stock at nothing.
+  if (!TestoInNumero(testoCosto, costo)) costo = 0;
 
   const double nuova = giacenza + delta;
-  if (!std::isfinite(nuova) || !std::isfinite(costo * nuova)) throw ErroreConversione("numero fuori misura");
-  const QString testoGiacenza = NumeroInTesto(nuova);
-  const QString testoValore = NormalizzaImporto(costo * nuova, 2);
+  if (!std::isfinite(nuova) || !std::isfinite(costo * nuova)) throw ErroreCapacita("numero fuori misura");
+  NuovaGiacenza n{NumeroInTesto(nuova), NormalizzaImporto(costo * nuova, 2), testoCosto};
   // A number cut to its field would store a different value: refuse it instead.
-  if (testoGiacenza.size() > t.capacita(TSchedaArticolo::Giacenza) ||
-      testoValore.size() > t.capacita(TSchedaArticolo::Valore))
-    throw ErroreConversione("numero troppo lungo per il campo");
-  s.scrivi(TSchedaArticolo::Giacenza, testoGiacenza);
-  s.scrivi(TSchedaArticolo::Valore, testoValore);
+  if (n.giacenza.size() > t.capacita(TSchedaArticolo::Giacenza) ||
+      n.valore.size() > t.capacita(TSchedaArticolo::Valore))
+    throw ErroreCapacita("numero troppo lungo per il campo");
+  s.scrivi(TSchedaArticolo::Giacenza, n.giacenza);
+  s.scrivi(TSchedaArticolo::Valore, n.valore);
   a.scrivi(numero - 1, s);
+  return n;
 }
 
 }  // namespace core

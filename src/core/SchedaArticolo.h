@@ -19,10 +19,16 @@ struct TSchedaArticolo {
 inline QString FileMagazzino();  // program folder + "Magazzino.pro"
 
 // Stock rewrite of the article pickers: reads record numero (1-based) whole,
-// adds delta to Giacenza (general number text), sets Valore to Costo x new
-// stock rounded to two decimals, writes the record back at the same place.
-// Throws ErroreArchivio or ErroreConversione (nothing written) on failure.
-void RiscriviGiacenza(const QString& path, qint64 numero, double delta);
+// adds delta to Giacenza (general number text, not rounded), sets Valore to
+// Costo x new stock rounded to two decimals ("0,00" when Costo is empty or
+// not a number), writes the record back at the same place and returns the
+// two new texts. Nothing is written on failure: ErroreArchivio (file, record
+// number), ErroreConversione (the stored stock is empty or not a number),
+// ErroreCapacita (the new stock or value would not fit its 15 characters).
+struct NuovaGiacenza {
+  QString giacenza, valore, costo;
+};
+NuovaGiacenza RiscriviGiacenza(const QString& path, qint64 numero, double delta);
 
 }  // namespace core
 

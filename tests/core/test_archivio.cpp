@@ -219,15 +219,32 @@ TEST_F(Archivi, RiscriviGiacenza) {
 }
 
 TEST_F(Archivi, RiscriviGiacenzaNonDanneggia) {
+  // A cost that is not a number values the new stock at nothing.
+  const QByteArray senzaCosto = Record({{A::Giacenza, "4"}, {A::Costo, "1.5"}, {A::Valore, "9,99"}});
+  scrivi(senzaCosto);
+  const NuovaGiacenza n = RiscriviGiacenza(path(), 1, 2);
+  EXPECT_EQ(n.giacenza, "6");
+  EXPECT_EQ(n.valore, "0,00");
+  Scheda atteso(A::tracciato(), senzaCosto);
+  atteso.scrivi(A::Giacenza, "6");
+  atteso.scrivi(A::Valore, "0,00");
+  EXPECT_EQ(leggi(), atteso.bytes());
+
+  // A stock that is not a number and a result too long for its field are told apart.
   const struct {
     const char* giacenza;
     const char* costo;
     double delta;
-  } numeri[] = {{"abc", "1", 1}, {"", "1", 1}, {"1", "", 1}, {"1", "1.5", 1}, {"12345678901", "1234,5678", 0}, {"1E300", "1E300", 0}};
+    bool lungo;
+  } numeri[] = {{"abc", "1", 1, false},           {"", "1", 1, false},      {"12345678901", "1234,5678", 0, true},
+                {"1E300", "1E300", 0, true},      {"99999999999999", "", 0.5, true}};
   for (const auto& c : numeri) {
     const QByteArray dati = Record({{A::Giacenza, c.giacenza}, {A::Costo, c.costo}, {A::Valore, "9,99"}});
     scrivi(dati);
-    EXPECT_THROW(RiscriviGiacenza(path(), 1, c.delta), ErroreConversione) << c.giacenza << " " << c.costo;
+    if (c.lungo)
+      EXPECT_THROW(RiscriviGiacenza(path(), 1, c.delta), ErroreCapacita) << c.giacenza << " " << c.costo;
+    else
+      EXPECT_THROW(RiscriviGiacenza(path(), 1, c.delta), ErroreConversione) << c.giacenza << " " << c.costo;
     EXPECT_EQ(leggi(), dati);
   }
   const QByteArray dati = Record({{A::Giacenza, "1"}, {A::Costo, "1"}});
