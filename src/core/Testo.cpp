@@ -94,19 +94,26 @@ QString ScriviData(const QDate& d) {
       .arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
-bool TestoInNumero(const QString& testo, double& out) {
-  const QString s = Trim(testo);
-  std::string c;  // the same number in the form std::from_chars reads
-  c.reserve(size_t(s.size()) + 2);
-  qsizetype i = 0;
+namespace {
+// The number text in the form std::from_chars reads ("-12.5e3"), with the
+// position of the first significant digit for the out-of-range check.
+struct Numero {
+  std::string testo;
+  std::string mantissa;
+  std::string esponente;
   bool negativo = false;
+};
+
+bool Analizza(const QString& testo, Numero& n) {
+  const QString s = Trim(testo);
+  qsizetype i = 0;
   if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
-    negativo = s.at(i) == QLatin1Char('-');
+    n.negativo = s.at(i) == QLatin1Char('-');
     ++i;
   }
   auto cifra = [&](qsizetype k) { return k < s.size() && s.at(k).unicode() >= '0' && s.at(k).unicode() <= '9'; };
   int intere = 0, decimali = 0;
-  std::string mantissa;
+  std::string& mantissa = n.mantissa;
   while (cifra(i)) mantissa += char(s.at(i++).unicode()), ++intere;
   bool virgola = false;
   if (i < s.size() && s.at(i) == QLatin1Char(',')) {
@@ -118,7 +125,7 @@ bool TestoInNumero(const QString& testo, double& out) {
   if (intere == 0 && decimali == 0 && !virgola) return false;
   if (intere == 0) mantissa.insert(mantissa.begin(), '0');
   if (decimali == 0 && virgola) mantissa += '0';
-  std::string esponente;
+  std::string& esponente = n.esponente;
   if (i < s.size() && (s.at(i) == QLatin1Char('E') || s.at(i) == QLatin1Char('e'))) {
     ++i;
     esponente = "e";
@@ -128,35 +135,52 @@ bool TestoInNumero(const QString& testo, double& out) {
     while (cifra(i)) esponente += char(s.at(i++).unicode());
   }
   if (i != s.size()) return false;
-  c = mantissa + esponente;
-  double v = 0;
+  n.testo = mantissa + esponente;
+  return true;
+}
+
+// After from_chars said out of range: true when the value is too small (it
+// reads as zero), false when it is too large to hold.
+bool TroppoPiccolo(const Numero& n) {
+  long e = 0;
+  if (n.esponente.size() > 1) {
+    const std::string cifreEsp = n.esponente.substr(n.esponente[1] == '+' || n.esponente[1] == '-' ? 2 : 1);
+    e = cifreEsp.size() > 6 ? 999999 : std::stol(cifreEsp);
+    if (n.esponente[1] == '-') e = -e;
+  }
+  // Position of the first significant digit relative to the comma.
+  size_t primo = n.mantissa.find_first_not_of("0.");
+  long pos = 0;
+  if (primo != std::string::npos) {
+    size_t punto = n.mantissa.find('.');
+    if (punto == std::string::npos) punto = n.mantissa.size();
+    pos = primo < punto ? long(punto - primo) : -long(primo - punto - 1);
+  }
+  return pos + e <= 0;
+}
+
+template <class T>
+bool Leggi(const QString& testo, T& out) {
+  Numero n;
+  if (!Analizza(testo, n)) return false;
+  T v = 0;
+  const std::string& c = n.testo;
   auto [p, ec] = std::from_chars(c.data(), c.data() + c.size(), v, std::chars_format::general);
   if (p != c.data() + c.size()) return false;
   if (ec == std::errc::result_out_of_range) {
-    // Too large fails; too small is zero.
-    long e = 0;
-    if (esponente.size() > 1) {
-      const std::string cifreEsp = esponente.substr(esponente[1] == '+' || esponente[1] == '-' ? 2 : 1);
-      e = cifreEsp.size() > 6 ? 999999 : std::stol(cifreEsp);
-      if (esponente[1] == '-') e = -e;
-    }
-    // Position of the first significant digit relative to the comma.
-    size_t primo = mantissa.find_first_not_of("0.");
-    long pos = 0;
-    if (primo != std::string::npos) {
-      size_t punto = mantissa.find('.');
-      if (punto == std::string::npos) punto = mantissa.size();
-      pos = primo < punto ? long(punto - primo) : -long(primo - punto - 1);
-    }
-    if (pos + e > 0) return false;
+    if (!TroppoPiccolo(n)) return false;
     v = 0;
   } else if (ec != std::errc()) {
     return false;
   }
-  out = negativo ? -v : v;
+  out = n.negativo ? -v : v;
   if (out == 0) out = 0;  // no "-0"
   return true;
 }
+}  // namespace
+
+bool TestoInNumero(const QString& testo, double& out) { return Leggi(testo, out); }
+bool TestoInNumeroEsteso(const QString& testo, long double& out) { return Leggi(testo, out); }
 
 QString NumeroInTesto(double v) {
   if (std::isnan(v)) return QStringLiteral("NAN");

@@ -29,6 +29,9 @@ QString ScriviData(const QDate& d);  // dd/mm/yyyy
 // Text to number: optional blanks, sign, digits with at most one ",", optional
 // exponent. "," alone is 0, ",5" is 0.5, "5," is 5. Returns false on failure.
 bool TestoInNumero(const QString& s, double& out);
+// The same text read in extended precision, as the document calculation reads
+// prices, quantities and rates before its working values are stored as doubles.
+bool TestoInNumeroEsteso(const QString& s, long double& out);
 // General number text: 15 significant digits, "," separator, no trailing zeros,
 // exponent form at 1e15 and above and below 0,00001.
 QString NumeroInTesto(double v);

@@ -1,0 +1,45 @@
+#include "core/Numerazione.h"
+
+#include "core/Cartella.h"
+#include "core/Ini.h"
+#include "core/Testo.h"
+
+namespace core {
+
+QString FileNumerazione() { return FileProgramma(QStringLiteral("Numerazione.ini")); }
+
+const std::array<QString, kVociDitta>& ChiaviDitta() {
+  static const std::array<QString, kVociDitta> k{
+      QStringLiteral("Nome"),           QStringLiteral("Indirizzo"),      QStringLiteral("CAP"),
+      QStringLiteral("Comune"),         QStringLiteral("Provincia"),      QStringLiteral("Partita IVA"),
+      QStringLiteral("Codice Fiscale"), QStringLiteral("Campo Libero 1"), QStringLiteral("Campo Libero 2"),
+      QStringLiteral("Pagamento"),      QStringLiteral("Banca Appoggio"), QStringLiteral("Iban"),
+      QStringLiteral("Aliquota Iva"),
+  };
+  return k;
+}
+
+DatiDitta LeggiDitta() {
+  const FileIni ini(FileNumerazione());
+  DatiDitta v;
+  for (int i = 0; i < kVociDitta; ++i) v[size_t(i)] = ini.leggi(kSezioneDitta, ChiaviDitta()[size_t(i)], QString());
+  return v;
+}
+
+void ScriviDitta(const DatiDitta& valori) {
+  FileIni ini(FileNumerazione());
+  for (int i = 0; i < kVociDitta; ++i) ini.scrivi(kSezioneDitta, ChiaviDitta()[size_t(i)], Trim(valori[size_t(i)]));
+  ini.salva();
+}
+
+QString LeggiNumerazione(const QString& sezione, const QString& chiave) {
+  return FileIni(FileNumerazione()).leggi(sezione, chiave, QString());
+}
+
+void ScriviNumerazione(const QString& sezione, const QString& chiave, const QString& valore) {
+  FileIni ini(FileNumerazione());
+  ini.scrivi(sezione, chiave, valore);
+  ini.salva();
+}
+
+}  // namespace core

@@ -1,0 +1,40 @@
+#pragma once
+// Numerazione.ini: the numbering starts of DDTs and invoices and the issuing
+// company's block that the two document editors share.
+#include <QString>
+#include <array>
+
+namespace core {
+
+inline const QString kSezioneNumerazioneDDT = QStringLiteral("Numerazione Documenti di Trasporto");
+inline const QString kSezioneNumerazioneFatture = QStringLiteral("Numerazione Fatture");
+inline const QString kSezioneDitta = QStringLiteral("Ditta Emittente");
+inline const QString kChiaveInizio = QStringLiteral("Inizio");
+inline const QString kChiaveAnnoSolare = QStringLiteral("Indicazione Anno Solare");
+
+// The program folder + "Numerazione.ini".
+QString FileNumerazione();
+
+// The issuer block's keys, in the order the editors read and write them:
+// name, street, post code, town, province, partita IVA, codice fiscale, two
+// free lines, payment terms, bank, IBAN, VAT rate.
+inline constexpr int kVociDitta = 13;
+using DatiDitta = std::array<QString, kVociDitta>;
+const std::array<QString, kVociDitta>& ChiaviDitta();
+
+// The 13 values as the file holds them ("" for a missing file, section or key).
+DatiDitta LeggiDitta();
+// Writes the 13 values trimmed, in order, in one save. Throws ErroreFile when
+// the file cannot be written; the old file then stays whole.
+void ScriviDitta(const DatiDitta& valori);
+
+// One key of Numerazione.ini ("" when missing), and its write in one save
+// (throws ErroreFile, the old file whole).
+QString LeggiNumerazione(const QString& sezione, const QString& chiave);
+void ScriviNumerazione(const QString& sezione, const QString& chiave, const QString& valore);
+
+inline const QString kMessaggioImpostazioni = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+}  // namespace core

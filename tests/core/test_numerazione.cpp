@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "core/Cartella.h"
+#include "core/Errori.h"
+#include "core/Numerazione.h"
+
+using namespace core;
+
+namespace {
+
+class Numerazione : public ::testing::Test {
+ protected:
+  QTemporaryDir tmp;
+  void SetUp() override { ImpostaCartellaProgramma(tmp.path()); }
+  void TearDown() override { ImpostaCartellaProgramma(QString()); }
+  QByteArray file() const {
+    QFile f(FileNumerazione());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+DatiDitta Ditta(const char* nome) {
+  DatiDitta d;
+  d[0] = QString::fromUtf8(nome);
+  d[4] = QStringLiteral(" MI ");
+  d[12] = QStringLiteral("22");
+  return d;
+}
+
+}  // namespace
+
+TEST_F(Numerazione, DittaSenzaFileELetturaScrittura) {
+  for (const QString& v : LeggiDitta()) EXPECT_EQ(v, QString());
+  ScriviDitta(Ditta("  Rossi Società "));
+  EXPECT_EQ(file(),
+            "[Ditta Emittente]\r\nNome=Rossi Societ\xe0\r\nIndirizzo=\r\nCAP=\r\nComune=\r\nProvincia=MI\r\n"
+            "Partita IVA=\r\nCodice Fiscale=\r\nCampo Libero 1=\r\nCampo Libero 2=\r\nPagamento=\r\n"
+            "Banca Appoggio=\r\nIban=\r\nAliquota Iva=22\r\n");
+  const DatiDitta letti = LeggiDitta();
+  EXPECT_EQ(letti[0], QString::fromUtf8("Rossi Società"));
+  EXPECT_EQ(letti[4], QStringLiteral("MI"));
+  EXPECT_EQ(letti[12], QStringLiteral("22"));
+}
+
+TEST_F(Numerazione, AltreSezioniRestanoIntatte) {
+  ScriviNumerazione(kSezioneNumerazioneDDT, kChiaveInizio, QStringLiteral("100"));
+  ScriviNumerazione(kSezioneNumerazioneFatture, kChiaveAnnoSolare, QString::fromUtf8("Sì"));
+  ScriviDitta(Ditta("A"));
+  ScriviDitta(Ditta("B"));
+  EXPECT_EQ(LeggiNumerazione(kSezioneNumerazioneDDT, kChiaveInizio), QStringLiteral("100"));
+  EXPECT_EQ(LeggiNumerazione(kSezioneNumerazioneFatture, kChiaveAnnoSolare), QString::fromUtf8("Sì"));
+  EXPECT_EQ(LeggiDitta()[0], QStringLiteral("B"));
+  EXPECT_TRUE(file().startsWith("[Numerazione Documenti di Trasporto]\r\nInizio=100\r\n"));
+  EXPECT_EQ(file().count("Nome="), 1);
+}
+
+TEST_F(Numerazione, ScritturaNegataLasciaIlFileIntero) {
+  ScriviDitta(Ditta("Vecchia"));
+  const QByteArray prima = file();
+  // A disk that takes no more than a few bytes.
+  rlimit vecchio{};
+  getrlimit(RLIMIT_FSIZE, &vecchio);
+  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit stretto = vecchio;
+  stretto.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &stretto);
+  bool ditta = false, inizio = false;
+  try {
+    ScriviDitta(Ditta("Nuova"));
+  } catch (const ErroreFile&) {
+    ditta = true;
+  }
+  try {
+    ScriviNumerazione(kSezioneNumerazioneDDT, kChiaveInizio, QStringLiteral("5"));
+  } catch (const ErroreFile&) {
+    inizio = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &vecchio);
+  std::signal(SIGXFSZ, segnale);
+  EXPECT_TRUE(ditta);
+  EXPECT_TRUE(inizio);
+  EXPECT_EQ(file(), prima);
+}
