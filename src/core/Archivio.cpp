@@ -8,18 +8,38 @@
 
 namespace core {
 
-Tracciato::Tracciato(std::initializer_list<Campo> campi) : campi_(campi) {
-  offset_.reserve(campi_.size());
-  for (const Campo& c : campi_) {
-    offset_.push_back(dimensione_);
-    dimensione_ += c.capacita + 1;
+namespace {
+// Quant + 7 -> Quant07.
+std::string NomeInSerie(const char* nome, int k) {
+  return std::string(nome) + char('0' + k / 10 % 10) + char('0' + k % 10);
+}
+}  // namespace
+
+Tracciato::Tracciato(std::span<const VoceTracciato> voci) {
+  campi_.reserve(size_t(NumeroCampiDi(voci)));
+  for (const VoceTracciato& v : voci) {
+    if (v.serie <= 0) {
+      campi_.push_back({v.nome, v.capacita, dimensione_, 0});
+      dimensione_ += v.capacita + 1;
+      continue;
+    }
+    for (int k = 1; k <= v.serie; ++k) {
+      campi_.push_back({NomeInSerie(v.nome, k), v.capacita, dimensione_, v.serie});
+      dimensione_ += v.capacita + 1;
+    }
   }
 }
 
 int Tracciato::indice(const char* nome) const {
   for (size_t i = 0; i < campi_.size(); ++i)
-    if (std::strcmp(campi_[i].nome, nome) == 0) return int(i);
+    if (campi_[i].nome == nome) return int(i);
   return -1;
+}
+
+int Tracciato::indice(const char* serie, int k) const {
+  if (k < 1 || k > 99) return -1;
+  const int i = indice(NomeInSerie(serie, k).c_str());
+  return i >= 0 && campi_[size_t(i)].serie >= k ? i : -1;
 }
 
 Scheda::Scheda(const Tracciato& t) : t_(&t), buf_(t.dimensione(), '\0') {}

@@ -5,29 +5,58 @@
 #include <QFile>
 #include <QString>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace core {
 
-struct Campo {
+// One entry of a layout table: a field, or a series of `serie` fields of one
+// capacity whose names carry two digits (nome01, nome02, ...: Quant01...Quant30).
+struct VoceTracciato {
   const char* nome;
   int capacita;
+  int serie = 0;  // 0: a single field
 };
+constexpr VoceTracciato Serie(const char* nome, int n, int capacita) { return {nome, capacita, n}; }
+
+// What a table declares, so the layout's header can check it at compile time.
+constexpr int NumeroCampiDi(std::span<const VoceTracciato> voci) {
+  int n = 0;
+  for (const auto& v : voci) n += v.serie > 0 ? v.serie : 1;
+  return n;
+}
+// Every field takes its length byte and its capacity.
+constexpr int DimensioneDi(std::span<const VoceTracciato> voci) {
+  int d = 0;
+  for (const auto& v : voci) d += (v.serie > 0 ? v.serie : 1) * (v.capacita + 1);
+  return d;
+}
 
 class Tracciato {
  public:
-  Tracciato(std::initializer_list<Campo> campi);
+  Tracciato(std::initializer_list<VoceTracciato> voci) : Tracciato(std::span<const VoceTracciato>(voci)) {}
+  explicit Tracciato(std::span<const VoceTracciato> voci);
   int dimensione() const { return dimensione_; }
   int numeroCampi() const { return int(campi_.size()); }
-  int offset(int i) const { return offset_[size_t(i)]; }
+  int offset(int i) const { return campi_[size_t(i)].offset; }
   int capacita(int i) const { return campi_[size_t(i)].capacita; }
-  const char* nome(int i) const { return campi_[size_t(i)].nome; }
+  const char* nome(int i) const { return campi_[size_t(i)].nome.c_str(); }
   // -1 when no field has that name.
   int indice(const char* nome) const;
+  // The k-th field (from 1) of the series nome; -1 when there is no such element.
+  int indice(const char* serie, int k) const;
+  // The k-th field (from 1) of a series whose first field is primo.
+  static constexpr int elemento(int primo, int k) { return primo + k - 1; }
 
  private:
-  std::vector<Campo> campi_;
-  std::vector<int> offset_;
+  struct Voce {
+    std::string nome;
+    int capacita;
+    int offset;
+    int serie;  // the series' length, 0 for a single field
+  };
+  std::vector<Voce> campi_;
   int dimensione_ = 0;
 };
 

@@ -7,17 +7,23 @@
 
 namespace core {
 
+namespace {
+constexpr VoceTracciato kArticolo[] = {
+    {"Codice", 30},        {"Tipologia", 250},   {"Marca", 250},          {"Modello", 250},
+    {"Accessori", 250},    {"Descrizione", 250}, {"Fornitore", 250},      {"Recapiti", 50},
+    {"Data", 50},          {"Costo", 15},        {"Valore", 15},          {"Documento", 250},
+    {"Ordine", 250},       {"Prezzo", 15},       {"PercIva", 2},          {"Prezzo_con_Iva", 15},
+    {"Collocazione", 250}, {"Giacenza", 15},     {"Sottoscorta", 15},     {"Altezza", 30},
+    {"Larghezza", 30},     {"Lunghezza", 30},    {"Scadenza", 30},        {"Note", 250},
+    {"File01", 250},       {"File02", 250},      {"File03", 250},         {"Desc01", 250},
+    {"Desc02", 250},       {"Desc03", 250},      {"Cartella", 250},       {"CartellaDesc", 250},
+};
+static_assert(DimensioneDi(kArticolo) == TSchedaArticolo::Dimensione);
+static_assert(NumeroCampiDi(kArticolo) == TSchedaArticolo::NumeroCampi);
+}  // namespace
+
 const Tracciato& TSchedaArticolo::tracciato() {
-  static const Tracciato t{
-      {"Codice", 30},        {"Tipologia", 250},   {"Marca", 250},          {"Modello", 250},
-      {"Accessori", 250},    {"Descrizione", 250}, {"Fornitore", 250},      {"Recapiti", 50},
-      {"Data", 50},          {"Costo", 15},        {"Valore", 15},          {"Documento", 250},
-      {"Ordine", 250},       {"Prezzo", 15},       {"PercIva", 2},          {"Prezzo_con_Iva", 15},
-      {"Collocazione", 250}, {"Giacenza", 15},     {"Sottoscorta", 15},     {"Altezza", 30},
-      {"Larghezza", 30},     {"Lunghezza", 30},    {"Scadenza", 30},        {"Note", 250},
-      {"File01", 250},       {"File02", 250},      {"File03", 250},         {"Desc01", 250},
-      {"Desc02", 250},       {"Desc03", 250},      {"Cartella", 250},       {"CartellaDesc", 250},
-  };
+  static const Tracciato t(kArticolo);
   return t;
 }
 

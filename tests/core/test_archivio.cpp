@@ -54,6 +54,43 @@ TEST_F(Archivi, TracciatoArticolo) {
   EXPECT_EQ(t.indice("Nessuno"), -1);
 }
 
+// A layout with series, checked against a hand-computed table.
+TEST(Tracciato, SerieNomiEOffset) {
+  static constexpr VoceTracciato voci[] = {{"Numero", 10}, Serie("Quant", 3, 5), {"Note", 2}, Serie("Prezzo", 12, 4)};
+  static_assert(NumeroCampiDi(voci) == 17);
+  static_assert(DimensioneDi(voci) == 11 + 3 * 6 + 3 + 12 * 5);
+  const Tracciato t(voci);
+  EXPECT_EQ(t.dimensione(), 92);
+  ASSERT_EQ(t.numeroCampi(), 17);
+  const struct {
+    int i;
+    const char* nome;
+    int offset, capacita;
+  } attesi[] = {{0, "Numero", 0, 10},   {1, "Quant01", 11, 5},  {2, "Quant02", 17, 5},   {3, "Quant03", 23, 5},
+                {4, "Note", 29, 2},     {5, "Prezzo01", 32, 4}, {13, "Prezzo09", 72, 4}, {14, "Prezzo10", 77, 4},
+                {16, "Prezzo12", 87, 4}};
+  for (const auto& a : attesi) {
+    EXPECT_STREQ(t.nome(a.i), a.nome);
+    EXPECT_EQ(t.offset(a.i), a.offset) << a.nome;
+    EXPECT_EQ(t.capacita(a.i), a.capacita) << a.nome;
+    EXPECT_EQ(t.indice(a.nome), a.i);
+  }
+  EXPECT_EQ(t.indice("Quant", 1), 1);
+  EXPECT_EQ(t.indice("Quant", 3), 3);
+  EXPECT_EQ(t.indice("Prezzo", 10), 14);
+  EXPECT_EQ(Tracciato::elemento(5, 10), 14);
+  for (int k : {0, 4, -1, 100}) EXPECT_EQ(t.indice("Quant", k), -1) << k;
+  EXPECT_EQ(t.indice("Numero", 1), -1);  // not a series
+  EXPECT_EQ(t.indice("Quant"), -1);      // a series has no field of its bare name
+
+  // A record of that layout reads and writes its series elements in place.
+  Scheda s(t);
+  s.scrivi(t.indice("Quant", 2), QStringLiteral("12345678"));
+  EXPECT_EQ(s.bytes().mid(17, 6), QByteArray("\x05" "12345"));
+  EXPECT_EQ(s.leggi(t.indice("Quant", 2)), QStringLiteral("12345"));
+  EXPECT_EQ(s.leggi(t.indice("Quant", 3)), QString());
+}
+
 TEST_F(Archivi, AperturaCreaENonTronca) {
   {
     Archivio a(path(), S);
