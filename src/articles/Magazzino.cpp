@@ -520,9 +520,16 @@ void TfrmMagazzino::cmdWebClick() {
     txtMarca->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // Only what would end or change the query is escaped; blanks and accented letters stay readable.
+  auto query = [](QString t) {
+    return t.replace(QLatin1Char('%'), QLatin1String("%25"))
+        .replace(QLatin1Char('&'), QLatin1String("%26"))
+        .replace(QLatin1Char('#'), QLatin1String("%23"))
+        .replace(QLatin1Char('+'), QLatin1String("%2B"));
+  };
   try {
-    TMisc::Open(QLatin1Char('"') + kMotoreRicerca + marca + QLatin1Char(' ') + core::Trim(txtModello->text()) +
-                QLatin1Char('"'));
+    TMisc::Open(QLatin1Char('"') + kMotoreRicerca + query(marca) + QLatin1Char(' ') +
+                query(core::Trim(txtModello->text())) + QLatin1Char('"'));
   } catch (...) {
     ui::avviso(kErroreWeb);
   }

@@ -1,5 +1,7 @@
 #include "articles/Riepilogo.h"
 
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -75,9 +77,10 @@ void TfrmRiepilogo::FormShow() {
       if (tipologia.isEmpty() || !ui::MinuscoleAZ(tipologia).contains(ago)) return;
     }
     righe.append(RigaInventario(r));
-    // A value that is not a number counts as 0: the article is still listed.
+    // A value that is not a number counts as 0: the article is still listed. So does one
+    // that would make the total infinite, which no later value could bring back.
     double valore = 0;
-    if (core::TestoInNumero(r.testo(A::Valore), valore)) totale += valore;
+    if (core::TestoInNumero(r.testo(A::Valore), valore) && std::isfinite(totale + valore)) totale += valore;
   });
   if (!ok) {
     // The running total as it stood; an archive that could not be opened listed nothing and keeps "0,00".

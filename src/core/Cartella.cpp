@@ -45,8 +45,9 @@ bool AnnoValido(const QString& anno) {
 void ScriviFileAtomico(const QString& path, const QByteArray& data) {
   const QFileInfo fi(path);
   const QByteArray destinazione = QFile::encodeName(fi.absoluteFilePath());
-  QByteArray temporaneo = QFile::encodeName(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
-                                            QStringLiteral(".XXXXXX"));
+  // A short temporary name: the target's own name plus a suffix could pass the
+  // file system's 255-byte limit for a name the target itself fits in.
+  QByteArray temporaneo = QFile::encodeName(fi.absolutePath() + QStringLiteral("/.zoz.XXXXXX"));
   auto errore = [&](const char* cosa) {
     return ErroreFile(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(errno));
   };

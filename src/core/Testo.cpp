@@ -1,9 +1,11 @@
 #include "core/Testo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace core {
 
@@ -139,24 +141,34 @@ bool Analizza(const QString& testo, Numero& n) {
   return true;
 }
 
-// After from_chars said out of range: true when the value is too small (it
-// reads as zero), false when it is too large to hold.
-bool TroppoPiccolo(const Numero& n) {
-  long e = 0;
+// After from_chars said out of range: the value is 0,ddd... times ten to the
+// power of the magnitude, with the exponent read whole (saturated far beyond any
+// floating type, which keeps the sign of the magnitude right however many digits
+// it has).
+long long Grandezza(const Numero& n, std::string& cifre) {
+  long long e = 0;
   if (n.esponente.size() > 1) {
-    const std::string cifreEsp = n.esponente.substr(n.esponente[1] == '+' || n.esponente[1] == '-' ? 2 : 1);
-    e = cifreEsp.size() > 6 ? 999999 : std::stol(cifreEsp);
+    for (size_t k = n.esponente[1] == '+' || n.esponente[1] == '-' ? 2 : 1; k < n.esponente.size(); ++k)
+      e = std::min(e * 10 + (n.esponente[k] - '0'), 1'000'000'000'000LL);
     if (n.esponente[1] == '-') e = -e;
   }
-  // Position of the first significant digit relative to the comma.
-  size_t primo = n.mantissa.find_first_not_of("0.");
-  long pos = 0;
-  if (primo != std::string::npos) {
-    size_t punto = n.mantissa.find('.');
-    if (punto == std::string::npos) punto = n.mantissa.size();
-    pos = primo < punto ? long(punto - primo) : -long(primo - punto - 1);
-  }
-  return pos + e <= 0;
+  const size_t primo = std::min(n.mantissa.find_first_not_of("0."), n.mantissa.size());
+  const size_t punto = std::min(n.mantissa.find('.'), n.mantissa.size());
+  const long long pos = primo < punto ? (long long)(punto - primo) : -(long long)(primo - punto - 1);
+  cifre = n.mantissa.substr(primo);
+  cifre.erase(std::remove(cifre.begin(), cifre.end(), '.'), cifre.end());
+  return pos + e;
+}
+
+// Whether significant digits just above the largest double round, at the 15 digits
+// of the general number text, to no more than its written form 1,79769313486232E308,
+// so that text reads back as the largest double.
+bool EntroIlMassimoScritto(const std::string& cifre) {
+  std::string quindici = cifre.substr(0, 15);
+  quindici.resize(15, '0');
+  unsigned long long n = std::stoull(quindici);
+  if (cifre.size() > 15 && cifre[15] >= '5') ++n;
+  return n <= 179769313486232ULL;
 }
 
 template <class T>
@@ -168,8 +180,14 @@ bool Leggi(const QString& testo, T& out) {
   auto [p, ec] = std::from_chars(c.data(), c.data() + c.size(), v, std::chars_format::general);
   if (p != c.data() + c.size()) return false;
   if (ec == std::errc::result_out_of_range) {
-    if (!TroppoPiccolo(n)) return false;
-    v = 0;
+    std::string cifre;
+    const long long grandezza = Grandezza(n, cifre);
+    if (cifre.empty() || grandezza <= 0)
+      v = 0;  // too small: zero
+    else if (std::is_same_v<T, double> && grandezza == 309 && EntroIlMassimoScritto(cifre))
+      v = std::numeric_limits<T>::max();
+    else
+      return false;
   } else if (ec != std::errc()) {
     return false;
   }

@@ -10,6 +10,7 @@
 
 #include "core/Cartella.h"
 #include "core/Testo.h"
+#include "core/Win1252.h"
 #include "shell/Comuni.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
@@ -137,6 +138,30 @@ QPushButton* TfrmAllegaCartella::apri(int k) const { return k == 1 ? btnApri01 :
 
 void TfrmAllegaCartella::FileCambiato(int k) { apri(k)->setEnabled(!core::Trim(file(k)->text()).isEmpty()); }
 
+// Whether the card can store the name as it is and Apri find the copy again by it:
+// Windows-1252 only, nothing a trim would take away, no folder separator, and no
+// longer than the card's file-name fields.
+bool TfrmAllegaCartella::NomeMemorizzabile(const QString& nome) {
+  return !nome.isEmpty() && core::Trim(nome) == nome && !nome.contains(QLatin1Char('\\')) &&
+         !nome.contains(QLatin1Char('/')) && core::RappresentabileWin1252(nome) &&
+         nome.size() <= kCapacitaNome;
+}
+
+// The stored copy of a name, or "" when the name is not a plain file name inside
+// the folder: a stored name is never trusted to point elsewhere.
+QString TfrmAllegaCartella::PercorsoAllegato(const QString& nome) {
+  if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) ||
+      nome == QLatin1String(".") || nome == QLatin1String(".."))
+    return QString();
+  const QString cartella = core::CartellaProgramma() + kCartella;
+  const QString percorso = cartella + "/" + nome;
+  const QFileInfo info(percorso);
+  // A link inside the folder must not lead out of it.
+  if (info.exists() && QFileInfo(info.canonicalFilePath()).absolutePath() != QDir(cartella).canonicalPath())
+    return QString();
+  return percorso;
+}
+
 void TfrmAllegaCartella::Sfoglia(int k) {
   const QString scelto = ui::dialogs().apriFile(this, dlgFile.titolo, dlgFile.filtro, QString());
   const QString precedente = file(k)->text();
@@ -148,6 +173,11 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   // A cancelled dialog copies nothing.
   if (scelto.isEmpty()) return;
 
+  if (!NomeMemorizzabile(nome)) {
+    ui::avviso(kNomeNonMemorizzabile);
+    file(k)->setText(precedente);
+    return;
+  }
   const QString destinazione = cartella + "/" + nome;
   const QFileInfo infoDest(destinazione);
   if (cartellaPronta && infoDest.exists()) {
@@ -165,7 +195,8 @@ void TfrmAllegaCartella::Sfoglia(int k) {
 }
 
 void TfrmAllegaCartella::Apri(int k) {
-  TMisc::Open("\"" + core::CartellaProgramma() + kCartella + "/" + core::Trim(file(k)->text()) + "\"");
+  const QString percorso = PercorsoAllegato(core::Trim(file(k)->text()));
+  if (!percorso.isEmpty()) TMisc::Open("\"" + percorso + "\"");
 }
 
 void TfrmAllegaCartella::Cancella(int k) { file(k)->clear(); }

@@ -63,6 +63,11 @@ class TfrmAllegaCartella : public ui::Form {
 
   // The screen whose labels receive the result for a key, or nullptr.
   static ui::Form* Destinatario(const QString& chiave);
+  // The capacity of a card's file-name fields (File01 to File03), in bytes.
+  static constexpr int kCapacitaNome = 250;
+  static bool NomeMemorizzabile(const QString& nome);
+  // The stored copy's path for a stored name, "" when it would lead outside the folder.
+  static QString PercorsoAllegato(const QString& nome);
 
  protected:
   void FormShow() override;
@@ -78,3 +83,7 @@ class TfrmAllegaCartella : public ui::Form {
 };
 
 extern TfrmAllegaCartella* frmAllegaCartella;
+
+inline const QString kNomeNonMemorizzabile = QStringLiteral(
+    "Attenzione: il nome del file non può essere memorizzato nella scheda.\n\r\n\rRinominare il file con un nome più "
+    "breve e senza caratteri speciali prima di allegarlo.");

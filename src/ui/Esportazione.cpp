@@ -180,7 +180,8 @@ void SchermoEsportazione::FormShow() {
     ScorriArchivio(path, *d_.tracciato,
                    [this](const RecordGrezzo& r, qint64) { modello_->aggiungiRecord(r); });
   } catch (...) {
-    // The grid keeps what it had.
+    // The grid keeps what it had, silently; the export command refuses to write it.
+    letturaFallita_ = true;
   }
   if (modello_->righe() == 0) modello_->vuote(10);
   modello_->fine();
@@ -188,6 +189,11 @@ void SchermoEsportazione::FormShow() {
 
 void SchermoEsportazione::cmdEsportaClick() {
   if (!domanda(kDomandaEsporta)) return;
+  // An empty or partial grid would replace the last good file.
+  if (letturaFallita_) {
+    avviso(core::kMessaggioArchivio);
+    return;
+  }
   try {
     std::vector<core::ColonnaExcel> colonne;
     for (const ColonnaEsportazione& c : d_.colonne) colonne.push_back({c.titolo, c.larghezza, c.destra});

@@ -94,6 +94,7 @@ class SchermoEsportazione : public Form {
  private:
   DescrizioneEsportazione d_;
   ModelloGriglia* modello_;
+  bool letturaFallita_ = false;  // the archive could not be read in full
 };
 
 inline const QString kDomandaEsporta = QStringLiteral(

@@ -125,6 +125,20 @@ TEST_F(Esporta, UnFileNonSostituibileDaLAvvisoSemplice) {
   EXPECT_TRUE(aperti.isEmpty());
 }
 
+// An archive that could not be read leaves the grid without its records: exporting
+// it would replace the last good file with an empty one and call that a success.
+TEST_F(Esporta, ArchivioIlleggibileNonSostituisceIlFile) {
+  QDir().mkpath(dir + "Magazzino.pro");
+  scriviFile("Magazzino.xls", "esportazione precedente");
+  auto e = apri();
+  clic(e->cmdEsporta);
+  ASSERT_EQ(dlg.testi(), (QStringList{ui::kDomandaEsporta, core::kMessaggioArchivio}));
+  EXPECT_EQ(dlg.boxes[1].tipo, Box::Notifica);
+  EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Avviso);
+  EXPECT_EQ(leggiFile("Magazzino.xls"), "esportazione precedente");
+  EXPECT_TRUE(aperti.isEmpty());
+}
+
 TEST_F(Esporta, DidascaliaEGuida) {
   auto e = apri();
   EXPECT_EQ(e->caption(), " Esporta archivio prodotti e servizi in Microsoft Excel");

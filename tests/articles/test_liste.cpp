@@ -150,6 +150,8 @@ TEST_F(Inventario, TotaliEValoriNonNumerici) {
       {{"1,23456"}, "€ 1,2346"},
       {{"abc", "10"}, "€ 10,00"},  // listed, counted as 0
       {{"", "2,5"}, "€ 2,50"},
+      // In file order, a value that would make the total infinite is skipped; later ones still count.
+      {{"1E308", "1E308", "-1E308", "5"}, "€ 5,00"},
   };
   for (const auto& [valori, totale] : casi) {
     SCOPED_TRACE(totale.toStdString());

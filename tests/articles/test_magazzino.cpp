@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QUrlQuery>
 
 #include "articles/ArticoliTest.h"
 #include "articles/ExpMagazzino.h"
@@ -10,6 +11,7 @@
 #include "articles/TrovaMagazzino.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
+#include "ui/Shell.h"
 #include "core/Archivio.h"
 #include "ui/Editore.h"
 
@@ -456,6 +458,13 @@ TEST_F(CardCommands, WebSearchOnBrandAndModel) {
   EXPECT_TRUE(aperti[0].startsWith("\"http"));
   EXPECT_TRUE(aperti[0].endsWith("/search?q=ACME X 200\"")) << aperti[0].toStdString();
   EXPECT_TRUE(aperti[1].endsWith("/search?q=ACME \""));
+  // Only the characters that would cut or change the query are escaped.
+  riscrivi(card->txtMarca, "A&B#1");
+  riscrivi(card->txtModello, "50% + 2");
+  clic(card->cmdWeb);
+  ASSERT_EQ(aperti.size(), 3);
+  EXPECT_TRUE(aperti[2].endsWith("/search?q=A%26B%231 50%25 %2B 2\"")) << aperti[2].toStdString();
+  EXPECT_EQ(QUrlQuery(ui::Shell::url(aperti[2])).queryItemValue("q", QUrl::FullyDecoded), "A&B#1 50% + 2");
 }
 
 TEST_F(CardCommands, HintBar) {

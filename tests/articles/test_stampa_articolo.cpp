@@ -157,7 +157,7 @@ TEST_F(StampaArticolo, ASecondPdfReplacesTheFileWithoutAsking) {
   const QString t = testo();
   EXPECT_TRUE(t.contains("ALTRO-002"));
   EXPECT_FALSE(t.contains("ART-001"));
-  EXPECT_TRUE(QDir(dir).entryList({"*.pdf*"}, QDir::Files | QDir::Hidden) == QStringList({"Articolo.pdf"}));
+  EXPECT_TRUE(QDir(dir).entryList({"*.pdf*", ".*"}, QDir::Files | QDir::Hidden) == QStringList({"Articolo.pdf"}));
 }
 
 TEST_F(StampaArticolo, AnUnwritableFileGivesTheWarningAndNoQuestion) {

@@ -106,6 +106,41 @@ TEST(Testo, TestoInNumero) {
   EXPECT_EQ(v, 999999999999999.0);
 }
 
+// Out-of-range values: the exponent is read whole, however many digits it has,
+// and the written form of the largest double reads back as the largest double.
+TEST(Testo, TestoInNumeroFuoriScala) {
+  const double max = std::numeric_limits<double>::max();
+  const std::string uno310 = "1" + std::string(310, '0');
+  const std::string decimale330 = "0," + std::string(330, '0') + "1";
+  struct Caso {
+    std::string s;
+    bool ok;
+    double v;
+  } const casi[] = {
+      {uno310 + "E-0000001", false, 0},                 // 1E309
+      {uno310 + "E-0000002", true, 1e308},              // 1E308
+      {decimale330 + "E+0000001", true, 0},             // 1E-330
+      {decimale330 + "E+0000331", true, 1},
+      {"1E-99999999999999999999999", true, 0},
+      {"1E+99999999999999999999999", false, 0},
+      {"-1E+0000000308", true, -1e308},
+      {"0E+99999999999999999999999", true, 0},
+      {"1,79769313486232E308", true, max},
+      {"-1,79769313486232E308", true, -max},
+      {"1,797693134862316E308", true, max},
+      {"1,7976931348623249E308", true, max},
+      {"1,797693134862325E308", false, 0},
+      {"1,79769313486233E308", false, 0},
+      {"17976931348623,2E295", true, max},
+  };
+  for (const Caso& c : casi) {
+    double v = -99;
+    EXPECT_EQ(TestoInNumero(QString::fromStdString(c.s), v), c.ok) << c.s;
+    if (c.ok) EXPECT_EQ(v, c.v) << c.s;
+  }
+  EXPECT_EQ(NumeroInTesto(max), U("1,79769313486232E308"));
+}
+
 TEST(Testo, NumeroInTesto) {
   struct Caso {
     double v;

@@ -241,6 +241,9 @@ class Allegati : public zt::ScreenTest {
   QString origine(const QString& nome) const { return dir + "origine/" + nome; }
   QByteArray allegato(const QString& nome) const { return leggiFile("Documenti_Allegati/" + nome); }
   const QString kFallita = "Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.";
+  const QString kNomeRifiutato =
+      "Attenzione: il nome del file non può essere memorizzato nella scheda.\n\r\n\rRinominare il file con un nome più "
+      "breve e senza caratteri speciali prima di allegarlo.";
   const QString kSovrascrivi =
       "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\nSi vuole "
       "sovrascrivere il file esistente?";
@@ -388,6 +391,61 @@ TEST_F(Allegati, ScritturaInterrottaNonSostituisceIlFileMemorizzato) {
   EXPECT_EQ(f->txtFile02->text(), "prima.doc");
   EXPECT_EQ(allegato("manuale.pdf"), "vecchio manuale");
   EXPECT_EQ(QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden), QStringList{"manuale.pdf"});
+}
+
+// A name the card could not store as it is would leave the card pointing at no
+// copy: it is refused before anything is copied.
+TEST_F(Allegati, NomiCheLaSchedaNonPuoMemorizzare) {
+  const QString nomi[] = {"文件.pdf", "😀.jpg", " prima.pdf", "dopo.pdf ", "fine\x01", "a\\b.pdf",
+                          QString(251, 'n')};
+  for (const QString& nome : nomi) {
+    SCOPED_TRACE(nome.toStdString());
+    ASSERT_TRUE(QFile(origine(nome)).open(QIODevice::WriteOnly));
+    dlg.boxes.clear();
+    Schermo<TfrmAllegaCartella> f;
+    f->txtFile01->setText("precedente.doc");
+    f->show();
+    dlg.file.push_back(origine(nome));
+    zt::clic(f->btnSfoglia01);
+    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kNomeRifiutato}));
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+    EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+    EXPECT_TRUE(QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden).isEmpty());
+  }
+}
+
+// Up to the card's 250 bytes a name is attached, even where the target's name
+// plus a temporary suffix would pass the file system's limit.
+TEST_F(Allegati, NomeLungoQuantoIlCampo) {
+  const QString nome = QString(246, 'x') + ".pdf";
+  scriviFile("origine/" + nome, "lungo");
+  Schermo<TfrmAllegaCartella> f;
+  f->show();
+  dlg.file.push_back(origine(nome));
+  zt::clic(f->btnSfoglia01);
+  EXPECT_EQ(dlg.testi(), QStringList{"Selezionare il file da allegare:"});
+  EXPECT_EQ(f->txtFile01->text(), nome);
+  EXPECT_EQ(allegato(nome), "lungo");
+}
+
+// Apri opens only a plain name inside the folder, whatever the card holds.
+TEST_F(Allegati, ApriNonEsceDallaCartella) {
+  scriviFile("segreto.txt", "fuori");
+  scriviFile("Documenti_Allegati/buono.txt", "dentro");
+  ASSERT_TRUE(QFile::link(dir + "segreto.txt", dir + "Documenti_Allegati/collegamento.txt"));
+  const QString nomi[] = {"../segreto.txt", "../../../../etc/passwd", "..", ".", "sotto/buono.txt",
+                          "..\\segreto.txt", "collegamento.txt"};
+  Schermo<TfrmAllegaCartella> f;
+  f->show();
+  for (const QString& nome : nomi) {
+    f->txtFile01->setText(nome);
+    zt::clic(f->btnApri01);
+    EXPECT_TRUE(aperti.isEmpty()) << nome.toStdString();
+  }
+  f->txtFile01->setText(" buono.txt ");
+  zt::clic(f->btnApri01);
+  EXPECT_EQ(aperti, QStringList{"\"" + dir + "Documenti_Allegati/buono.txt\""});
+  EXPECT_TRUE(dlg.boxes.empty());
 }
 
 TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
