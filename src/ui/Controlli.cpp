@@ -30,18 +30,21 @@ bool carattereAmmesso(Filtro f, QChar c) {
   return true;
 }
 
-// Trim of codes up to 32, then a-z to A-Z; accented letters stay as they are.
-QString maiuscoloDigitato(const QString& s) {
+}  // namespace
+
+QString Trasformato(const QString& s, Trasforma t) {
   int a = 0, b = int(s.size());
-  while (a < b && s.at(a).unicode() <= 32) ++a;
-  while (b > a && s.at(b - 1).unicode() <= 32) --b;
+  if (t == Trasforma::Trim || t == Trasforma::TrimMaiuscolo) {
+    while (a < b && s.at(a).unicode() <= 32) ++a;
+    while (b > a && s.at(b - 1).unicode() <= 32) --b;
+  }
   QString r = s.mid(a, b - a);
-  for (QChar& c : r)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+  // Accented letters stay as they are.
+  if (t == Trasforma::Maiuscolo || t == Trasforma::TrimMaiuscolo)
+    for (QChar& c : r)
+      if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
   return r;
 }
-
-}  // namespace
 
 Edit::Edit(QWidget* parent, const QString& nome) : QLineEdit(parent) {
   if (!nome.isEmpty()) setObjectName(nome);
@@ -108,6 +111,13 @@ void Edit::keyPressEvent(QKeyEvent* e) {
       }
     }
   }
+  if (!rifiutati_.isEmpty() && !comando) {
+    for (QChar c : t)
+      if (rifiutati_.contains(c)) {
+        e->accept();
+        return;
+      }
+  }
   if (e->matches(QKeySequence::Paste)) {
     e->accept();
     insertFromMimeData();
@@ -126,16 +136,20 @@ void Edit::keyPressEvent(QKeyEvent* e) {
 
 void Edit::keyReleaseEvent(QKeyEvent* e) {
   QLineEdit::keyReleaseEvent(e);
+  if (momento_ == Momento::RilascioTasto && !isReadOnly()) applicaTrasforma();
   emit tastoSu(e);
 }
 
 void Edit::inputMethodEvent(QInputMethodEvent* e) {
-  if (e->commitString().isEmpty() || (max_ <= 0 && filtro_ == Filtro::Nessuno)) {
+  if (e->commitString().isEmpty() || (max_ <= 0 && filtro_ == Filtro::Nessuno && rifiutati_.isEmpty())) {
     QLineEdit::inputMethodEvent(e);
     return;
   }
+  // Composed text is typed text: the refused characters go too.
+  QString commit = e->commitString();
+  for (QChar c : rifiutati_) commit.remove(c);
   QInputMethodEvent ev(e->preeditString(), e->attributes());
-  ev.setCommitString(ammesso(e->commitString()), e->replacementStart(), e->replacementLength());
+  ev.setCommitString(ammesso(commit), e->replacementStart(), e->replacementLength());
   QLineEdit::inputMethodEvent(&ev);
 }
 
@@ -186,16 +200,18 @@ void Edit::mouseReleaseEvent(QMouseEvent* e) {
   QLineEdit::mouseReleaseEvent(e);
 }
 
+void Edit::applicaTrasforma() {
+  if (trasforma_ == Trasforma::Nessuna) return;
+  const QString attuale = text();
+  const QString nuovo = Trasformato(attuale, trasforma_);
+  if (nuovo == attuale) return;
+  int pos = cursorPosition();
+  setText(nuovo);
+  setCursorPosition(pos > nuovo.size() ? int(nuovo.size()) : pos);
+}
+
 void Edit::dopoModifica() {
-  if (maiuscolo_) {
-    const QString attuale = text();
-    const QString nuovo = maiuscoloDigitato(attuale);
-    if (nuovo != attuale) {
-      int pos = cursorPosition();
-      setText(nuovo);
-      setCursorPosition(pos > nuovo.size() ? int(nuovo.size()) : pos);
-    }
-  }
+  if (momento_ == Momento::Digitando) applicaTrasforma();
   emit modificato();
 }
 
@@ -232,6 +248,7 @@ void Edit::focusOutEvent(QFocusEvent* e) {
   if (!dentro_) return;
   dentro_ = false;
   mostraEffetto(false);
+  if (ancheUscendo_ && !isReadOnly()) applicaTrasforma();
   emit uscito();
 }
 
@@ -243,7 +260,7 @@ class Porta : public QWidget {
  public:
   Porta(QWidget* parent) : QWidget(parent) {}
   QFrame* eff = nullptr;
-  Edit* edit = nullptr;
+  QWidget* edit = nullptr;  // the field: an edit or a combo
   static constexpr int bordo = 3;
   QSize sizeHint() const override { return misura(edit->sizeHint()); }
   QSize minimumSizeHint() const override { return misura(edit->minimumSizeHint()); }
@@ -277,9 +294,8 @@ class Porta : public QWidget {
   bool inResize_ = false;
 };
 
-}  // namespace
-
-Campo creaCampo(QWidget* parent, const QString& nomeEdit, const QString& nomeEff) {
+// The holder with its rectangle; the field is put in by metti.
+Porta* creaPorta(QWidget* parent, const QString& nomeEff) {
   auto* holder = new Porta(parent);
   holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   auto* eff = new QFrame(holder);
@@ -289,14 +305,70 @@ Campo creaCampo(QWidget* parent, const QString& nomeEdit, const QString& nomeEff
   p.setColor(QPalette::Window, QColor(255, 222, 0));
   eff->setPalette(p);
   eff->hide();
-  auto* edit = new Edit(holder, nomeEdit);
-  edit->setEffetto(eff);
   holder->eff = eff;
-  holder->edit = edit;
-  edit->installEventFilter(holder);
-  edit->raise();
-  holder->setFocusProxy(edit);
-  return {holder, edit, eff};
+  return holder;
+}
+
+void metti(Porta* holder, QWidget* campo, Edit* edit) {
+  edit->setEffetto(holder->eff);
+  holder->edit = campo;
+  campo->installEventFilter(holder);
+  campo->raise();
+  holder->setFocusProxy(campo);
+}
+
+}  // namespace
+
+Campo creaCampo(QWidget* parent, const QString& nomeEdit, const QString& nomeEff) {
+  Porta* holder = creaPorta(parent, nomeEff);
+  auto* edit = new Edit(holder, nomeEdit);
+  metti(holder, edit, edit);
+  return {holder, edit, holder->eff};
+}
+
+const QStringList kProvince = {
+    "AG", "AL", "AN", "AO", "AP", "AQ", "AR", "AT", "AV", "BA", "BG", "BI", "BL", "BN", "BO", "BR",
+    "BS", "BT", "BZ", "CA", "CB", "CE", "CH", "CI", "CL", "CN", "CO", "CR", "CS", "CT", "CZ", "EE",
+    "EN", "FC", "FE", "FG", "FI", "FM", "FO", "FR", "GE", "GO", "GR", "IM", "IS", "KR", "LC", "LE",
+    "LI", "LO", "LT", "LU", "MB", "MC", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NA", "NO", "NU",
+    "OG", "OR", "OT", "PA", "PC", "PD", "PE", "PG", "PI", "PN", "PO", "PR", "PT", "PU", "PV", "PZ",
+    "RA", "RC", "RE", "RG", "RI", "RM", "RN", "RO", "SA", "SI", "SO", "SP", "SR", "SS", "SV", "TA",
+    "TE", "TN", "TO", "TP", "TR", "TS", "TV", "UD", "VA", "VB", "VC", "VE", "VI", "VR", "VT", "VV",
+};
+
+ComboProvincia::ComboProvincia(QWidget* parent, const QString& nome) : QComboBox(parent) {
+  setObjectName(nome);
+  setEditable(true);
+  edit_ = new Edit(this, nome + QStringLiteral("_edit"));
+  edit_->setLunghezzaMassima(2);
+  setLineEdit(edit_);
+  // Completion would change what the user types; any two characters are a province.
+  setCompleter(nullptr);
+  setInsertPolicy(QComboBox::NoInsert);
+  setMaxVisibleItems(16);
+  addItems(kProvince);
+  setCurrentIndex(-1);  // nothing selected and no text at design time
+  setEditText(QString());
+}
+
+void ComboProvincia::svuotaSelezione() {
+  const QString t = currentText();
+  setCurrentIndex(-1);  // an editable combo empties its text here: put it back
+  setEditText(t);
+}
+
+void ComboProvincia::focusInEvent(QFocusEvent* e) {
+  if (svuotaAlFuoco_) svuotaSelezione();
+  QComboBox::focusInEvent(e);
+}
+
+CampoProvincia creaCampoProvincia(QWidget* parent, const QString& nomeCombo, const QString& nomeEff) {
+  Porta* holder = creaPorta(parent, nomeEff);
+  auto* combo = new ComboProvincia(holder, nomeCombo);
+  combo->setFixedWidth(64);
+  metti(holder, combo, combo->edit());
+  holder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return {holder, combo, holder->eff};
 }
 
 QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome) {

@@ -2,8 +2,10 @@
 // The edit behaviours every screen uses: typing-only maximum length, key
 // filters, upper-casing as typed, the Enter chain, the yellow focus rectangle
 // and the hint bar; command picture buttons that take no focus.
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QStringList>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -11,6 +13,13 @@
 namespace ui {
 
 enum class Filtro { Nessuno, Cifre, CifreVirgola };
+
+// What a field does to its whole text on its own: trim (codes up to 32 at both
+// ends), upper case (a to z only), or both.
+enum class Trasforma { Nessuna, Trim, Maiuscolo, TrimMaiuscolo };
+// When: on every change the user makes, or on every key release in the field.
+enum class Momento { Digitando, RilascioTasto };
+QString Trasformato(const QString& s, Trasforma t);
 
 class Edit : public QLineEdit {
   Q_OBJECT
@@ -22,8 +31,18 @@ class Edit : public QLineEdit {
   // Digits (and ","): every other key is cleared, except Backspace, Delete,
   // Left and Right; pasted text is filtered the same way.
   void setFiltro(Filtro f) { filtro_ = f; }
+  // Characters refused when typed: neither the field nor a later handler sees
+  // them. Keys without a character pass; pasted text keeps what it holds.
+  void setRifiutati(const QString& caratteri) { rifiutati_ = caratteri; }
+  // The transform, when it runs, and whether it runs again when the focus leaves.
+  // Text set from code is left alone until then.
+  void setTrasforma(Trasforma t, Momento m = Momento::Digitando, bool ancheUscendo = false) {
+    trasforma_ = t;
+    momento_ = m;
+    ancheUscendo_ = ancheUscendo;
+  }
   // Trims and upper-cases the text as the user types.
-  void setMaiuscolo(bool on) { maiuscolo_ = on; }
+  void setMaiuscolo(bool on) { setTrasforma(on ? Trasforma::TrimMaiuscolo : Trasforma::Nessuna); }
   // Enter moves the focus to next (without pressing it when it is a button).
   void setInvioVerso(QWidget* next) { next_ = next; }
   // The yellow rectangle shown while this edit has the focus.
@@ -55,11 +74,15 @@ class Edit : public QLineEdit {
   // The text as the user's input path lets it in: filtered and cut to the room left.
   QString ammesso(const QString& s) const;
   void dopoModifica();
+  void applicaTrasforma();
   void mostraEffetto(bool on);
   bool dentro_ = false;   // between entrato and uscito
   int max_ = 0;
   Filtro filtro_ = Filtro::Nessuno;
-  bool maiuscolo_ = false;
+  QString rifiutati_;
+  Trasforma trasforma_ = Trasforma::Nessuna;
+  Momento momento_ = Momento::Digitando;
+  bool ancheUscendo_ = false;
   QPointer<QWidget> next_;
   QPointer<QWidget> eff_;
 };
@@ -71,6 +94,38 @@ struct Campo {
   QFrame* eff;      // named nomeEff, hidden until the edit has the focus
 };
 Campo creaCampo(QWidget* parent, const QString& nomeEdit, const QString& nomeEff);
+
+// The province codes of the province combos, in list order.
+extern const QStringList kProvince;
+
+// An editable combo of the province codes: its edit is an Edit (maximum length
+// 2 when typing, any two characters accepted), with no completion and no item
+// added on Enter.
+class ComboProvincia : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboProvincia(QWidget* parent, const QString& nome);
+  Edit* edit() const { return edit_; }
+  // No item selected; the text stays.
+  void svuotaSelezione();
+  // Clears the selection whenever the combo is about to take the focus.
+  void setSvuotaAlFuoco(bool on) { svuotaAlFuoco_ = on; }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  Edit* edit_;
+  bool svuotaAlFuoco_ = false;
+};
+
+// A province combo in a holder that draws its focus rectangle behind it.
+struct CampoProvincia {
+  QWidget* holder;
+  ComboProvincia* combo;
+  QFrame* eff;
+};
+CampoProvincia creaCampoProvincia(QWidget* parent, const QString& nomeCombo, const QString& nomeEff);
 
 // A hidden label that carries a value between screens.
 QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome);

@@ -274,3 +274,118 @@ TEST_F(ControlliTest, EtichettaNascosta) {
 }
 
 }  // namespace
+
+TEST_F(ControlliTest, CaratteriRifiutatiSoloDigitando) {
+  Finestra f;
+  ui::Edit* e = f.a.edit;
+  e->setRifiutati(QString::fromUtf8("&/\xE2\x82\xAC\xC3\xA8"));  // & / € è
+  QStringList tasti;
+  QObject::connect(e, &ui::Edit::modificato, [&] { tasti << e->text(); });
+  zt::digita(e, QString::fromUtf8("a&b/c\xE2\x82\xAC\xC3\xA8\xC3\xA3"));
+  EXPECT_EQ(e->text(), QString::fromUtf8("abc\xC3\xA3"));  // ã passes
+  EXPECT_EQ(tasti.size(), 4);  // a refused character reaches no handler
+  zt::premi(e, Qt::Key_Left);
+  zt::premi(e, Qt::Key_Backspace);
+  EXPECT_EQ(e->text(), QString::fromUtf8("ab\xC3\xA3"));
+  // Pasted text keeps what it holds.
+  QGuiApplication::clipboard()->setText("x&y");
+  zt::premi(e, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->text(), QString::fromUtf8("abx&y\xC3\xA3"));
+  // Composed text is typed text.
+  e->clear();
+  QInputMethodEvent ime;
+  ime.setCommitString(QStringLiteral("p/q"));
+  QApplication::sendEvent(e, &ime);
+  EXPECT_EQ(e->text(), "pq");
+}
+
+TEST_F(ControlliTest, TrasformazioniDigitandoAlRilascioEUscendo) {
+  using T = ui::Trasforma;
+  using M = ui::Momento;
+  struct Caso {
+    T t;
+    M m;
+    bool uscendo;
+    QString digitato, atteso, dopoUscita;
+  } casi[] = {
+      {T::Trim, M::Digitando, false, " a b ", "ab", "ab"},  // a blank at the end goes at once
+      {T::Maiuscolo, M::Digitando, false, " m\xC3\xA0 ", " M\xC3\xA0 ", " M\xC3\xA0 "},
+      {T::TrimMaiuscolo, M::Digitando, true, "it 60 ", "IT60", "IT60"},
+      {T::TrimMaiuscolo, M::RilascioTasto, true, "it 60 ", "IT60", "IT60"},
+      {T::Trim, M::RilascioTasto, true, " x@y.it ", "x@y.it", "x@y.it"},
+  };
+  for (const Caso& c : casi) {
+    Finestra f;
+    ui::Edit* e = f.a.edit;
+    e->setTrasforma(c.t, c.m, c.uscendo);
+    zt::digita(e, QString::fromUtf8(c.digitato.toUtf8()));
+    EXPECT_EQ(e->text(), QString::fromUtf8(c.atteso.toUtf8())) << c.digitato.toStdString();
+    zt::fuoco(f.b.edit);
+    EXPECT_EQ(e->text(), QString::fromUtf8(c.dopoUscita.toUtf8())) << c.digitato.toStdString();
+  }
+
+  // On key release: text from code or a paste waits for the next release, or for leaving.
+  Finestra f;
+  ui::Edit* e = f.a.edit;
+  e->setTrasforma(T::TrimMaiuscolo, M::RilascioTasto, true);
+  e->setText(" mi ");
+  zt::fuoco(e);
+  QGuiApplication::clipboard()->setText(" na");
+  e->setCursorPosition(4);
+  e->insertFromMimeData();
+  EXPECT_EQ(e->text(), " mi  na");
+  QTest::keyRelease(e, Qt::Key_Shift);
+  EXPECT_EQ(e->text(), "MI  NA");
+  e->setText("to ");
+  zt::fuoco(f.b.edit);
+  EXPECT_EQ(e->text(), "TO");
+  // Without "on leaving" the text stays as it is.
+  f.b.edit->setTrasforma(T::TrimMaiuscolo, M::RilascioTasto, false);
+  f.b.edit->setText(" cf ");
+  zt::fuoco(f.b.edit);
+  zt::fuoco(e);
+  EXPECT_EQ(f.b.edit->text(), " cf ");
+}
+
+TEST_F(ControlliTest, ComboProvincia) {
+  QWidget w;
+  auto* l = new QVBoxLayout(&w);
+  ui::CampoProvincia p = ui::creaCampoProvincia(&w, "txtProvRes", "effProvRes");
+  ui::Campo altro = ui::creaCampo(&w, "txtAltro", "effAltro");
+  l->addWidget(p.holder);
+  l->addWidget(altro.holder);
+  w.show();
+  ui::ComboProvincia* c = p.combo;
+  ASSERT_EQ(c->count(), 112);
+  EXPECT_EQ(c->itemText(0), "AG");
+  EXPECT_EQ(c->itemText(38), "FO");
+  EXPECT_EQ(c->itemText(111), "VV");
+  EXPECT_EQ(c->currentIndex(), -1);
+  EXPECT_EQ(c->objectName(), "txtProvRes");
+
+  c->edit()->setTrasforma(ui::Trasforma::TrimMaiuscolo, ui::Momento::Digitando, true);
+  EXPECT_EQ(c->currentText(), "");
+  zt::digita(c, "xyz");  // any two characters, never a third
+  EXPECT_EQ(c->currentText(), "XY");
+  EXPECT_TRUE(p.eff->isVisible());
+  zt::premi(c, Qt::Key_Return);  // adds nothing to the list
+  EXPECT_EQ(c->count(), 112);
+  c->setEditText(QStringLiteral("A very long text from code"));
+  EXPECT_EQ(c->currentText(), "A very long text from code");
+
+  c->setCurrentIndex(c->findText("MI"));
+  c->svuotaSelezione();
+  EXPECT_EQ(c->currentIndex(), -1);
+  EXPECT_EQ(c->currentText(), "MI");
+
+  zt::fuoco(altro.edit);
+  EXPECT_FALSE(p.eff->isVisible());
+  c->setCurrentIndex(c->findText("NA"));
+  zt::fuoco(c);  // without the choice the selection stays
+  EXPECT_EQ(c->currentIndex(), c->findText("NA"));
+  zt::fuoco(altro.edit);
+  c->setSvuotaAlFuoco(true);
+  zt::fuoco(c);
+  EXPECT_EQ(c->currentIndex(), -1);
+  EXPECT_EQ(c->currentText(), "NA");
+}
