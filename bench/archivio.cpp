@@ -19,6 +19,7 @@
 #include "core/Cartella.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
+#include "core/Win1252.h"
 #include "ui/ElencoArchivio.h"
 #include "ui/Ricerca.h"
 #include "ui/Dialogs.h"
@@ -209,7 +210,12 @@ int main(int argc, char** argv) {
       ui::ScorriArchivio(path, A::tracciato(), [](const ui::RecordGrezzo&, qint64) {});
     });
     const double costruisci = Misura(volte, [&] { righe.clear(); }, [&] {
-      ui::ScorriArchivio(path, A::tracciato(), [&](const ui::RecordGrezzo& r, qint64) { righe.append(RigaArticolo(r)); });
+      QByteArray b;
+      ui::ScorriArchivio(path, A::tracciato(), [&](const ui::RecordGrezzo& r, qint64) {
+        b.truncate(0);
+        RigaArticolo(r, b);
+        righe.append(core::FromWin1252(b));
+      });
     });
     QStringList copia;
     const double ordina = Misura(volte, [&] { copia = righe; copia.detach(); }, [&] {

@@ -69,18 +69,19 @@ void TfrmRiepilogo::FormShow() {
   const QString filtro = frmMenuRiepilogo ? frmMenuRiepilogo->txtTipologia->text() : QString();
   const bool tutti = core::Trim(filtro).isEmpty();
   titTipologia->setText(tutti ? QStringLiteral("Tutti gli articoli in magazzino.") : core::Trim(filtro));
-  const QString ago = ui::MinuscoleAZ(filtro);
+  const QByteArray ago = ui::Ago1252(filtro);
   double totale = 0;
-  const bool ok = riempi(core::FileMagazzino(), A::tracciato(), [&](const ui::RecordGrezzo& r, QStringList& righe) {
+  const bool ok = riempi(core::FileMagazzino(), A::tracciato(), [&](const ui::RecordGrezzo& r, QByteArray& riga) {
     if (!tutti) {
-      const QString tipologia = r.testo(A::Tipologia);
-      if (tipologia.isEmpty() || !ui::MinuscoleAZ(tipologia).contains(ago)) return;
+      const QByteArrayView tipologia = r.testo1252(A::Tipologia);
+      if (tipologia.isEmpty() || ago.isEmpty() || !core::ContieneMinuscoleAZ(tipologia, ago)) return false;
     }
-    righe.append(RigaInventario(r));
+    RigaInventario(r, riga);
     // A value that is not a number counts as 0: the article is still listed. So does one
     // that would make the total infinite, which no later value could bring back.
     double valore = 0;
-    if (core::TestoInNumero(r.testo(A::Valore), valore) && std::isfinite(totale + valore)) totale += valore;
+    if (r.numero(A::Valore, valore) && std::isfinite(totale + valore)) totale += valore;
+    return true;
   });
   if (!ok) {
     // The running total as it stood; an archive that could not be opened listed nothing and keeps "0,00".
@@ -114,8 +115,7 @@ void TfrmRiepilogo::btnEsciClick() { close(); }
 
 void TfrmRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
 
-QString RigaInventario(const ui::RecordGrezzo& r) {
-  static const QString costo = QStringLiteral("  Costo: € ");
-  static const QString valore = QStringLiteral("  Valore: € ");
-  return RigaArticoloCon(r, costo, valore, A::Valore);
+void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga) {
+  // "€" is byte 0x80 in Windows-1252.
+  RigaArticoloCon(r, riga, "  Costo: \x80 ", "  Valore: \x80 ", A::Valore);
 }

@@ -29,4 +29,4 @@ class TfrmRiepilogo : public ui::SchermoElenco {
 extern TfrmRiepilogo* frmRiepilogo;
 
 // The inventory line.
-QString RigaInventario(const ui::RecordGrezzo& r);
+void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga);

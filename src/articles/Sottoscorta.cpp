@@ -19,8 +19,7 @@ ui::DescrizioneElenco Descrizione() {
   // so one bad card does not hide the articles after it.
   d.condizione = [](const ui::RecordGrezzo& r) {
     double giacenza = 0, sottoscorta = 0;
-    if (!core::TestoInNumero(r.testo(A::Giacenza), giacenza)) return false;
-    if (!core::TestoInNumero(r.testo(A::Sottoscorta), sottoscorta)) return false;
+    if (!r.numero(A::Giacenza, giacenza) || !r.numero(A::Sottoscorta, sottoscorta)) return false;
     return giacenza <= sottoscorta;
   };
   d.riga = RigaArticolo;

@@ -55,28 +55,20 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owne
   txtNote = criteri[9];
 }
 
-QString RigaArticoloCon(const ui::RecordGrezzo& r, const QString& costo, const QString& etichettaUltimo,
-                        int ultimo) {
-  const QByteArrayView fine = r.testo1252(ultimo);
-  QString s;
-  s.reserve(140 + fine.size());
+void RigaArticoloCon(const ui::RecordGrezzo& r, QByteArray& s, QByteArrayView costo, QByteArrayView etichettaUltimo,
+                     int ultimo) {
   ui::AccodaColonna(s, r.testo1252(A::Codice), 30);
-  s += QLatin1String("  ");
+  s += "  ";
   ui::AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
   s += costo;
   ui::AccodaColonna(s, r.testo1252(A::Costo), 12);
-  s += QLatin1String("  Giacenza: ");
+  s += "  Giacenza: ";
   ui::AccodaColonna(s, r.testo1252(A::Giacenza), 12);
   s += etichettaUltimo;
-  ui::Accoda(s, fine);
-  return s;
+  ui::Accoda(s, r.testo1252(ultimo));
 }
 
-QString RigaArticolo(const ui::RecordGrezzo& r) {
-  static const QString costo = QStringLiteral("  Costo: ");
-  static const QString note = QStringLiteral("  Note: ");
-  return RigaArticoloCon(r, costo, note, A::Note);
-}
+void RigaArticolo(const ui::RecordGrezzo& r, QByteArray& riga) { RigaArticoloCon(r, riga, "  Costo: ", "  Note: ", A::Note); }
 
 void CaricaArticolo(TfrmMagazzino* f, const ui::RecordGrezzo& r, qint64 numero) {
   if (!f) return;

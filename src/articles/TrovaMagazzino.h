@@ -22,13 +22,15 @@ class TfrmTrovaMagazzino : public ui::SchermoRicerca {
 extern TfrmTrovaMagazzino* frmTrovaMagazzino;
 
 class TfrmMagazzino;
-namespace ui { class RecordGrezzo; }
+namespace core { class RecordGrezzo; }
+namespace ui { using core::RecordGrezzo; }
 
 // The article line of the search and the low-stock list.
-QString RigaArticolo(const ui::RecordGrezzo& r);
+void RigaArticolo(const ui::RecordGrezzo& r, QByteArray& riga);
 // The article columns (code, brand and model, cost, stock) with the cost's
 // label, then the label and the trimmed text of the last field (the inventory
-// ends on the value, the article line on the note).
-QString RigaArticoloCon(const ui::RecordGrezzo& r, const QString& costo, const QString& etichettaUltimo, int ultimo);
+// ends on the value, the article line on the note). Labels are Windows-1252.
+void RigaArticoloCon(const ui::RecordGrezzo& r, QByteArray& riga, QByteArrayView costo, QByteArrayView etichettaUltimo,
+                     int ultimo);
 // Copies an article into the card's controls and sets its lblPosizione.
 void CaricaArticolo(TfrmMagazzino* card, const ui::RecordGrezzo& r, qint64 numero);

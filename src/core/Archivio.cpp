@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Errori.h"
+#include "core/RecordGrezzo.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
 
@@ -48,12 +49,7 @@ Scheda::Scheda(const Tracciato& t, QByteArray bytes) : t_(&t), buf_(std::move(by
   if (buf_.size() != t.dimensione()) throw ErroreArchivio("dimensione del record errata");
 }
 
-QString Scheda::leggi(int campo) const {
-  const int off = t_->offset(campo), cap = t_->capacita(campo);
-  int l = static_cast<unsigned char>(buf_.at(off));
-  if (l > cap) l = cap;  // never read past the field
-  return Trim(FromWin1252(buf_.constData() + off + 1, l));
-}
+QString Scheda::leggi(int campo) const { return RecordGrezzo(*t_, buf_.constData()).testo(campo); }
 
 void Scheda::scrivi(int campo, const QString& testo) {
   const int off = t_->offset(campo), cap = t_->capacita(campo);

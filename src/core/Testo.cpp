@@ -7,6 +7,8 @@
 #include <string>
 #include <type_traits>
 
+#include "core/Win1252.h"
+
 namespace core {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -23,6 +25,13 @@ QString MaiuscoleAZ(const QString& s) {
   QString out = s;
   for (QChar& c : out)
     if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(char16_t(c.unicode() - 32));
+  return out;
+}
+
+QString MinuscoleAZ(const QString& s) {
+  QString out = s;
+  for (QChar& c : out)
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(char16_t(c.unicode() + 32));
   return out;
 }
 
@@ -283,6 +292,99 @@ int ConfrontaTesti(const QString& a, const QString& b) {
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;
+}
+
+namespace {
+struct Ranghi {
+  unsigned char r[256];
+  Ranghi() {
+    // Each byte as ConfrontaTesti sees it: its UTF-16 unit, a-z folded to A-Z.
+    char16_t u[256];
+    for (int b = 0; b < 256; ++b) {
+      const char c = char(b);
+      char16_t x = FromWin1252(&c, 1).at(0).unicode();
+      if (x >= 'a' && x <= 'z') x -= 32;
+      u[b] = x;
+    }
+    char16_t ordinati[256];
+    std::copy(u, u + 256, ordinati);
+    std::sort(ordinati, ordinati + 256);
+    const auto fine = std::unique(ordinati, ordinati + 256);
+    for (int b = 0; b < 256; ++b) r[b] = static_cast<unsigned char>(std::lower_bound(ordinati, fine, u[b]) - ordinati);
+  }
+};
+}  // namespace
+
+const unsigned char* RangoConfronto() {
+  static const Ranghi ranghi;
+  return ranghi.r;
+}
+
+int ConfrontaTesti(QByteArrayView a, QByteArrayView b) {
+  const unsigned char* r = RangoConfronto();
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char x = r[static_cast<unsigned char>(a[i])], y = r[static_cast<unsigned char>(b[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool ContieneMinuscoleAZ(QByteArrayView testo, QByteArrayView ago) {
+  const qsizetype n = ago.size();
+  if (n == 0) return true;
+  if (n > testo.size()) return false;
+  auto minuscolo = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
+  const char primo = ago[0];
+  const char primoMaiuscolo = (primo >= 'a' && primo <= 'z') ? char(primo - 32) : primo;
+  const char* p = testo.data();
+  const char* fine = p + testo.size() - n + 1;
+  for (; p < fine; ++p) {
+    if (*p != primo && *p != primoMaiuscolo) continue;
+    qsizetype k = 1;
+    while (k < n && minuscolo(p[k]) == ago[k]) ++k;
+    if (k == n) return true;
+  }
+  return false;
+}
+
+bool TestoInNumero(QByteArrayView testo, double& out) {
+  // The plain form, sign, digits and one ",": read here the way the text
+  // version reads it. Anything else goes through the text version.
+  const QByteArrayView t = [&] {
+    qsizetype a = 0, b = testo.size();
+    while (a < b && static_cast<unsigned char>(testo[a]) <= 32) ++a;
+    while (b > a && static_cast<unsigned char>(testo[b - 1]) <= 32) --b;
+    return testo.sliced(a, b - a);
+  }();
+  char c[40];
+  qsizetype k = 0, i = 0;
+  bool semplice = t.size() > 0 && t.size() < 30;
+  bool negativo = false;
+  if (semplice && (t[0] == '+' || t[0] == '-')) negativo = t[i++] == '-';
+  bool virgola = false, cifre = false;
+  c[k++] = '0';  // ",5" reads as "0.5"
+  for (; semplice && i < t.size(); ++i) {
+    const char x = t[i];
+    if (x >= '0' && x <= '9') {
+      c[k++] = x;
+      cifre = true;
+    } else if (x == ',' && !virgola) {
+      virgola = true;
+      c[k++] = '.';
+    } else {
+      semplice = false;
+    }
+  }
+  if (!semplice || (!cifre && !virgola)) return TestoInNumero(FromWin1252(testo.data(), int(testo.size())), out);
+  if (virgola) c[k++] = '0';  // "5," reads as "5.0"
+  double v = 0;
+  const auto [p, ec] = std::from_chars(c, c + k, v, std::chars_format::fixed);
+  if (ec != std::errc() || p != c + k) return TestoInNumero(FromWin1252(testo.data(), int(testo.size())), out);
+  out = negativo ? -v : v;
+  if (out == 0) out = 0;  // no "-0"
+  return true;
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 // Text and number helpers shared by every screen. Numbers never go through the
 // C or Qt locale: "," is the decimal separator, there is no thousands separator.
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -11,6 +12,8 @@ namespace core {
 QString Trim(const QString& s);
 // Upper-cases only the letters a to z.
 QString MaiuscoleAZ(const QString& s);
+// Lower-cases only the letters A to Z (search needles and the text they are looked for in).
+QString MinuscoleAZ(const QString& s);
 
 QString Sinistra(const QString& s, int n);
 QString Destra(const QString& s, int n);
@@ -50,5 +53,18 @@ QString Incolonna(const QString& s, int n);
 // a prefix sorts before the longer text.
 int ConfrontaTesti(const QString& a, const QString& b);
 inline bool PrimaDi(const QString& a, const QString& b) { return ConfrontaTesti(a, b) < 0; }
+
+// The same order on Windows-1252 bytes. RangoConfronto gives each byte its
+// place in that order (0 to 229; a and A share one), so that comparing the
+// ranks compares the characters the bytes stand for.
+const unsigned char* RangoConfronto();
+int ConfrontaTesti(QByteArrayView a, QByteArrayView b);
+
+// Whether testo holds ago, with the letters A to Z of testo lower-cased; ago
+// is given lower-cased (MinuscoleAZ). An empty ago is in every text.
+bool ContieneMinuscoleAZ(QByteArrayView testo, QByteArrayView ago);
+// TestoInNumero of Windows-1252 bytes, without making a string for the
+// plain numbers a record holds.
+bool TestoInNumero(QByteArrayView testo, double& out);
 
 }  // namespace core

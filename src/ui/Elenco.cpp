@@ -31,8 +31,10 @@ ElencoSubito::ElencoSubito(QWidget* owner, DescrizioneElenco d) : SchermoElenco(
 void ElencoSubito::FormShow() {
   azzeraTrova();
   // A failure keeps the lines read so far, without a message.
-  if (!riempi(d_.archivio(), *d_.tracciato, [this](const RecordGrezzo& r, QStringList& righe) {
-        if (d_.condizione(r)) righe.append(d_.riga(r));
+  if (!riempi(d_.archivio(), *d_.tracciato, [this](const RecordGrezzo& r, QByteArray& riga) {
+        if (!d_.condizione(r)) return false;
+        d_.riga(r, riga);
+        return true;
       }))
     return;
   txtTrova->setFocus();

@@ -12,7 +12,7 @@ struct DescrizioneElenco {
   // Whether the record is listed. A condition that cannot be decided (a value
   // that is not a number) returns false: the record is passed over.
   std::function<bool(const RecordGrezzo&)> condizione;
-  std::function<QString(const RecordGrezzo&)> riga;
+  CostruisciRiga riga;
   QString titoloStampa;
   bool ordinata = true;
   // Copies the record into the fixed target and sets its lblPosizione.

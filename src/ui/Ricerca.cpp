@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/Testo.h"
+#include "core/Win1252.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/ReportElenco.h"
@@ -27,58 +28,13 @@ QFont FontRighe() {
   return f;
 }
 
-// The first four characters from da, folded as core::ConfrontaTesti folds
-// them, packed so that comparing the numbers compares the characters.
-inline quint64 Prefisso(const QString& s, qsizetype da) {
-  quint64 k = 0;
-  for (qsizetype j = da; j < da + 4; ++j) {
-    char16_t c = j < s.size() ? s.at(j).unicode() : 0;
-    if (c >= 'a' && c <= 'z') c -= 32;
-    k = (k << 16) | c;
-  }
-  return k;
-}
-
 }  // namespace
 
-// core::ConfrontaTesti order. The first twelve characters are compared as
-// numbers held side by side, so a hundred thousand lines sort without
-// chasing every string; only runs of lines with equal prefixes are then
-// compared in full. A shorter line is padded with 0, which never puts it
-// after a longer one.
 void OrdinaRighe(QStringList& righe) {
-  struct Chiave {
-    quint64 a, b, c;
-    qsizetype i;
-  };
-  std::vector<Chiave> chiavi;
-  chiavi.reserve(size_t(righe.size()));
-  for (qsizetype i = 0; i < righe.size(); ++i) {
-    const QString& r = std::as_const(righe)[i];
-    chiavi.push_back({Prefisso(r, 0), Prefisso(r, 4), Prefisso(r, 8), i});
-  }
-  auto prima = [](const Chiave& x, const Chiave& y) {
-    if (x.a != y.a) return x.a < y.a;
-    if (x.b != y.b) return x.b < y.b;
-    if (x.c != y.c) return x.c < y.c;
-    return x.i < y.i;
-  };
-  std::sort(chiavi.begin(), chiavi.end(), prima);
-  const QStringList& testi = righe;
-  for (size_t da = 0; da < chiavi.size();) {
-    size_t a = da + 1;
-    while (a < chiavi.size() && chiavi[a].a == chiavi[da].a && chiavi[a].b == chiavi[da].b &&
-           chiavi[a].c == chiavi[da].c)
-      ++a;
-    if (a - da > 1)
-      std::stable_sort(chiavi.begin() + qsizetype(da), chiavi.begin() + qsizetype(a),
-                       [&testi](const Chiave& x, const Chiave& y) { return core::PrimaDi(testi[x.i], testi[y.i]); });
-    da = a;
-  }
-  QStringList ordinate;
-  ordinate.reserve(righe.size());
-  for (const Chiave& c : chiavi) ordinate.append(std::move(righe[c.i]));
-  righe = std::move(ordinate);
+  RigheElenco r;
+  for (const QString& riga : std::as_const(righe)) r.aggiungi(riga);
+  r.ordina();
+  righe = r.testi();
 }
 
 namespace {
@@ -98,13 +54,13 @@ ModelloRighe::ModelloRighe(QObject* parent) : QAbstractListModel(parent) {
   altezza_ = QFontMetrics(FontRighe()).height() + 2;
 }
 
-int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_.conta(); }
 
 QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= righe_.size()) return {};
+  if (!index.isValid() || index.row() >= righe_.conta()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return righe_.at(index.row());
+      return righe_.testo(index.row());
     case Qt::FontRole:
       return FontRighe();
     case Qt::ForegroundRole:
@@ -118,26 +74,29 @@ QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
 }
 
 void ModelloRighe::imposta(QStringList righe, bool ordina) {
-  if (ordina) OrdinaRighe(righe);
+  RigheElenco r;
+  for (const QString& riga : std::as_const(righe)) r.aggiungi(riga);
+  imposta(std::move(r), ordina);
+}
+
+void ModelloRighe::imposta(RigheElenco righe, bool ordina) {
+  if (ordina) righe.ordina();
   beginResetModel();
   righe_ = std::move(righe);
   endResetModel();
 }
 
 void ModelloRighe::aggiungi(const QString& riga, bool ordina) {
-  qsizetype pos = righe_.size();
-  if (ordina)
-    pos = std::upper_bound(righe_.begin(), righe_.end(), riga,
-                           [](const QString& a, const QString& b) { return core::PrimaDi(a, b); }) -
-          righe_.begin();
-  beginInsertRows(QModelIndex(), int(pos), int(pos));
-  righe_.insert(pos, riga);
+  const QByteArray b = core::ToWin1252(riga);
+  const int pos = ordina ? righe_.posizione(b) : righe_.conta();
+  beginInsertRows(QModelIndex(), pos, pos);
+  righe_.inserisci(b, pos);
   endInsertRows();
 }
 
 void ModelloRighe::svuota() {
   beginResetModel();
-  righe_.clear();
+  righe_.svuota();
   endResetModel();
 }
 
@@ -169,9 +128,12 @@ ListaRecords::ListaRecords(QWidget* parent, const QString& nome) : QListView(par
 void ListaRecords::svuota() { modello_->svuota(); }
 void ListaRecords::aggiungi(const QString& riga) { modello_->aggiungi(riga, ordinata_); }
 void ListaRecords::imposta(QStringList righe) { modello_->imposta(std::move(righe), ordinata_); }
-int ListaRecords::conta() const { return int(modello_->righe().size()); }
-QString ListaRecords::riga(int i) const { return modello_->righe().value(i); }
-const QStringList& ListaRecords::righe() const { return modello_->righe(); }
+void ListaRecords::imposta(RigheElenco righe) { modello_->imposta(std::move(righe), ordinata_); }
+int ListaRecords::conta() const { return modello_->righe().conta(); }
+QString ListaRecords::riga(int i) const {
+  return i >= 0 && i < conta() ? modello_->righe().testo(i) : QString();
+}
+QStringList ListaRecords::righe() const { return modello_->righe().testi(); }
 
 int ListaRecords::selezionata() const {
   const QModelIndexList sel = selectionModel()->selectedIndexes();
@@ -207,8 +169,9 @@ bool TrovaInLista(ListaRecords* lista, const QString& testo, QString& ultima) {
   if (n == 0) return false;
   if (lista->selezionata() < 0) lista->seleziona(0);
   const QString ago = MinuscoleAZ(testo);
-  const QStringList& righe = lista->righe();
-  auto prova = [&](int i) { return !ago.isEmpty() && MinuscoleAZ(righe.at(i)).contains(ago); };
+  const QByteArray ago1252 = Ago1252(testo);
+  const RigheElenco& righe = lista->modello()->righe();
+  auto prova = [&](int i) { return !ago1252.isEmpty() && righe.contiene(i, ago1252); };
   int trovata = -1;
   int inizio;
   if (ago != ultima) {
@@ -267,12 +230,16 @@ QString& SchermoElenco::ultimaRicerca() {
 }
 
 bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
-                           const std::function<void(const RecordGrezzo&, QStringList&)>& aggiungi) {
+                           const std::function<bool(const RecordGrezzo&, QByteArray&)>& riga) {
   lstRecords->svuota();
-  QStringList righe;
+  RigheElenco righe;
+  QByteArray nuova;
   bool ok = true;
   try {
-    ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64) { aggiungi(r, righe); });
+    ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64) {
+      nuova.truncate(0);  // keeps its room for the next line
+      if (riga(r, nuova)) righe.aggiungi(nuova);
+    });
   } catch (...) {
     ok = false;
   }
@@ -299,11 +266,22 @@ void SchermoElenco::azzeraTrova() {
 
 // ---- Search screens
 
+QByteArray Ago1252(const QString& testo) {
+  if (!core::RappresentabileWin1252(testo)) return {};
+  return core::ToWin1252(MinuscoleAZ(testo));
+}
+
 int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const RecordGrezzo& r) {
+  std::vector<QByteArray> b;
+  for (const QString& a : aghi) b.push_back(Ago1252(a));
+  return CriteriSoddisfatti(b, campi, r);
+}
+
+int CriteriSoddisfatti(const std::vector<QByteArray>& aghi, const std::vector<int>& campi, const RecordGrezzo& r) {
   int n = 0;
   for (size_t i = 0; i < aghi.size(); ++i) {
     if (aghi[i].isEmpty()) continue;
-    if (MinuscoleAZ(r.campo(campi[i])).contains(aghi[i])) ++n;
+    if (core::ContieneMinuscoleAZ(core::CampoGrezzo(r.tracciato(), r.dati(), campi[i]), aghi[i])) ++n;
   }
   return n;
 }
@@ -418,14 +396,16 @@ void SchermoRicerca::btnCercaClick() {
     if (!core::Trim(e->text()).isEmpty()) ++pieni;
   lblConta->setText(QString::number(pieni));
   const int soglia = lblConta->text().toInt();
-  std::vector<QString> aghi;
+  std::vector<QByteArray> aghi;
   std::vector<int> campi;
   for (size_t i = 0; i < criteri.size(); ++i) {
-    aghi.push_back(MinuscoleAZ(criteri[i]->text()));
+    aghi.push_back(Ago1252(criteri[i]->text()));
     campi.push_back(d_.criteri[i].campo);
   }
-  const bool ok = riempi(d_.archivio(), *d_.tracciato, [&](const RecordGrezzo& r, QStringList& righe) {
-    if (soglia == 0 || CriteriSoddisfatti(aghi, campi, r) >= soglia) righe.append(d_.riga(r));
+  const bool ok = riempi(d_.archivio(), *d_.tracciato, [&](const RecordGrezzo& r, QByteArray& riga) {
+    if (soglia != 0 && CriteriSoddisfatti(aghi, campi, r) < soglia) return false;
+    d_.riga(r, riga);
+    return true;
   });
   if (!ok) {
     messaggio(core::kMessaggioArchivio);
@@ -451,12 +431,16 @@ void SchermoRicerca::lstRecordsDblClick() {
   close();
 }
 
-void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo,
-                   const std::function<QString(const RecordGrezzo&)>& riga,
+void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo, const CostruisciRiga& riga,
                    const std::function<void(const RecordGrezzo&, qint64)>& carica) {
-  const QString cercata = core::Trim(testo);
+  // A line a record can make is Windows-1252 text: another text matches none.
+  if (!core::RappresentabileWin1252(testo)) return;
+  const QByteArray cercata = core::ToWin1252(core::Trim(testo));
+  QByteArray r1252;
   ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64 numero) {
-    if (core::Trim(riga(r)) == cercata) carica(r, numero);
+    r1252.truncate(0);
+    riga(r, r1252);
+    if (core::Rifila(r1252) == cercata) carica(r, numero);
   });
 }
 

@@ -16,11 +16,17 @@
 #include "ui/Controlli.h"
 #include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
+#include "ui/RigheElenco.h"
 
 namespace ui {
 
 // Sorts lines in core::ConfrontaTesti order (equal lines keep their order).
+// Lines are Windows-1252 text, as every list line is.
 void OrdinaRighe(QStringList& righe);
+
+// Builds the list line of a record into riga (empty on entry) as Windows-1252
+// bytes, with AccodaColonna and its kin.
+using CostruisciRiga = std::function<void(const RecordGrezzo&, QByteArray& riga)>;
 
 // The lines of a result list. Sorted mode keeps them in core::ConfrontaTesti order.
 class ModelloRighe : public QAbstractListModel {
@@ -30,13 +36,14 @@ class ModelloRighe : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   void imposta(QStringList righe, bool ordina);
+  void imposta(RigheElenco righe, bool ordina);
   void aggiungi(const QString& riga, bool ordina);
   void svuota();
-  const QStringList& righe() const { return righe_; }
+  const RigheElenco& righe() const { return righe_; }
   void setLarghezza(int w);
 
  private:
-  QStringList righe_;
+  RigheElenco righe_;
   int larghezza_ = 0;
   int altezza_ = 0;
 };
@@ -52,9 +59,10 @@ class ListaRecords : public QListView {
   void aggiungi(const QString& riga);
   // Replaces every line at once (sorted first in sorted mode).
   void imposta(QStringList righe);
+  void imposta(RigheElenco righe);
   int conta() const;
   QString riga(int i) const;
-  const QStringList& righe() const;
+  QStringList righe() const;
   int selezionata() const;  // -1 when no line is selected
   void seleziona(int i);    // -1 clears the selection
   QString testoSelezionato() const;
@@ -119,11 +127,11 @@ class SchermoElenco : public Form {
   virtual void avvisoListaVuota();
   // Empties the last find text and the find box, selects the first line.
   void azzeraTrova();
-  // Fills the list from a record file: aggiungi appends the lines of a record
-  // (or none). On a read failure the lines so far stay and false comes back;
-  // on success the item width is set.
+  // Fills the list from a record file: riga builds the line of a record and
+  // returns true, or returns false to list none. On a read failure the lines
+  // so far stay and false comes back; on success the item width is set.
   bool riempi(const QString& path, const core::Tracciato& t,
-              const std::function<void(const RecordGrezzo&, QStringList& righe)>& aggiungi);
+              const std::function<bool(const RecordGrezzo&, QByteArray& riga)>& riga);
   // The find block every list shows: lblRigo01, lblRigo02, the find box with
   // its button, and the list, which takes the spare height.
   void disponiTrova(QVBoxLayout* v);
@@ -143,7 +151,7 @@ struct DescrizioneRicerca {
   std::function<QString()> archivio;  // the record file's path
   const core::Tracciato* tracciato = nullptr;
   std::vector<CriterioRicerca> criteri;
-  std::function<QString(const RecordGrezzo&)> riga;
+  CostruisciRiga riga;
   std::function<QString(int)> conteggio;  // the count wording for n lines
   QString titoloStampa;
   bool ordinata = true;
@@ -156,6 +164,11 @@ struct DescrizioneRicerca {
 // Matching rule: how many of the criteria (as typed, lower-cased A-Z; an empty
 // one matches nothing) occur in their field as stored.
 int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const RecordGrezzo& r);
+// The same with the criteria already made Windows-1252 bytes (Ago1252).
+int CriteriSoddisfatti(const std::vector<QByteArray>& aghi, const std::vector<int>& campi, const RecordGrezzo& r);
+// A needle as Windows-1252 bytes lower-cased A-Z; empty when it is empty or
+// holds a character no stored text can hold (then it matches nothing).
+QByteArray Ago1252(const QString& testo);
 
 // A search screen: criteria panel, then the result panel for good.
 class SchermoRicerca : public SchermoElenco {
@@ -197,8 +210,7 @@ class SchermoRicerca : public SchermoElenco {
 // Load by rebuilt line: every record whose line, trimmed, equals testo trimmed
 // goes to carica in file order, so the last equal one is what the target shows.
 // Throws core::ErroreArchivio when the file cannot be read.
-void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo,
-                   const std::function<QString(const RecordGrezzo&)>& riga,
+void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo, const CostruisciRiga& riga,
                    const std::function<void(const RecordGrezzo&, qint64 numero)>& carica);
 
 // Copies text into a target control whatever its kind (edit, label, memo, combo).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/Archivio.h"
+#include "core/RecordGrezzo.h"
 #include "core/Errori.h"
 #include "core/SchedaArticolo.h"
 
@@ -291,4 +293,31 @@ TEST_F(Archivi, RiscriviGiacenzaNonDanneggia) {
   EXPECT_EQ(leggi(), dati);
   EXPECT_THROW(RiscriviGiacenza(tmp.filePath("Altro.pro"), 1, 1), ErroreArchivio);
   EXPECT_EQ(QFile(tmp.filePath("Altro.pro")).size(), 0);
+}
+
+// The scan reads in blocks: records across several blocks, a trailing
+// fragment that is not a record, and a file that cannot be read.
+TEST_F(Archivi, ScorriArchivioABlocchi) {
+  const int n = 1000;  // more than one block of 4874-byte records
+  QByteArray b;
+  for (int i = 0; i < n; ++i) b += Record({{A::Codice, qPrintable(QString::number(i))}, {A::Giacenza, " 2,5 "}});
+  scrivi(b + QByteArray(100, 'x'));
+  qint64 attesi = 1;
+  ScorriArchivio(path(), A::tracciato(), [&](const RecordGrezzo& r, qint64 numero) {
+    ASSERT_EQ(numero, attesi++);
+    ASSERT_EQ(r.testo(A::Codice), QString::number(numero - 1));
+    double g = 0;
+    ASSERT_TRUE(r.numero(A::Giacenza, g));
+    ASSERT_EQ(g, 2.5);
+  });
+  EXPECT_EQ(attesi, n + 1);
+
+  const QString manca = tmp.filePath(QStringLiteral("Nuovo.pro"));
+  ScorriArchivio(manca, A::tracciato(), [](const RecordGrezzo&, qint64) { FAIL(); });
+  EXPECT_TRUE(QFile::exists(manca));  // created empty, as every opening does
+
+  ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("Cartella.pro")));
+  EXPECT_THROW(ScorriArchivio(tmp.filePath(QStringLiteral("Cartella.pro")), A::tracciato(),
+                              [](const RecordGrezzo&, qint64) {}),
+               ErroreArchivio);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Testo.h"
+#include "core/Win1252.h"
 
 using namespace core;
 
@@ -224,4 +225,43 @@ TEST(Testo, ConfrontaTesti) {
   EXPECT_GT(ConfrontaTesti(U("_"), U("a")), 0);
   EXPECT_LT(ConfrontaTesti(U("zeta"), U("Ã ")), 0);  // "à" (224) is not folded
   EXPECT_LT(ConfrontaTesti(U("Ã"), U("Ã ")), 0);  // "À" before "à"
+}
+
+// Records are read as bytes: the byte readers must agree with the text ones.
+TEST(Testo, LettoriDeiByteComeQuelliDelTesto) {
+  const char* numeri[] = {"12,5", "-3", "+3", ",", ",5", "5,", " 7 ", "1E3", "-,5", "+,", "-0", "0012,50", "12",
+                          "", "  ", "-", "1.5", "1,2,3", "12a", "\x80", "5\xa0", "1e400", "1e-400",
+                          "123456789012345678901234567890", "0,000000000000000000000000000001", "\t9,75\r"};
+  for (const char* n : numeri) {
+    double a = -99, b = -99;
+    const bool okTesto = TestoInNumero(FromWin1252(QByteArray(n)), a);
+    EXPECT_EQ(TestoInNumero(QByteArrayView(n), b), okTesto) << n;
+    EXPECT_EQ(std::signbit(a), std::signbit(b)) << n;
+    if (okTesto) {
+      EXPECT_EQ(a, b) << n;
+    }
+  }
+
+  // Every pair of bytes, the undefined ones and the typographic marks at 0x80-0x9F included.
+  auto segno = [](int x) { return (x > 0) - (x < 0); };
+  for (int x = 0; x < 256; ++x)
+    for (int y = 0; y < 256; ++y) {
+      const char bx[2] = {char(x), 'a'}, by[1] = {char(y)};
+      const QByteArrayView a(bx, 2), b(by, 1);
+      ASSERT_EQ(segno(ConfrontaTesti(a, b)), segno(ConfrontaTesti(FromWin1252(a.toByteArray()), FromWin1252(b.toByteArray()))))
+          << x << " " << y;
+    }
+}
+
+TEST(Testo, ContieneMinuscoleAZ) {
+  struct Caso {
+    const char* testo;
+    const char* ago;
+    bool si;
+  } const casi[] = {
+      {"Articolo NUMERO 12", "numero 1", true}, {"abc", "", true},       {"", "a", false},
+      {"ab", "abc", false},                      {"xxAB", "ab", true},    {"\xc0\xe0", "\xe0\xe0", false},  // only A-Z fold
+      {"prezzo \x80 5", "\x80 5", true},         {"aab", "ab", true},     {"ABab", "bab", true},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(ContieneMinuscoleAZ(QByteArrayView(c.testo), QByteArrayView(c.ago)), c.si) << c.testo;
 }

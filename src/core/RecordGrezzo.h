@@ -1,0 +1,53 @@
+#pragma once
+// The one decoder of stored records, and the scan of a whole record file for a
+// list, a search or an export: the file is read in large blocks and fields are
+// decoded in place, only when asked for.
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+
+#include "core/Archivio.h"
+
+namespace core {
+
+// The stored Windows-1252 bytes of field i of a record, not trimmed; a length
+// byte above the capacity reads as the capacity.
+QByteArrayView CampoGrezzo(const Tracciato& t, const char* dati, int i);
+// Bytes without leading and trailing bytes of value 32 or less.
+QByteArrayView Rifila(QByteArrayView v);
+
+// One record in place, inside a buffer; valid as long as the buffer.
+class RecordGrezzo {
+ public:
+  RecordGrezzo(const Tracciato& t, const char* dati) : t_(&t), dati_(dati) {}
+  // The stored text, not trimmed.
+  QString campo(int i) const;
+  // The stored text trimmed, as a screen shows it.
+  QString testo(int i) const;
+  // The stored Windows-1252 bytes, trimmed.
+  QByteArrayView testo1252(int i) const { return Rifila(CampoGrezzo(*t_, dati_, i)); }
+  // 1 for "Sì", 0 for "No", -1 otherwise.
+  int flag(int i) const;
+  // The field as a number (see TestoInNumero); false when it is not one.
+  bool numero(int i, double& out) const;
+  const char* dati() const { return dati_; }
+  const Tracciato& tracciato() const { return *t_; }
+
+ private:
+  const Tracciato* t_;
+  const char* dati_;
+};
+
+// Opens path as a record file (created empty when missing), then calls fn for
+// every whole record in file order with its 1-based number. A trailing
+// fragment is not a record. Throws ErroreArchivio when the file cannot be
+// opened or read; what fn received before the failure stays received.
+void ScorriArchivio(const QString& path, const Tracciato& t,
+                    const std::function<void(const RecordGrezzo&, qint64 numero)>& fn);
+// The same a block at a time: fn receives n whole records back to back from
+// dati, the first one numbered primo (1-based). Lets a screen size its
+// storage once per block.
+void ScorriBlocchi(const QString& path, const Tracciato& t,
+                   const std::function<void(const char* dati, qint64 n, qint64 primo)>& fn);
+
+}  // namespace core

@@ -1,0 +1,93 @@
+#include "ui/RigheElenco.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "core/Testo.h"
+#include "core/Win1252.h"
+
+namespace ui {
+
+namespace {
+constexpr int kPrefisso = 8;
+
+// The first eight characters as their ranks plus one, packed so that
+// comparing the numbers compares the characters; a missing character is 0,
+// which puts a shorter line first, as core::ConfrontaTesti does.
+quint64 Chiave(QByteArrayView r) {
+  const unsigned char* rango = core::RangoConfronto();
+  quint64 k = 0;
+  for (int j = 0; j < kPrefisso; ++j)
+    k = (k << 8) | (j < r.size() ? quint64(rango[static_cast<unsigned char>(r[j])]) + 1 : 0);
+  return k;
+}
+
+QByteArrayView Oltre(QByteArrayView r) { return r.size() > kPrefisso ? r.sliced(kPrefisso) : QByteArrayView(); }
+}  // namespace
+
+QByteArrayView RigheElenco::riga(int i) const { return memorizzata(ordine_[size_t(i)]); }
+
+QString RigheElenco::testo(int i) const {
+  const QByteArrayView v = riga(i);
+  return core::FromWin1252(v.data(), int(v.size()));
+}
+
+QStringList RigheElenco::testi() const {
+  QStringList out;
+  out.reserve(conta());
+  for (int i = 0; i < conta(); ++i) out.append(testo(i));
+  return out;
+}
+
+void RigheElenco::aggiungi(QByteArrayView riga) {
+  if (quint64(dati_.size()) + quint64(riga.size()) > std::numeric_limits<quint32>::max())
+    throw std::length_error("elenco troppo grande");
+  dati_.append(riga);
+  inizi_.push_back(quint32(dati_.size()));
+  ordine_.push_back(quint32(ordine_.size()));
+  chiavi_.push_back(Chiave(riga));
+}
+
+void RigheElenco::aggiungi(const QString& riga) { aggiungi(core::ToWin1252(riga)); }
+
+void RigheElenco::ordina() {
+  struct Voce {
+    quint64 chiave;
+    quint32 k;
+  };
+  std::vector<Voce> voci(ordine_.size());
+  for (size_t i = 0; i < voci.size(); ++i) voci[i] = {chiavi_[ordine_[i]], ordine_[i]};
+  // Equal keys are rare (same first eight characters): only then are the rests compared.
+  std::sort(voci.begin(), voci.end(), [this](const Voce& a, const Voce& b) {
+    if (a.chiave != b.chiave) return a.chiave < b.chiave;
+    const int c = core::ConfrontaTesti(Oltre(memorizzata(a.k)), Oltre(memorizzata(b.k)));
+    return c != 0 ? c < 0 : a.k < b.k;
+  });
+  for (size_t i = 0; i < voci.size(); ++i) ordine_[i] = voci[i].k;
+}
+
+int RigheElenco::posizione(QByteArrayView riga) const {
+  const auto pos = std::upper_bound(ordine_.begin(), ordine_.end(), riga, [this](QByteArrayView r, quint32 k) {
+    return core::ConfrontaTesti(r, memorizzata(k)) < 0;
+  });
+  return int(pos - ordine_.begin());
+}
+
+void RigheElenco::inserisci(QByteArrayView riga, int pos) {
+  aggiungi(riga);
+  const quint32 k = ordine_.back();
+  ordine_.pop_back();
+  ordine_.insert(ordine_.begin() + pos, k);
+}
+
+void RigheElenco::svuota() { *this = RigheElenco(); }
+
+bool RigheElenco::contiene(int i, QByteArrayView ago) const { return core::ContieneMinuscoleAZ(riga(i), ago); }
+
+qsizetype RigheElenco::memoria() const {
+  return dati_.capacity() + qsizetype((inizi_.capacity() + ordine_.capacity()) * sizeof(quint32) +
+                                      chiavi_.capacity() * sizeof(quint64));
+}
+
+}  // namespace ui
