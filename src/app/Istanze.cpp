@@ -11,6 +11,15 @@
 #include "articles/Riepilogo.h"
 #include "articles/Sottoscorta.h"
 #include "articles/TrovaMagazzino.h"
+#include "movements/Carichi.h"
+#include "movements/ExpCarichi.h"
+#include "movements/ImportaMagazzino.h"
+#include "movements/MenuCarico.h"
+#include "movements/MenuRiepilogoCarico.h"
+#include "movements/RiepilogoCarico.h"
+#include "movements/Sospese.h"
+#include "movements/StampaCarico.h"
+#include "movements/TrovaCarichi.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
@@ -73,16 +82,16 @@ void CreaIstanze() {
   Crea(frmDatiPneumatici, "TfrmDatiPneumatici");
   Crea(frmMenuRiepilogo, "TfrmMenuRiepilogo");
   Crea(frmRiepilogo, "TfrmRiepilogo");
-  // TfrmMenuCarico
-  // TfrmCarichi
-  // TfrmMenuRiepilogoCarico
-  // TfrmRiepilogoCarico
+  Crea(frmMenuCarico, "TfrmMenuCarico");
+  Crea(frmCarichi, "TfrmCarichi");
+  Crea(frmMenuRiepilogoCarico, "TfrmMenuRiepilogoCarico");
+  Crea(frmRiepilogoCarico, "TfrmRiepilogoCarico");
   Crea(frmCalendario, "TfrmCalendario");
-  // TfrmImportaMagazzino
-  // TfrmExpCarichi
-  // TfrmSospese
-  // TfrmTrovaCarichi
-  // TfrmStampaCarico
+  Crea(frmImportaMagazzino, "TfrmImportaMagazzino");
+  Crea(frmExpCarichi, "TfrmExpCarichi");
+  Crea(frmSospese, "TfrmSospese");
+  Crea(frmTrovaCarichi, "TfrmTrovaCarichi");
+  Crea(frmStampaCarico, "TfrmStampaCarico");
   // TfrmClienti
   // TfrmRicontatta
   // TfrmTrovaClienti
@@ -115,15 +124,15 @@ void CreaIstanze() {
   // TfrmAnteprimaDDT
   // TfrmCrea_PDF_DDT
   // TfrmImportaDDT
-  // TfrmMenuScarico
-  // TfrmScarichi
-  // TfrmImportaMagazzinoSca
-  // TfrmSospeseSca
-  // TfrmExpScarichi
-  // TfrmTrovaScarichi
-  // TfrmStampaScarico
-  // TfrmMenuRiepilogoScarico
-  // TfrmRiepilogoScarico
+  Crea(frmMenuScarico, "TfrmMenuScarico");
+  Crea(frmScarichi, "TfrmScarichi");
+  Crea(frmImportaMagazzinoSca, "TfrmImportaMagazzinoSca");
+  Crea(frmSospeseSca, "TfrmSospeseSca");
+  Crea(frmExpScarichi, "TfrmExpScarichi");
+  Crea(frmTrovaScarichi, "TfrmTrovaScarichi");
+  Crea(frmStampaScarico, "TfrmStampaScarico");
+  Crea(frmMenuRiepilogoScarico, "TfrmMenuRiepilogoScarico");
+  Crea(frmRiepilogoScarico, "TfrmRiepilogoScarico");
 }
 
 void DistruggiIstanze() {

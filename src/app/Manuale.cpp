@@ -3,6 +3,7 @@
 #include "articles/ExpMagazzino.h"
 #include "articles/Magazzino.h"
 #include "articles/MenuRiepilogo.h"
+#include "movements/Movimenti.h"
 #include "shell/Avvio.h"
 
 std::vector<std::pair<QString, QString>> VociManuale() {
@@ -12,5 +13,11 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {TitoloGuidaMagazzino(), TestoGuidaMagazzino()},
       {TitoloGuidaExpMagazzino(), TestoGuidaExpMagazzino()},
       {TitoloGuidaRiepilogo(), TestoGuidaRiepilogo()},
+      {LatoCarico().titoloGuida, TestoGuidaMovimenti(LatoCarico())},
+      {LatoCarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoCarico())},
+      {LatoCarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoCarico())},
+      {LatoScarico().titoloGuida, TestoGuidaMovimenti(LatoScarico())},
+      {LatoScarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoScarico())},
+      {LatoScarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoScarico())},
   };
 }

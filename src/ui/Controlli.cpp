@@ -215,7 +215,19 @@ void Edit::dopoModifica() {
   emit modificato();
 }
 
+void Edit::setSfondoEvidenziato(bool on) {
+  sfondo_ = on;
+  if (!on) {
+    setStyleSheet(QString());
+    return;
+  }
+  setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFFF; border: 1px solid #87CEEB; }"));
+}
+
 void Edit::mostraEffetto(bool on) {
+  if (sfondo_)
+    setStyleSheet(on ? QStringLiteral("QLineEdit { background: #FFFF00; border: 1px solid #87CEEB; }")
+                     : QStringLiteral("QLineEdit { background: #FFFFFF; border: 1px solid #87CEEB; }"));
   if (on) {
     if (editAttivo && editAttivo != this) {
       // Another screen's field still counted as focused: its rectangle goes, silently.

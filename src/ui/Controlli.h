@@ -48,6 +48,9 @@ class Edit : public QLineEdit {
   // The yellow rectangle shown while this edit has the focus.
   void setEffetto(QWidget* eff) { eff_ = eff; }
   QWidget* effetto() const { return eff_.data(); }
+  // The edit paints its own highlight instead: a white background with a
+  // sky-blue border that turns yellow while the edit has the focus.
+  void setSfondoEvidenziato(bool on);
   // Pastes the clipboard (or the selection) through the same limits as typing.
   void insertFromMimeData(bool selezione = false);
 
@@ -83,6 +86,7 @@ class Edit : public QLineEdit {
   Trasforma trasforma_ = Trasforma::Nessuna;
   Momento momento_ = Momento::Digitando;
   bool ancheUscendo_ = false;
+  bool sfondo_ = false;
   QPointer<QWidget> next_;
   QPointer<QWidget> eff_;
 };

@@ -192,6 +192,12 @@ void Editore::nuovo() {
 }
 
 void Editore::salva() {
+  try {
+    if (c_.primaDegliObbligatori && !c_.primaDegliObbligatori()) return;  // it has told the user why
+  } catch (const std::exception&) {
+    notifica(c_.icone.salva);
+    return;
+  }
   for (const auto& o : c_.obbligatori) {
     if (core::Trim(testo(o.controllo)).isEmpty()) {
       avviso(o.messaggio);

@@ -89,6 +89,9 @@ struct ConfigEditore {
   std::vector<std::pair<QWidget*, QString>> predefiniti;
   QWidget* primoCampo = nullptr;           // focus after new and duplicate
   std::vector<Obbligatorio> obbligatori;   // in the order the save tests them
+  // Runs first at every save, before the required fields. Returns false when
+  // it stopped the save itself (with its own message).
+  std::function<bool()> primaDegliObbligatori;
   QString chiave;                          // key word for the search and attachments screens
   // Attachment labels (none on the document editors); duplicate empties them
   // and the further labels in altriAllegati.

@@ -1,0 +1,24 @@
+#pragma once
+// The movement exports: the editor's year file in a grid, then
+// Operazioni_Carico.xls or Operazioni_Scarico.xls.
+#include "movements/Movimenti.h"
+#include "ui/Esportazione.h"
+
+ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lato);
+
+class TfrmExpCarichi : public ui::SchermoEsportazione {
+  Q_OBJECT
+ public:
+  explicit TfrmExpCarichi(QWidget* owner = nullptr)
+      : ui::SchermoEsportazione(owner, DescrizioneEsportaMovimenti(LatoCarico())) {}
+};
+
+class TfrmExpScarichi : public ui::SchermoEsportazione {
+  Q_OBJECT
+ public:
+  explicit TfrmExpScarichi(QWidget* owner = nullptr)
+      : ui::SchermoEsportazione(owner, DescrizioneEsportaMovimenti(LatoScarico())) {}
+};
+
+extern TfrmExpCarichi* frmExpCarichi;
+extern TfrmExpScarichi* frmExpScarichi;

@@ -1,0 +1,57 @@
+#pragma once
+// The goods-in and goods-out year menus: a year for the card editor and a
+// year for the summary menu; the close handler shows the chosen screen.
+#include <QLabel>
+#include <QPushButton>
+
+#include "movements/Movimenti.h"
+#include "ui/Controlli.h"
+#include "ui/Form.h"
+
+class MenuMovimenti : public ui::Form {
+  Q_OBJECT
+ public:
+  MenuMovimenti(const LatoMovimento& lato, QWidget* owner);
+
+  QLabel* intAnnoLavoro;
+  QLabel* titAnnoLavoro;
+  ui::Edit* txtAnnoLavoro;
+  QPushButton* btnApriLavoro;
+  QLabel* intAnnoRiepLavoro;
+  QLabel* titAnnoRiepLavoro;
+  ui::Edit* txtAnnoRiepLavoro;
+  QPushButton* btnApriRiepLavoro;
+  QLabel* lblInformazioni;
+  ui::Comando* imgGuida;
+  ui::Comando* imgEsci;
+  QLabel* lblMemory;
+
+  void btnApriLavoroClick();
+  void btnApriRiepLavoroClick();
+  void imgEsciClick();
+  void imgGuidaClick();
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
+ private:
+  const LatoMovimento& lato_;
+};
+
+class TfrmMenuCarico : public MenuMovimenti {
+  Q_OBJECT
+ public:
+  explicit TfrmMenuCarico(QWidget* owner = nullptr) : MenuMovimenti(LatoCarico(), owner) {}
+};
+
+class TfrmMenuScarico : public MenuMovimenti {
+  Q_OBJECT
+ public:
+  explicit TfrmMenuScarico(QWidget* owner = nullptr) : MenuMovimenti(LatoScarico(), owner) {}
+};
+
+extern TfrmMenuCarico* frmMenuCarico;
+extern TfrmMenuScarico* frmMenuScarico;
+
+inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

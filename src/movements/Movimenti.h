@@ -1,0 +1,60 @@
+#pragma once
+// What tells goods-in from goods-out: every screen of the movements is one
+// design given one of these two sides.
+#include <QString>
+
+class EditoreMovimenti;
+namespace ui {
+class RecordGrezzo;
+}
+
+struct LatoMovimento {
+  bool carico;
+  QString estensione;         // ".odc", ".ods"
+  QString parola;             // "carico", "scarico": the captions built on it
+  QString chiave;             // "carichi": editor key of searches, pickers, attachments
+  QString chiaveRiepilogo;    // "riepcarichi": the year menu's route to the summary menu
+  QString classeEditore;      // start-up instances, found by class name
+  QString classeMenuRiepilogo;
+  // Captions of the fields that differ (editor, search, print, export).
+  QString fornitore;          // "Fornitore:" / "Cliente:"
+  QString recapiti;           // "Recapito preferenziale:" / "Telefono preferenziale:"
+  QString data;               // "Data carico:" / "Data scarico:"
+  QString costoUni;           // editor caption
+  QString quant;              // "Quantità caricata:" / "Quantità scaricata:"
+  QString costoTot;           // editor caption
+  QString costoUniStampa;     // "Costo unitario:" / "Prezzo unitario:"
+  QString costoTotStampa;     // "Costo totale:" / "Prezzo totale:"
+  QString costoUniRicerca;    // "Costo unitario: €" / "Prezzo unitario: €"
+  // Save warnings and texts of the total.
+  QString fornitoreMancante, dataMancante;
+  QString valoriNonValidi;
+  QString suggerimentoCalcola;
+  // The article picker.
+  QString titQuant;           // "Quantità da caricare:"
+  int segno;                  // +1 adds the quantity to the stock, -1 subtracts it
+  // Help.
+  QString titoloGuida;        // year menu and editor
+  QString titoloGuidaRiepilogo;
+  QString titoloGuidaEsporta;
+};
+
+const LatoMovimento& LatoCarico();
+const LatoMovimento& LatoScarico();
+
+// The start-up instance of the side's editor (nullptr when there is none).
+EditoreMovimenti* EditoreDi(const LatoMovimento& lato);
+// The trimmed lblFile of the side's editor: the year file every list,
+// search and export of that editor reads.
+QString FileEditore(const LatoMovimento& lato);
+
+// The movement line of the lists, searches and summaries (143 characters,
+// then the total cost trimmed).
+QString RigaMovimento(const ui::RecordGrezzo& r);
+// Loads a record into the side's editor through its command set.
+void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint64 numero);
+
+// Help texts, also collected by the manual.
+QString TestoGuidaMovimenti(const LatoMovimento& lato);
+QString TestoGuidaRiepilogoMovimenti(const LatoMovimento& lato);
+QString TestoGuidaEsportaMovimenti(const LatoMovimento& lato);

@@ -1,0 +1,158 @@
+#include "movements/RiepilogoCarico.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/SchedaMovimento.h"
+#include "core/Testo.h"
+#include "movements/MenuRiepilogoCarico.h"
+#include "shell/Guida.h"
+#include "ui/Dialogs.h"
+#include "ui/Editore.h"
+#include "ui/Guard.h"
+#include "ui/ReportElenco.h"
+
+TfrmRiepilogoCarico* frmRiepilogoCarico = nullptr;
+TfrmRiepilogoScarico* frmRiepilogoScarico = nullptr;
+
+namespace {
+using M = core::TSchedaMovimento;
+
+QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* l = new QLabel(testo, parent);
+  l->setObjectName(nome);
+  return l;
+}
+}  // namespace
+
+RiepilogoMovimenti::RiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner)
+    : ui::SchermoElenco(owner), lato_(lato) {
+  setCaption(QStringLiteral(" Zozuzoz - Riepilogo movimenti di ") + lato.parola + QStringLiteral(" merce"));
+  setWindowState(Qt::WindowMaximized);
+  lstRecords->setOrdinata(false);
+  lblTipologia = Etichetta(this, QStringLiteral("lblTipologia"), QStringLiteral("Codice articolo:"));
+  titTipologia = Etichetta(this, QStringLiteral("titTipologia"), QStringLiteral("- - -"));
+  infIntervallo = Etichetta(this, QStringLiteral("infIntervallo"), QStringLiteral("Intervallo selezionato:"));
+  lblIntervallo = Etichetta(this, QStringLiteral("lblIntervallo"), QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"));
+  titTotMov = Etichetta(this, QStringLiteral("titTotMov"), QStringLiteral("Numero operazioni:"));
+  txtTotMov = Etichetta(this, QStringLiteral("txtTotMov"), QStringLiteral("0"));
+  infTotKmPercorsi = Etichetta(this, QStringLiteral("infTotKmPercorsi"), QStringLiteral("Importo totale:"));
+  lblTotCosti = Etichetta(this, QStringLiteral("lblTotCosti"), QStringLiteral("0,00"));
+  btnStampa->setText(QStringLiteral("Stampa riepilogo"));
+  btnEsci = ui::creaPulsante(this, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
+  imgGuida = new ui::Comando(this, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));
+  lblRigo03->hide();  // a summary loads nothing
+  for (QLabel* l : {titTipologia, lblIntervallo, txtTotMov, lblTotCosti}) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+
+  auto* v = new QVBoxLayout(this);
+  auto* alto = new QHBoxLayout;
+  alto->addWidget(lblTipologia);
+  alto->addWidget(titTipologia, 1);
+  alto->addWidget(infIntervallo);
+  alto->addWidget(lblIntervallo, 1);
+  alto->addWidget(imgGuida);
+  v->addLayout(alto);
+  disponiTrova(v);
+  auto* basso = new QHBoxLayout;
+  basso->addWidget(titTotMov);
+  basso->addWidget(txtTotMov);
+  basso->addSpacing(30);
+  basso->addWidget(infTotKmPercorsi);
+  basso->addWidget(lblTotCosti);
+  basso->addStretch(1);
+  basso->addWidget(btnStampa);
+  basso->addWidget(btnEsci);
+  v->addLayout(basso);
+  setTabOrder(txtTrova, btnTrova);
+  setTabOrder(btnTrova, lstRecords);
+  setTabOrder(lstRecords, btnStampa);
+  setTabOrder(btnStampa, btnEsci);
+  txtTrova->setInvioVerso(btnTrova);
+
+  // The print asks first; the base's own print is not connected again.
+  disconnect(btnStampa, &QPushButton::clicked, nullptr, nullptr);
+  connect(btnStampa, &QPushButton::clicked, this, [this] { ui::guard([this] { btnStampaClick(); }); });
+  connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });
+  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+}
+
+void RiepilogoMovimenti::FormShow() {
+  azzeraTrova();
+  lblTotCosti->setText(QStringLiteral("0,00"));
+  MenuRiepilogoMovimenti* menu = MenuRiepilogoDi(lato_);
+  if (!menu) return;
+  const QString filtro = menu->txtTipologia->text();
+  const bool tutti = core::Trim(filtro).isEmpty();
+  const QString ago = ui::MinuscoleAZ(filtro);
+  const QDate inizio = core::LeggiData(core::Trim(menu->lblDataInizio->text()));
+  const QDate fine = core::LeggiData(core::Trim(menu->lblDataFine->text()));
+  const QString mostrato = tutti ? QStringLiteral("Tutti gli articoli") : core::Trim(filtro);
+  bool esaminato = false;
+  double totale = 0;
+  const bool ok = riempi(core::Trim(menu->lblFile->text()), M::tracciato(),
+                         [&](const ui::RecordGrezzo& r, QStringList& righe) {
+                           if (!tutti) {
+                             const QString codice = r.testo(M::Codice);
+                             if (codice.isEmpty()) return;
+                             esaminato = true;
+                             if (!ui::MinuscoleAZ(codice).contains(ago)) return;
+                           }
+                           esaminato = true;
+                           // A date that is not a date is passed over, not the rest of the year.
+                           const QDate d = core::LeggiData(r.testo(M::Data));
+                           if (!d.isValid() || d < inizio || d > fine) return;
+                           righe.append(RigaMovimento(r));
+                           double costo = 0;
+                           if (core::TestoInNumero(r.testo(M::CostoTot), costo)) totale += costo;
+                         });
+  if (!ok) {
+    // A summary never shows part of the year as if it were the whole.
+    ui::messaggio(kFileNonAccessibile);
+    close();
+    return;
+  }
+  if (esaminato) titTipologia->setText(mostrato);
+  lblIntervallo->setText(QStringLiteral("Dal   ") + core::Trim(menu->lblDataInizio->text()) + QStringLiteral("   al   ") +
+                         core::Trim(menu->lblDataFine->text()));
+  lblTotCosti->setText(QStringLiteral("€ ") + core::NormalizzaImporto(totale, 4));
+  txtTotMov->setText(QString::number(lstRecords->conta()));
+  txtTrova->setFocus();
+}
+
+void RiepilogoMovimenti::FormClose() {
+  lstRecords->svuota();
+  if (MenuRiepilogoMovimenti* menu = MenuRiepilogoDi(lato_)) menu->lblAttendere->hide();
+}
+
+QString RiepilogoMovimenti::titoloStampa() const {
+  return QStringLiteral("Movimenti di ") + lato_.parola + QStringLiteral(" merce - Codice articolo: ") +
+         core::Trim(titTipologia->text());
+}
+
+QStringList RiepilogoMovimenti::righeStampa() const {
+  QStringList righe = lstRecords->righe();
+  righe << QStringLiteral("- - - - - - - - - - - - - - - -")
+        << QStringLiteral("INTERVALLO SELEZIONATO:    ") + core::Trim(lblIntervallo->text())
+        << QStringLiteral("NUMERO OPERAZIONI:         ") + core::Trim(txtTotMov->text())
+        << QStringLiteral("IMPORTO TOTALE:            ") + core::Trim(lblTotCosti->text());
+  return righe;
+}
+
+void RiepilogoMovimenti::btnStampaClick() {
+  if (lstRecords->conta() == 0) {
+    ui::avviso(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."));
+    return;
+  }
+  if (!ui::domanda(QStringLiteral("Si vuole stampare il presente riepilogo?"))) return;
+  ui::SchermoElenco::btnStampaClick();
+}
+
+void RiepilogoMovimenti::btnEsciClick() { close(); }
+
+void RiepilogoMovimenti::imgGuidaClick() {
+  ui::mostraGuida(new TfrmGuida(this), lato_.titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(lato_));
+}

@@ -1,0 +1,20 @@
+#include "movements/Sospese.h"
+
+#include "core/SchedaMovimento.h"
+
+TfrmSospese* frmSospese = nullptr;
+TfrmSospeseSca* frmSospeseSca = nullptr;
+
+ui::DescrizioneElenco DescrizioneSospese(const LatoMovimento& lato) {
+  using M = core::TSchedaMovimento;
+  ui::DescrizioneElenco d;
+  d.caption = QStringLiteral(" Riepilogo conti da saldare");
+  d.archivio = [&lato] { return FileEditore(lato); };
+  d.tracciato = &M::tracciato();
+  d.condizione = [](const ui::RecordGrezzo& r) { return r.testo1252(M::DaSaldare) == QByteArrayView("S\xEC", 2); };
+  d.riga = RigaMovimento;
+  d.titoloStampa = QStringLiteral("Riepilogo conti da saldare");
+  d.ordinata = false;
+  d.carica = [&lato](const ui::RecordGrezzo& r, qint64 numero) { CaricaMovimento(lato, r, numero); };
+  return d;
+}

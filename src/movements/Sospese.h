@@ -1,0 +1,22 @@
+#pragma once
+// The unpaid lists: the year's movements flagged "Sì", in file order; a
+// double-click loads the movement into the editor.
+#include "movements/Movimenti.h"
+#include "ui/Elenco.h"
+
+ui::DescrizioneElenco DescrizioneSospese(const LatoMovimento& lato);
+
+class TfrmSospese : public ui::ElencoSubito {
+  Q_OBJECT
+ public:
+  explicit TfrmSospese(QWidget* owner = nullptr) : ui::ElencoSubito(owner, DescrizioneSospese(LatoCarico())) {}
+};
+
+class TfrmSospeseSca : public ui::ElencoSubito {
+  Q_OBJECT
+ public:
+  explicit TfrmSospeseSca(QWidget* owner = nullptr) : ui::ElencoSubito(owner, DescrizioneSospese(LatoScarico())) {}
+};
+
+extern TfrmSospese* frmSospese;
+extern TfrmSospeseSca* frmSospeseSca;
