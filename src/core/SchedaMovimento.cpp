@@ -6,14 +6,19 @@
 
 namespace core {
 
+namespace {
+constexpr VoceTracciato kMovimento[] = {
+    {"Fornitore", 250}, {"Recapiti", 50},   {"NumDoc", 20},   {"DataDoc", 10}, {"Data", 10},
+    {"Codice", 30},     {"Tipologia", 250}, {"Marca", 250},   {"Descrizione", 250},
+    {"CostoUni", 15},   {"Quant", 15},      {"CostoTot", 15}, {"Note", 250},   {"DaSaldare", 2},
+    Serie("File", 3, 250), Serie("Desc", 3, 250),
+};
+static_assert(DimensioneDi(kMovimento) == TSchedaMovimento::Dimensione);
+static_assert(NumeroCampiDi(kMovimento) == TSchedaMovimento::NumeroCampi);
+}  // namespace
+
 const Tracciato& TSchedaMovimento::tracciato() {
-  static const Tracciato t{
-      {"Fornitore", 250}, {"Recapiti", 50},     {"NumDoc", 20},   {"DataDoc", 10}, {"Data", 10},
-      {"Codice", 30},     {"Tipologia", 250},   {"Marca", 250},   {"Descrizione", 250},
-      {"CostoUni", 15},   {"Quant", 15},        {"CostoTot", 15}, {"Note", 250},   {"DaSaldare", 2},
-      {"File01", 250},    {"File02", 250},      {"File03", 250},  {"Desc01", 250}, {"Desc02", 250},
-      {"Desc03", 250},
-  };
+  static const Tracciato t(kMovimento);
   return t;
 }
 
