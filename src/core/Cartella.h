@@ -1,5 +1,7 @@
 #pragma once
 // The program folder: the executable's own folder, where every data file lives.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace core {
@@ -17,8 +19,28 @@ QString FileAnnuale(const QString& anno, const QString& estensione);
 // never leads a file name out of the program folder.
 bool AnnoValido(const QString& anno);
 
-// Writes data to a temporary file beside path and then replaces path with it,
-// so a failure leaves the old file whole. Throws ErroreFile on failure.
+// A file written a piece at a time into a temporary file beside path, which
+// replaces path only on conferma: a failure, or a writer destroyed before
+// conferma, leaves the old file whole. Every failure throws ErroreFile.
+class FileAtomico {
+ public:
+  explicit FileAtomico(const QString& path);
+  ~FileAtomico();
+  FileAtomico(const FileAtomico&) = delete;
+  FileAtomico& operator=(const FileAtomico&) = delete;
+  void scrivi(QByteArrayView dati);
+  // Makes the bytes last (fsync), then puts the file in place of path.
+  void conferma();
+
+ private:
+  [[noreturn]] void fallisci(const char* cosa);
+  QString path_;
+  QByteArray destinazione_, temporaneo_, cartella_;
+  int fd_ = -1;
+  bool creato_ = false;  // the temporary file exists and is ours
+};
+
+// The whole file at once through FileAtomico.
 void ScriviFileAtomico(const QString& path, const QByteArray& data);
 
 }  // namespace core

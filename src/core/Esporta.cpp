@@ -2,19 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "core/Cartella.h"
+#include "core/RecordGrezzo.h"
 #include "core/Win1252.h"
 
 namespace core {
 
 namespace {
 
-// Appends to a buffer through a cursor: a large archive makes millions of
-// small pieces, too many for QByteArray::append one by one.
+// Writes through a buffer of its own with a cursor: a large archive makes
+// millions of small pieces, too many to hand on one by one. A full buffer
+// goes to scarica, so the file never has to be whole in memory.
 class Uscita {
  public:
-  explicit Uscita(qsizetype stima) { buf_.resize(std::max<qsizetype>(stima, 4096)); }
+  explicit Uscita(std::function<void(QByteArrayView)> scarica) : scarica_(std::move(scarica)) {
+    buf_.resize(kBlocco);
+  }
   void scrivi(const char* p, qsizetype n) {
     spazio(n);
     std::memcpy(buf_.data() + pos_, p, size_t(n));
@@ -39,37 +44,27 @@ class Uscita {
     }
     pos_ = d - buf_.data();
   }
-  QByteArray fine() {
-    buf_.truncate(pos_);
-    return std::move(buf_);
-  }
+  void fine() { svuota(); }
 
  private:
-  void spazio(qsizetype n) {
-    if (pos_ + n > buf_.size()) buf_.resize(std::max(buf_.size() * 2, pos_ + n));
+  static constexpr qsizetype kBlocco = 1 << 20;
+  void svuota() {
+    if (pos_ > 0) scarica_(QByteArrayView(buf_.constData(), pos_));
+    pos_ = 0;
   }
+  void spazio(qsizetype n) {
+    if (pos_ + n <= buf_.size()) return;
+    svuota();
+    if (n > buf_.size()) buf_.resize(n);
+  }
+  std::function<void(QByteArrayView)> scarica_;
   QByteArray buf_;
   qsizetype pos_ = 0;
 };
 
-QByteArrayView Rifila(QByteArrayView v) {
-  qsizetype a = 0, b = v.size();
-  while (a < b && static_cast<unsigned char>(v[a]) <= 32) ++a;
-  while (b > a && static_cast<unsigned char>(v[b - 1]) <= 32) --b;
-  return v.sliced(a, b - a);
-}
-}  // namespace
-
-QByteArray TabellaExcelInByte(const QString& foglio, const std::vector<ColonnaExcel>& colonne,
-                              const TabellaExcel& tabella) {
+void ScriviTabella(Uscita& out, const QString& foglio, const std::vector<ColonnaExcel>& colonne,
+                   const TabellaExcel& tabella) {
   const int nc = int(colonne.size());
-  // One allocation for the whole file, as far as the estimate goes.
-  qint64 stima = 4096 + nc * 80;
-  for (qint64 r = 0; r < tabella.righe(); ++r) {
-    stima += 9 + nc * 36;
-    for (int c = 0; c < nc; ++c) stima += tabella.cella(r, c).size();
-  }
-  Uscita out(stima + stima / 32);
   out.letterale(
       "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
       "xmlns=\"http://www.w3.org/TR/REC-html40\">"
@@ -109,12 +104,24 @@ QByteArray TabellaExcelInByte(const QString& foglio, const std::vector<ColonnaEx
     out.letterale("</tr>");
   }
   out.letterale("</table></body></html>");
-  return out.fine();
+  out.fine();
+}
+}  // namespace
+
+QByteArray TabellaExcelInByte(const QString& foglio, const std::vector<ColonnaExcel>& colonne,
+                              const TabellaExcel& tabella) {
+  QByteArray b;
+  Uscita out([&b](QByteArrayView v) { b.append(v); });
+  ScriviTabella(out, foglio, colonne, tabella);
+  return b;
 }
 
 void EsportaTabellaExcel(const QString& path, const QString& foglio, const std::vector<ColonnaExcel>& colonne,
                          const TabellaExcel& tabella) {
-  ScriviFileAtomico(path, TabellaExcelInByte(foglio, colonne, tabella));
+  FileAtomico f(path);
+  Uscita out([&f](QByteArrayView v) { f.scrivi(v); });
+  ScriviTabella(out, foglio, colonne, tabella);
+  f.conferma();
 }
 
 }  // namespace core

@@ -21,9 +21,7 @@ namespace ui {
 // ---- ModelloGriglia
 
 ModelloGriglia::ModelloGriglia(std::vector<ColonnaEsportazione> colonne, QObject* parent)
-    : QAbstractTableModel(parent), colonne_(std::move(colonne)) {
-  inizi_.push_back(0);
-}
+    : QAbstractTableModel(parent), colonne_(std::move(colonne)) {}
 
 int ModelloGriglia::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : mostrate_; }
 int ModelloGriglia::columnCount(const QModelIndex& parent) const {
@@ -37,7 +35,10 @@ QByteArrayView ModelloGriglia::cella(qint64 r, int c) const {
     const auto m = modificate_.find(qint64(i));
     if (m != modificate_.end()) return m->second;
   }
-  return QByteArrayView(dati_.constData() + inizi_[i], qsizetype(inizi_[i + 1] - inizi_[i]));
+  const size_t b = size_t(std::upper_bound(primaRiga_.begin(), primaRiga_.end(), r) - primaRiga_.begin()) - 1;
+  const bool primaDelBlocco = i == size_t(primaRiga_[b]) * colonne_.size();
+  const quint32 inizio = primaDelBlocco ? 0 : fini_[i - 1];
+  return QByteArrayView(blocchi_[b].constData() + inizio, qsizetype(fini_[i] - inizio));
 }
 
 QString ModelloGriglia::testo(int r, int c) const {
@@ -74,44 +75,48 @@ QVariant ModelloGriglia::headerData(int section, Qt::Orientation o, int role) co
 }
 
 void ModelloGriglia::vuote(int n) {
-  for (int r = 0; r < n; ++r)
-    for (size_t c = 0; c < colonne_.size(); ++c) inizi_.push_back(quint32(dati_.size()));
+  if (n <= 0) return;
+  blocchi_.emplace_back();
+  primaRiga_.push_back(righe_);
+  fini_.insert(fini_.end(), size_t(n) * colonne_.size(), 0);
   righe_ += n;
   vuote_ += n;
 }
 
-void ModelloGriglia::riserva(qint64 record) {
-  inizi_.reserve(inizi_.size() + size_t(record) * colonne_.size());
-}
+void ModelloGriglia::riserva(qint64 record) { fini_.reserve(fini_.size() + size_t(record) * colonne_.size()); }
 
-void ModelloGriglia::aggiungiRecord(const RecordGrezzo& r) {
-  // The cells of one record, measured first so the bytes are copied in one go.
-  const size_t nc = colonne_.size();
-  std::vector<QByteArrayView>& celle = celle_;
-  celle.resize(2 * nc);
-  qsizetype totale = 0;
-  for (size_t c = 0; c < nc; ++c) {
-    celle[2 * c] = r.testo1252(colonne_[c].campo);
-    celle[2 * c + 1] = colonne_[c].campo2 >= 0 ? r.testo1252(colonne_[c].campo2) : QByteArrayView();
-    totale += celle[2 * c].size() + (colonne_[c].campo2 >= 0 ? 1 + celle[2 * c + 1].size() : 0);
-  }
-  qsizetype pos = dati_.size();
-  if (pos + totale > qsizetype(std::numeric_limits<quint32>::max()))
-    throw core::ErroreArchivio("griglia troppo grande");
-  if (pos + totale > dati_.capacity()) dati_.reserve(std::max(dati_.capacity() * 2, pos + totale));
-  dati_.resize(pos + totale);
-  char* d = dati_.data();
-  for (size_t c = 0; c < nc; ++c) {
-    std::memcpy(d + pos, celle[2 * c].data(), size_t(celle[2 * c].size()));
-    pos += celle[2 * c].size();
-    if (colonne_[c].campo2 >= 0) {
-      d[pos++] = ' ';
-      std::memcpy(d + pos, celle[2 * c + 1].data(), size_t(celle[2 * c + 1].size()));
-      pos += celle[2 * c + 1].size();
+void ModelloGriglia::aggiungiBlocco(const core::Tracciato& t, const char* dati, qint64 n) {
+  if (n <= 0) return;
+  const qint64 dim = t.dimensione();
+  auto cella = [&](const RecordGrezzo& r, const ColonnaEsportazione& c, auto&& fn) {
+    fn(r.testo1252(c.campo));
+    if (c.campo2 >= 0) {
+      fn(QByteArrayView(" "));
+      fn(r.testo1252(c.campo2));
     }
-    inizi_.push_back(quint32(pos));
+  };
+  qsizetype totale = 0;
+  for (qint64 k = 0; k < n; ++k) {
+    const RecordGrezzo r(t, dati + k * dim);
+    for (const ColonnaEsportazione& c : colonne_) cella(r, c, [&](QByteArrayView v) { totale += v.size(); });
   }
-  ++righe_;
+  if (totale > qsizetype(std::numeric_limits<quint32>::max())) throw core::ErroreArchivio("griglia troppo grande");
+  QByteArray blocco(totale, Qt::Uninitialized);
+  char* d = blocco.data();
+  quint32 pos = 0;
+  for (qint64 k = 0; k < n; ++k) {
+    const RecordGrezzo r(t, dati + k * dim);
+    for (const ColonnaEsportazione& c : colonne_) {
+      cella(r, c, [&](QByteArrayView v) {
+        if (!v.isEmpty()) std::memcpy(d + pos, v.data(), size_t(v.size()));
+        pos += quint32(v.size());
+      });
+      fini_.push_back(pos);
+    }
+  }
+  blocchi_.push_back(std::move(blocco));
+  primaRiga_.push_back(righe_);
+  righe_ += n;
 }
 
 void ModelloGriglia::fine() {
@@ -177,8 +182,9 @@ void SchermoEsportazione::FormShow() {
   try {
     const QString path = d_.archivio();
     modello_->riserva(QFileInfo(path).size() / d_.tracciato->dimensione());
-    ScorriArchivio(path, *d_.tracciato,
-                   [this](const RecordGrezzo& r, qint64) { modello_->aggiungiRecord(r); });
+    core::ScorriBlocchi(path, *d_.tracciato, [this](const char* dati, qint64 n, qint64) {
+      modello_->aggiungiBlocco(*d_.tracciato, dati, n);
+    });
   } catch (...) {
     // The grid keeps what it had, silently; the export command refuses to write it.
     letturaFallita_ = true;

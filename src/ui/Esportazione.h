@@ -52,7 +52,10 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   // Empty rows (the design row count).
   void vuote(int n);
-  void aggiungiRecord(const RecordGrezzo& r);
+  void aggiungiRecord(const RecordGrezzo& r) { aggiungiBlocco(r.tracciato(), r.dati(), 1); }
+  // n whole records back to back, as a scan hands them over: their cells are
+  // measured, then copied into storage of exactly that size.
+  void aggiungiBlocco(const core::Tracciato& t, const char* dati, qint64 n);
   void riserva(qint64 record);
   // Ends a fill: the rows added since the last call are shown.
   void fine();
@@ -63,9 +66,11 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
 
  private:
   std::vector<ColonnaEsportazione> colonne_;
-  QByteArray dati_;
-  std::vector<quint32> inizi_;  // start of each cell, one more at the end
-  std::vector<QByteArrayView> celle_;
+  // The cells' bytes a scanned block at a time, so nothing is copied again
+  // as the grid grows; each cell's end within its block.
+  std::vector<QByteArray> blocchi_;
+  std::vector<qint64> primaRiga_;  // the first row of each block
+  std::vector<quint32> fini_;
   std::unordered_map<qint64, QByteArray> modificate_;  // retyped cells, by row * columns + column
   qint64 righe_ = 0;
   qint64 vuote_ = 0;  // design rows at the end, without a number

@@ -185,6 +185,21 @@ TEST_F(Esporta, LaColonnaDoppiaNellaGriglia) {
                          "<tr><td style=\"text-align: left;\">Anna Bianchi</td>"));
 }
 
+// The grid stores its cells a scanned block at a time: every cell reads back
+// from its own block, empty cells and block edges included.
+TEST_F(Esporta, LeCelleDiPiuBlocchi) {
+  ui::ModelloGriglia m({{"Codice", "Codice", 50, A::Codice}, {"Note", "Note", 50, A::Note}});
+  QByteArray primo, secondo;
+  for (const char* c : {"", "B", "C"}) primo += record({{A::Codice, c}, {A::Note, c[0] ? "n" : ""}});
+  for (const char* c : {"D", "E"}) secondo += record({{A::Codice, c}, {A::Note, " nota "}});
+  m.aggiungiBlocco(A::tracciato(), primo.constData(), 3);
+  m.aggiungiBlocco(A::tracciato(), secondo.constData(), 2);
+  m.fine();
+  QStringList celle;
+  for (int r = 0; r < m.rowCount(); ++r) celle << m.testo(r, 0) + "|" + m.testo(r, 1) + "|" + m.testo(r, 2);
+  EXPECT_EQ(celle, (QStringList{"1||", "2|B|n", "3|C|n", "4|D|nota", "5|E|nota"}));
+}
+
 // A member may let the user retype some columns: the file gets the cells as the grid shows them.
 TEST_F(Esporta, LeColonneModificabiliSiRiscrivonoPrimaDiEsportare) {
   scriviFile("Magazzino.pro", record({{A::Codice, "C1"}, {A::Note, "vecchia"}}));

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
+#include "core/Cartella.h"
 #include "core/Errori.h"
 #include "core/Esporta.h"
 #include "core/Win1252.h"
@@ -70,6 +73,50 @@ TEST(EsportaTabellaExcel, SostituisceIlFileEFallisceSenzaDanni) {
   ASSERT_TRUE(QDir().mkpath(cartella + "/dentro"));
   EXPECT_THROW(core::EsportaTabellaExcel(cartella, QStringLiteral("S"), colonne, t), core::ErroreFile);
   EXPECT_TRUE(QDir(cartella + "/dentro").exists());
+}
+
+// The file is written a buffer at a time: a table of several buffers comes
+// out whole, and a write that fails part way leaves the old file and no
+// temporary file behind.
+TEST(EsportaTabellaExcel, ScriveAPezziSenzaDanni) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  Tabella t;
+  for (int r = 0; r < 20000; ++r) t.celle.push_back({QByteArray::number(r) + " & <una cella>", QByteArray(40, 'x')});
+  const std::vector<core::ColonnaExcel> colonne = {{QStringLiteral("A"), 10, false}, {QStringLiteral("B"), 10, true}};
+  const QByteArray atteso = core::TabellaExcelInByte(QStringLiteral("S"), colonne, t);
+  ASSERT_GT(atteso.size(), 2 << 20);
+  const QString path = tmp.path() + "/Prova.xls";
+  core::EsportaTabellaExcel(path, QStringLiteral("S"), colonne, t);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), atteso);
+  f.close();
+
+  {
+    core::FileAtomico abbandonato(path);
+    abbandonato.scrivi("mezzo file");
+  }  // never confirmed
+  struct rlimit vecchio;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit stretto = vecchio;
+  stretto.rlim_cur = 1 << 20;  // the second buffer cannot be written
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+  bool lanciato = false;
+  try {
+    core::EsportaTabellaExcel(path, QStringLiteral("S"), colonne, Tabella());
+    t.celle.resize(10000);
+    core::EsportaTabellaExcel(path, QStringLiteral("S"), colonne, t);
+  } catch (const core::ErroreFile&) {
+    lanciato = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &vecchio);
+  std::signal(SIGXFSZ, segnale);
+  EXPECT_TRUE(lanciato);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), core::TabellaExcelInByte(QStringLiteral("S"), colonne, Tabella()));
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Prova.xls")});
 }
 
 }  // namespace
