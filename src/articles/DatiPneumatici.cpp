@@ -10,6 +10,7 @@ TfrmDatiPneumatici* frmDatiPneumatici = nullptr;
 
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner)
     : DialogoScheda(owner, QStringLiteral("frmDatiPneumatici"), QStringLiteral(" Altre informazioni")) {
+  setCentratura(ui::Centratura::Chiamante);  // on the card
   lblIntestazione = new QLabel(
       QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le "
                      "modifiche."),

@@ -34,6 +34,7 @@ void vuotoAZero(ui::Edit* e) {
 
 TfrmGiacenza::TfrmGiacenza(QWidget* owner)
     : DialogoScheda(owner, QStringLiteral("frmGiacenza"), QStringLiteral(" Aggiornamento giacenza")) {
+  setCentratura(ui::Centratura::Schermo);
   imgTitolo = new QLabel(QStringLiteral("Aggiornamento giacenza"), this);
   imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
   imgTitolo->setStyleSheet(QStringLiteral("color: #1f3f6b; font-size: 14pt; font-weight: bold;"));

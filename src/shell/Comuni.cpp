@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QThread>
 
 #include "core/Cartella.h"
+#include "ui/Form.h"
 
 namespace shell {
 
@@ -53,11 +53,7 @@ QPushButton* CreaPulsante(QWidget* parent, const QString& nome, const QString& t
   return b;
 }
 
-void CentraSulloSchermo(QWidget* finestra) {
-  QWidget* owner = finestra->parentWidget();
-  if (QScreen* s = owner ? owner->screen() : finestra->screen())
-    finestra->move(s->availableGeometry().center() - finestra->rect().center());
-}
+void CentraSulloSchermo(QWidget* finestra) { ui::centra(finestra, ui::Centratura::Schermo); }
 
 QString PercorsoLeggimi() { return core::FileProgramma(QStringLiteral("LEGGIMI.txt")); }
 

@@ -133,6 +133,7 @@ SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione
   setCaption(d_.caption);
   setDimensioneFissa(862, 560);
   setSenzaChiusura(true);
+  setCentratura(Centratura::Schermo);
   modello_ = new ModelloGriglia(d_.colonne, this);
   grdRecords = new QTableView(this);
   grdRecords->setObjectName(QStringLiteral("grdRecords"));

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "ui/Guard.h"
@@ -61,7 +62,22 @@ void Form::setSenzaChiusura(bool on) {
 
 void Form::setDimensioneFissa(int w, int h) { setFixedSize(w, h); }
 
+void centra(QWidget* finestra, Centratura c) {
+  if (c == Centratura::Libera) return;
+  QWidget* chiamante = finestra->parentWidget() ? finestra->parentWidget()->window() : nullptr;
+  QRect area;
+  if (c == Centratura::Chiamante && chiamante && chiamante->isVisible())
+    area = chiamante->frameGeometry();
+  else if (QScreen* s = chiamante ? chiamante->screen() : finestra->screen())
+    area = s->availableGeometry();
+  else
+    return;
+  finestra->setGeometry(finestra->rect().translated(area.center() - finestra->rect().center()));
+}
+
 void Form::showEvent(QShowEvent* e) {
+  // Before FormShow, so the window is mapped where it belongs.
+  if (!e->spontaneous()) centra(this, centratura_);
   QWidget::showEvent(e);
   if (!e->spontaneous()) guard([this] { FormShow(); });
 }

@@ -7,6 +7,12 @@
 
 namespace ui {
 
+// Where a screen opens: where the window manager puts it, centred on the screen
+// of its caller, or centred on the calling window.
+enum class Centratura { Libera, Schermo, Chiamante };
+// Centres a window's client area (its frame is not known before it is shown).
+void centra(QWidget* finestra, Centratura c);
+
 class Form : public QWidget {
   Q_OBJECT
  public:
@@ -19,6 +25,8 @@ class Form : public QWidget {
   void setSenzaChiusura(bool on);
   // Fixed size of the client area.
   void setDimensioneFissa(int w, int h);
+  // Placed each time it is shown.
+  void setCentratura(Centratura c) { centratura_ = c; }
 
  protected:
   // Named after the handlers every screen may have; each runs inside guard().
@@ -31,6 +39,7 @@ class Form : public QWidget {
  private:
   bool chiudiConEsc_ = false;
   bool senzaChiusura_ = false;
+  Centratura centratura_ = Centratura::Libera;
 };
 
 // Shows a per-use screen modally and returns when it is closed or hidden.

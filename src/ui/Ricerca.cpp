@@ -202,6 +202,7 @@ QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& t
 // ---- SchermoElenco
 
 SchermoElenco::SchermoElenco(QWidget* owner) : Form(owner) {
+  setCentratura(Centratura::Schermo);
   txtTrova = new Edit(this, QStringLiteral("txtTrova"));
   btnTrova = creaPulsante(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
   lstRecords = new ListaRecords(this);

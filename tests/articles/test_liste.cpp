@@ -1,6 +1,7 @@
 // The low-stock list and the inventory.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 #include "ArticoliTest.h"
@@ -42,6 +43,19 @@ TEST_F(Liste, SottoscortaElencaGliArticoliAlLimiteEPassaOltreINonNumeri) {
                 "  Giacenza: 3" + QString(11, ' ') + "  Note: ");
   EXPECT_EQ(lista.focusWidget(), lista.txtTrova);
   EXPECT_TRUE(dlg.boxes.empty());
+}
+
+// A per-use list opens centred on the screen, at its fixed size, and asks the
+// window manager for a title bar without minimise, maximise and close buttons.
+TEST_F(Liste, FinestraCentrataSenzaPulsanti) {
+  TfrmSottoscorta lista(card);
+  lista.show();
+  EXPECT_EQ(lista.geometry().center(), card->screen()->availableGeometry().center());
+  EXPECT_EQ(lista.minimumSize(), QSize(862, 560));
+  EXPECT_EQ(lista.maximumSize(), QSize(862, 560));
+  const Qt::WindowFlags f = lista.windowFlags();
+  EXPECT_TRUE(f.testFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+  EXPECT_FALSE(f & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
 }
 
 TEST_F(Liste, SottoscortaCaricaLaSchedaNellArticolo) {
