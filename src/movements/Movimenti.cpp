@@ -67,29 +67,19 @@ QString FileEditore(const LatoMovimento& lato) {
   return e ? core::Trim(e->lblFile->text()) : QString();
 }
 
-QString RigaMovimento(const ui::RecordGrezzo& r) {
-  static const QString data = QStringLiteral("Data: ");
-  static const QString cod = QStringLiteral("  Cod. ");
-  static const QString quant = QStringLiteral("  Quant. ");
-  static const QString tipo = QStringLiteral("  Tipo ");
-  static const QString spazio = QStringLiteral("  ");
-  static const QString tot = QStringLiteral("  Tot. € ");
-  const QByteArrayView totale = r.testo1252(M::CostoTot);
-  QString s;
-  s.reserve(143 + totale.size());
-  s += data;
+void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& s) {
+  s += "Data: ";
   ui::AccodaColonna(s, r.testo1252(M::Data), 10);
-  s += cod;
+  s += "  Cod. ";
   ui::AccodaColonna(s, r.testo1252(M::Codice), 18);
-  s += quant;
+  s += "  Quant. ";
   ui::AccodaColonna(s, r.testo1252(M::Quant), 10);
-  s += tipo;
+  s += "  Tipo ";
   ui::AccodaColonna(s, r.testo1252(M::Tipologia), 28);
-  s += spazio;
+  s += "  ";
   ui::AccodaColonna(s, r.testo1252(M::Descrizione), 37);
-  s += tot;
-  ui::Accoda(s, totale);
-  return s;
+  s += "  Tot. \x80 ";  // "€" in Windows-1252
+  ui::Accoda(s, r.testo1252(M::CostoTot));
 }
 
 void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint64 numero) {

@@ -4,8 +4,11 @@
 #include <QString>
 
 class EditoreMovimenti;
-namespace ui {
+namespace core {
 class RecordGrezzo;
+}
+namespace ui {
+using core::RecordGrezzo;
 }
 
 struct LatoMovimento {
@@ -50,7 +53,7 @@ QString FileEditore(const LatoMovimento& lato);
 
 // The movement line of the lists, searches and summaries (143 characters,
 // then the total cost trimmed).
-QString RigaMovimento(const ui::RecordGrezzo& r);
+void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& riga);
 // Loads a record into the side's editor through its command set.
 void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint64 numero);
 

@@ -87,27 +87,28 @@ void RiepilogoMovimenti::FormShow() {
   if (!menu) return;
   const QString filtro = menu->txtTipologia->text();
   const bool tutti = core::Trim(filtro).isEmpty();
-  const QString ago = ui::MinuscoleAZ(filtro);
+  const QByteArray ago = ui::Ago1252(filtro);
   const QDate inizio = core::LeggiData(core::Trim(menu->lblDataInizio->text()));
   const QDate fine = core::LeggiData(core::Trim(menu->lblDataFine->text()));
   const QString mostrato = tutti ? QStringLiteral("Tutti gli articoli") : core::Trim(filtro);
   bool esaminato = false;
   double totale = 0;
   const bool ok = riempi(core::Trim(menu->lblFile->text()), M::tracciato(),
-                         [&](const ui::RecordGrezzo& r, QStringList& righe) {
+                         [&](const ui::RecordGrezzo& r, QByteArray& riga) {
                            if (!tutti) {
-                             const QString codice = r.testo(M::Codice);
-                             if (codice.isEmpty()) return;
+                             const QByteArrayView codice = r.testo1252(M::Codice);
+                             if (codice.isEmpty()) return false;
                              esaminato = true;
-                             if (!ui::MinuscoleAZ(codice).contains(ago)) return;
+                             if (ago.isEmpty() || !core::ContieneMinuscoleAZ(codice, ago)) return false;
                            }
                            esaminato = true;
                            // A date that is not a date is passed over, not the rest of the year.
                            const QDate d = core::LeggiData(r.testo(M::Data));
-                           if (!d.isValid() || d < inizio || d > fine) return;
-                           righe.append(RigaMovimento(r));
+                           if (!d.isValid() || d < inizio || d > fine) return false;
+                           RigaMovimento(r, riga);
                            double costo = 0;
-                           if (core::TestoInNumero(r.testo(M::CostoTot), costo)) totale += costo;
+                           if (r.numero(M::CostoTot, costo)) totale += costo;
+                           return true;
                          });
   if (!ok) {
     // A summary never shows part of the year as if it were the whole.

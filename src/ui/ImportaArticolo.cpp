@@ -51,20 +51,14 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo, bo
 }
 }  // namespace
 
-QString RigaImportaArticolo(const RecordGrezzo& r) {
-  static const QString prezzo = QStringLiteral("  Prezzo: ");
-  static const QString giacenza = QStringLiteral("  Giacenza: ");
-  const QByteArrayView fine = r.testo1252(A::Giacenza);
-  QString s;
-  s.reserve(117 + fine.size());
+void RigaImportaArticolo(const RecordGrezzo& r, QByteArray& s) {
   AccodaColonna(s, r.testo1252(A::Codice), 30);
-  s += QLatin1String("  ");
+  s += "  ";
   AccodaColonna(s, r.testo1252(A::Descrizione), 45);
-  s += prezzo;
+  s += "  Prezzo: ";
   AccodaColonna(s, r.testo1252(A::Prezzo), 15);
-  s += giacenza;
-  Accoda(s, fine);
-  return s;
+  s += "  Giacenza: ";
+  Accoda(s, r.testo1252(A::Giacenza));
 }
 
 SchermoImportaArticolo::SchermoImportaArticolo(QWidget* owner, DescrizioneImportaArticolo d)

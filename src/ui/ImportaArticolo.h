@@ -71,7 +71,7 @@ class SchermoImportaArticolo : public SchermoRicerca {
 };
 
 // The picker's article line.
-QString RigaImportaArticolo(const RecordGrezzo& r);
+void RigaImportaArticolo(const RecordGrezzo& r, QByteArray& riga);
 
 inline const QString kNessunArticolo =
     QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
