@@ -20,6 +20,12 @@
 #include "movements/Sospese.h"
 #include "movements/StampaCarico.h"
 #include "movements/TrovaCarichi.h"
+#include "ddt/DDT.h"
+#include "ddt/DatiTrasporto.h"
+#include "ddt/ImportaMagazzinoDoc.h"
+#include "ddt/Logo.h"
+#include "ddt/MenuDDT.h"
+#include "ddt/Numerazione.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
@@ -98,7 +104,7 @@ void CreaIstanze() {
   // TfrmExpClienti
   // TfrmMenuFatture
   // TfrmFatture
-  // TfrmLogo
+  Crea(frmLogo, "TfrmLogo");
   // TfrmStatistiche
   // TfrmNumerazioneFat
   // TfrmDatiFattura
@@ -112,11 +118,11 @@ void CreaIstanze() {
   // TfrmCrea_PDF_Fat
   // TfrmImportaMagazzinoFat
   // TfrmSospeseFat
-  // TfrmMenuDDT
-  // TfrmDDT
-  // TfrmNumerazione
-  // TfrmImportaMagazzinoDoc
-  // TfrmDatiTrasporto
+  Crea(frmMenuDDT, "TfrmMenuDDT");
+  Crea(frmDDT, "TfrmDDT");
+  Crea(frmNumerazione, "TfrmNumerazione");
+  Crea(frmImportaMagazzinoDoc, "TfrmImportaMagazzinoDoc");
+  Crea(frmDatiTrasporto, "TfrmDatiTrasporto");
   // TfrmSospesiDDT
   // TfrmTrovaDDT
   // TfrmExpDDT
