@@ -20,12 +20,14 @@
 #include "movements/Sospese.h"
 #include "movements/StampaCarico.h"
 #include "movements/TrovaCarichi.h"
-#include "ddt/DDT.h"
-#include "ddt/DatiTrasporto.h"
-#include "ddt/ImportaMagazzinoDoc.h"
-#include "ddt/Logo.h"
-#include "ddt/MenuDDT.h"
-#include "ddt/Numerazione.h"
+#include "registries/Clienti.h"
+#include "registries/ExpClienti.h"
+#include "registries/ExpFornitori.h"
+#include "registries/Fornitori.h"
+#include "registries/Ricontatta.h"
+#include "registries/RicontattaFor.h"
+#include "registries/TrovaClienti.h"
+#include "registries/TrovaFornitori.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
@@ -71,15 +73,15 @@ void CreaIstanze() {
   Crea(frmGuida, "TfrmGuida");
   Crea(frmInfo, "TfrmInfo");
   Crea(frmSplash, "TfrmSplash");
-  // TfrmFornitori
+  Crea(frmFornitori, "TfrmFornitori");
   Crea(frmCodFisc, "TfrmCodFisc");
   Crea(frmPartitaIva, "TfrmPartitaIva");
   Crea(frmCarta, "TfrmCarta");
   Crea(frmIban, "TfrmIban");
   Crea(frmAllegaCartella, "TfrmAllegaCartella");
-  // TfrmTrovaFornitori
-  // TfrmExpFornitori
-  // TfrmRicontattaFor
+  Crea(frmTrovaFornitori, "TfrmTrovaFornitori");
+  Crea(frmExpFornitori, "TfrmExpFornitori");
+  Crea(frmRicontattaFor, "TfrmRicontattaFor");
   Crea(frmMagazzino, "TfrmMagazzino");
   Crea(frmGiacenza, "TfrmGiacenza");
   Crea(frmSottoscorta, "TfrmSottoscorta");
@@ -98,13 +100,13 @@ void CreaIstanze() {
   Crea(frmSospese, "TfrmSospese");
   Crea(frmTrovaCarichi, "TfrmTrovaCarichi");
   Crea(frmStampaCarico, "TfrmStampaCarico");
-  // TfrmClienti
-  // TfrmRicontatta
-  // TfrmTrovaClienti
-  // TfrmExpClienti
+  Crea(frmClienti, "TfrmClienti");
+  Crea(frmRicontatta, "TfrmRicontatta");
+  Crea(frmTrovaClienti, "TfrmTrovaClienti");
+  Crea(frmExpClienti, "TfrmExpClienti");
   // TfrmMenuFatture
   // TfrmFatture
-  Crea(frmLogo, "TfrmLogo");
+  // TfrmLogo
   // TfrmStatistiche
   // TfrmNumerazioneFat
   // TfrmDatiFattura
@@ -118,11 +120,11 @@ void CreaIstanze() {
   // TfrmCrea_PDF_Fat
   // TfrmImportaMagazzinoFat
   // TfrmSospeseFat
-  Crea(frmMenuDDT, "TfrmMenuDDT");
-  Crea(frmDDT, "TfrmDDT");
-  Crea(frmNumerazione, "TfrmNumerazione");
-  Crea(frmImportaMagazzinoDoc, "TfrmImportaMagazzinoDoc");
-  Crea(frmDatiTrasporto, "TfrmDatiTrasporto");
+  // TfrmMenuDDT
+  // TfrmDDT
+  // TfrmNumerazione
+  // TfrmImportaMagazzinoDoc
+  // TfrmDatiTrasporto
   // TfrmSospesiDDT
   // TfrmTrovaDDT
   // TfrmExpDDT

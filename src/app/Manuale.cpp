@@ -4,7 +4,10 @@
 #include "articles/Magazzino.h"
 #include "articles/MenuRiepilogo.h"
 #include "movements/Movimenti.h"
-#include "ddt/DDT.h"
+#include "registries/Clienti.h"
+#include "registries/ExpClienti.h"
+#include "registries/ExpFornitori.h"
+#include "registries/Fornitori.h"
 #include "shell/Avvio.h"
 
 std::vector<std::pair<QString, QString>> VociManuale() {
@@ -14,12 +17,15 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {TitoloGuidaMagazzino(), TestoGuidaMagazzino()},
       {TitoloGuidaExpMagazzino(), TestoGuidaExpMagazzino()},
       {TitoloGuidaRiepilogo(), TestoGuidaRiepilogo()},
+      {TitoloGuidaClienti(), TestoGuidaClienti()},
+      {TitoloGuidaExpClienti(), TestoGuidaExpClienti()},
+      {TitoloGuidaFornitori(), TestoGuidaFornitori()},
+      {TitoloGuidaExpFornitori(), TestoGuidaExpFornitori()},
       {LatoCarico().titoloGuida, TestoGuidaMovimenti(LatoCarico())},
       {LatoCarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoCarico())},
       {LatoCarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoCarico())},
       {LatoScarico().titoloGuida, TestoGuidaMovimenti(LatoScarico())},
       {LatoScarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoScarico())},
       {LatoScarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoScarico())},
-      {TitoloGuidaDDT(), TestoGuidaDDT()},
   };
 }

@@ -15,6 +15,7 @@
 #include "articles/StampaArticolo.h"
 #include "articles/TrovaMagazzino.h"
 #include "core/Errori.h"
+#include "registries/TrovaFornitori.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
 #include "shell/AllegaCartella.h"
@@ -510,8 +511,11 @@ void TfrmMagazzino::cmdGuidaClick() {
   ui::mostraGuida(new TfrmGuida(this), TitoloGuidaMagazzino(), TestoGuidaMagazzino());
 }
 
-// The supplier archive comes with the registries.
-void TfrmMagazzino::impFornitoreClick() {}
+void TfrmMagazzino::impFornitoreClick() {
+  auto* f = new TfrmTrovaFornitori(this);
+  f->lblMemory->setText(QStringLiteral("magazzino"));
+  ui::mostraPerUso(f);
+}
 
 void TfrmMagazzino::cmdWebClick() {
   const QString marca = core::Trim(txtMarca->text());

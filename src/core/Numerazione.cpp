@@ -36,9 +36,9 @@ QString LeggiNumerazione(const QString& sezione, const QString& chiave) {
   return FileIni(FileNumerazione()).leggi(sezione, chiave, QString());
 }
 
-void ScriviNumerazione(const QString& sezione, const std::vector<std::pair<QString, QString>>& voci) {
+void ScriviNumerazione(const QString& sezione, const QString& chiave, const QString& valore) {
   FileIni ini(FileNumerazione());
-  for (const auto& [chiave, valore] : voci) ini.scrivi(sezione, chiave, valore);
+  ini.scrivi(sezione, chiave, valore);
   ini.salva();
 }
 

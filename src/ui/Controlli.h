@@ -31,9 +31,6 @@ class Edit : public QLineEdit {
   // Digits (and ","): every other key is cleared, except Backspace, Delete,
   // Left and Right; pasted text is filtered the same way.
   void setFiltro(Filtro f) { filtro_ = f; }
-  // Whether a filtered field keeps Tab (clearing it) instead of letting the
-  // focus move on; on by default for filtered fields.
-  void setTabTrattenuto(bool on) { tabTrattenuto_ = on; }
   // Characters refused when typed: neither the field nor a later handler sees
   // them. Keys without a character pass; pasted text keeps what it holds.
   void setRifiutati(const QString& caratteri) { rifiutati_ = caratteri; }
@@ -85,7 +82,6 @@ class Edit : public QLineEdit {
   bool dentro_ = false;   // between entrato and uscito
   int max_ = 0;
   Filtro filtro_ = Filtro::Nessuno;
-  bool tabTrattenuto_ = true;
   QString rifiutati_;
   Trasforma trasforma_ = Trasforma::Nessuna;
   Momento momento_ = Momento::Digitando;

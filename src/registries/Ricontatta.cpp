@@ -1,0 +1,53 @@
+#include "registries/Ricontatta.h"
+
+#include "core/SchedaAnagrafica.h"
+#include "registries/RicontattaFor.h"
+#include "registries/TrovaClienti.h"
+#include "registries/TrovaFornitori.h"
+
+TfrmRicontatta* frmRicontatta = nullptr;
+TfrmRicontattaFor* frmRicontattaFor = nullptr;
+
+namespace {
+
+// Only "Sì" as written counts: "Si" or "SÌ" is not the flag.
+template <int Campo>
+bool Flaggata(const ui::RecordGrezzo& r) {
+  return r.flag(Campo) == 1;
+}
+
+ui::DescrizioneElenco Clienti() {
+  using C = core::TSchedaCliente;
+  ui::DescrizioneElenco d;
+  d.caption = QStringLiteral(" Riepilogo clienti da ricontattare");
+  d.archivio = [] { return core::FileClienti(); };
+  d.tracciato = &C::tracciato();
+  d.condizione = Flaggata<C::Ricontatta>;
+  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaCliente(r, riga, C::Questioni); };
+  d.titoloStampa = QStringLiteral("Riepilogo clienti da ricontattare");
+  d.ordinata = true;
+  // The load copies every record with an equal line, flagged or not.
+  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) { CaricaCliente(QStringLiteral("clienti"), r, numero); };
+  return d;
+}
+
+ui::DescrizioneElenco Fornitori() {
+  using F = core::TSchedaFornitore;
+  ui::DescrizioneElenco d;
+  d.caption = QStringLiteral(" Riepilogo fornitori da ricontattare");
+  d.archivio = [] { return core::FileFornitori(); };
+  d.tracciato = &F::tracciato();
+  d.condizione = Flaggata<F::Ricontatta>;
+  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaFornitore(r, riga, F::Questioni); };
+  d.titoloStampa = QStringLiteral("Riepilogo fornitori da ricontattare");
+  d.ordinata = true;
+  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) {
+    CaricaFornitore(QStringLiteral("fornitori"), r, numero);
+  };
+  return d;
+}
+
+}  // namespace
+
+TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ui::ElencoSubito(owner, Clienti()) {}
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget* owner) : ui::ElencoSubito(owner, Fornitori()) {}

@@ -1,0 +1,473 @@
+#include "registries/SchedaAnagrafica.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "core/Testo.h"
+#include "shell/AllegaCartella.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Guida.h"
+#include "shell/Iban.h"
+#include "shell/PartitaIva.h"
+#include "ui/Artwork.h"
+#include "ui/Guard.h"
+#include "ui/Shell.h"
+
+const char* const kRifiutatiCliente =
+    "&/<>\u20AC\u00A3\u00B0"
+    "\u00C0\u00C1\u00C2\u00C4\u00C7\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1\u00D2\u00D3\u00D4\u00D6"
+    "\u00D9\u00DA\u00DB\u00DC"
+    "\u00E0\u00E1\u00E2\u00E4\u00E7\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F1\u00F2\u00F3\u00F4\u00F6"
+    "\u00F9\u00FA\u00FB\u00FC";
+const char* const kRifiutatiDitta =
+    "/<>\u20AC\u00A3\u00B0"
+    "\u00C0\u00C1\u00C2\u00C4\u00C7\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1\u00D2\u00D3\u00D4\u00D6"
+    "\u00D9\u00DA\u00DB\u00DC"
+    "\u00E0\u00E1\u00E2\u00E4\u00E7\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F1\u00F2\u00F3\u00F4\u00F6"
+    "\u00F9\u00FA\u00FB\u00FC";
+
+QString SiNo(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S\u00ec") : QStringLiteral("No"); }
+
+namespace {
+
+const QString kStileSezione = QStringLiteral(
+    "QFrame#%1 { background: rgba(255,255,255,170); border: 1px solid #5b84b1; border-radius: 6px; }");
+
+// Characters that make a mailto target say more than its address.
+QString IndirizzoMail(const QString& indirizzo) {
+  QString r;
+  for (QChar c : indirizzo) {
+    switch (c.unicode()) {
+      case '%': r += QLatin1String("%25"); break;
+      case '?': r += QLatin1String("%3F"); break;
+      case '&': r += QLatin1String("%26"); break;
+      case '#': r += QLatin1String("%23"); break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+SchedaAnagrafica::SchedaAnagrafica(QWidget* owner, DescrizioneAnagrafica d) : ui::Form(owner), d_(std::move(d)) {
+  setObjectName(d_.oggetto);
+  setCaption(d_.caption);
+  setWindowState(Qt::WindowMaximized);
+  creaCornice();
+}
+
+QString SchedaAnagrafica::t(const QWidget* w) { return core::Trim(ui::Editore::testo(const_cast<QWidget*>(w))); }
+
+void SchedaAnagrafica::creaCornice() {
+  auto* radice = new QVBoxLayout(this);
+  radice->setContentsMargins(8, 8, 8, 6);
+  radice->setSpacing(6);
+
+  panContainer = new QWidget(this);
+  panContainer->setObjectName(QStringLiteral("panContainer"));
+  radice->addWidget(panContainer, 1);
+  auto* corpo = new QHBoxLayout(panContainer);
+  corpo->setContentsMargins(0, 0, 0, 0);
+  corpo->setSpacing(10);
+
+  shpContainer = new QFrame(panContainer);
+  shpContainer->setObjectName(QStringLiteral("shpContainer"));
+  corpo->addWidget(shpContainer, 1);
+  auto* sinistra = new QVBoxLayout(shpContainer);
+  sinistra->setContentsMargins(0, 0, 0, 0);
+  sinistra->setSpacing(6);
+
+  auto* testata = new QHBoxLayout;
+  auto* figura = new QLabel(shpContainer);
+  figura->setPixmap(ui::Artwork::immagine(d_.icona, QSize(44, 44)));
+  auto* titolo = new QLabel(d_.titolo, shpContainer);
+  titolo->setStyleSheet(QStringLiteral("color: white; font-size: 20pt; font-weight: bold;"));
+  testata->addWidget(figura);
+  testata->addWidget(titolo, 1);
+  sinistra->addLayout(testata);
+
+  QFrame** bkg[] = {&bkgSezione01, &bkgSezione02, &bkgSezione03, &bkgSezione04, &bkgSezione05};
+  QFrame** shp[] = {&shpSezione01, &shpSezione02, &shpSezione03, &shpSezione04, &shpSezione05};
+  static const char* const immagini[] = {"clienti", "email", "chiave", "elenco", "calendario"};
+  for (int i = 0; i < 5; ++i) {
+    const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    auto* b = new QFrame(shpContainer);
+    b->setObjectName(QStringLiteral("bkgSezione") + n);
+    b->setStyleSheet(kStileSezione.arg(b->objectName()));
+    auto* h = new QHBoxLayout(b);
+    h->setContentsMargins(8, 6, 8, 6);
+    auto* img = new QLabel(b);
+    img->setPixmap(ui::Artwork::immagine(QString::fromLatin1(immagini[i]), QSize(40, 40)));
+    img->setAlignment(Qt::AlignTop);
+    h->addWidget(img);
+    auto* s = new QFrame(b);
+    s->setObjectName(QStringLiteral("shpSezione") + n);
+    auto* v = new QVBoxLayout(s);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto* tit = new QLabel(d_.titoliSezioni[i], s);
+    tit->setStyleSheet(QStringLiteral("color: #1f3f6b; font-weight: bold;"));
+    v->addWidget(tit);
+    h->addWidget(s, 1);
+    sinistra->addWidget(b);
+    *bkg[i] = b;
+    *shp[i] = s;
+    sezioni_[i] = s;
+  }
+  sinistra->addStretch(1);
+
+  panControlli = new QFrame(panContainer);
+  panControlli->setObjectName(QStringLiteral("panControlli"));
+  panControlli->setStyleSheet(QStringLiteral(
+      "QFrame#panControlli { background: rgba(255,255,255,120); border: 1px solid #5b84b1; border-radius: 6px; }"));
+  corpo->addWidget(panControlli);
+  auto* colonna = new QVBoxLayout(panControlli);
+  colonna->setContentsMargins(6, 6, 6, 6);
+  colonna->setSpacing(3);
+  struct DefComando {
+    ui::Comando* SchedaAnagrafica::*membro;
+    const char* nome;
+    const char* didascalia;
+    const char* icona;
+  };
+  static const DefComando comandi[] = {
+      {&SchedaAnagrafica::cmdNuovo, "cmdNuovo", "Nuovo", "nuovo"},
+      {&SchedaAnagrafica::cmdDuplica, "cmdDuplica", "Duplica", "duplica"},
+      {&SchedaAnagrafica::cmdFile, "cmdFile", "Allega file", "allegati"},
+      {&SchedaAnagrafica::cmdSalva, "cmdSalva", "Salva", "salva"},
+      {&SchedaAnagrafica::cmdTrova, "cmdTrova", "Trova", "trova"},
+      {&SchedaAnagrafica::cmdAnteprima, "cmdAnteprima", "Anteprima", "anteprima"},
+      {&SchedaAnagrafica::cmdStampa, "cmdStampa", "Stampa", "stampa"},
+      {&SchedaAnagrafica::cmdPDF, "cmdPDF", "Crea PDF", "pdf"},
+      {&SchedaAnagrafica::cmdRicontatta, "cmdRicontatta", "Da ricontattare", "elenco"},
+      {&SchedaAnagrafica::cmdEsporta, "cmdEsporta", "Esporta archivio", "esporta"},
+      {&SchedaAnagrafica::cmdGuida, "cmdGuida", "Guida", "guida"},
+      {&SchedaAnagrafica::cmdEsci, "cmdEsci", "Esci", "esci"},
+  };
+  for (const auto& c : comandi) {
+    auto* b = new ui::Comando(panControlli, QString::fromLatin1(c.nome), QString::fromUtf8(c.didascalia),
+                              QString::fromLatin1(c.icona));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setMinimumWidth(160);
+    colonna->addWidget(b);
+    this->*(c.membro) = b;
+  }
+  colonna->addStretch(1);
+  imgDecoro = new QLabel(panControlli);
+  imgDecoro->setObjectName(QStringLiteral("imgDecoro"));
+  imgDecoro->setAlignment(Qt::AlignCenter);
+  imgDecoro->setPixmap(ui::Artwork::immagine(d_.icona, QSize(96, 96)));
+  colonna->addWidget(imgDecoro);
+
+  auto* fondo = new QHBoxLayout;
+  fondo->setSpacing(10);
+  radice->addLayout(fondo);
+  shpInfo = new QFrame(this);
+  shpInfo->setObjectName(QStringLiteral("shpInfo"));
+  auto* info = new QHBoxLayout(shpInfo);
+  info->setContentsMargins(0, 0, 0, 0);
+  panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
+  panInfo->setObjectName(QStringLiteral("panInfo"));
+  panInfo->setFixedHeight(30);
+  panInfo->setStyleSheet(QStringLiteral(
+      "QLabel#panInfo { background: white; border: 1px solid #5b84b1; border-radius: 4px; padding: 2px 8px; }"));
+  info->addWidget(panInfo);
+  fondo->addWidget(shpInfo, 1);
+  shpFrecce = new QFrame(this);
+  shpFrecce->setObjectName(QStringLiteral("shpFrecce"));
+  shpFrecce->setStyleSheet(QStringLiteral(
+      "QFrame#shpFrecce { background: rgba(255,255,255,170); border: 1px solid #5b84b1; border-radius: 6px; }"));
+  fondo->addWidget(shpFrecce);
+  auto* frecce = new QHBoxLayout(shpFrecce);
+  frecce->setContentsMargins(6, 2, 6, 2);
+  auto freccia = [&](const char* nome, const char* icona) {
+    auto* c = new ui::Comando(shpFrecce, QString::fromLatin1(nome), QString(), QString::fromLatin1(icona));
+    frecce->addWidget(c);
+    return c;
+  };
+  cmdPrimo = freccia("cmdPrimo", "primo");
+  cmdIndietro = freccia("cmdIndietro", "indietro");
+  lblPosizione = new QLabel(shpFrecce);
+  lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+  lblPosizione->setAlignment(Qt::AlignCenter);
+  lblPosizione->setMinimumWidth(60);
+  QFont fb = lblPosizione->font();
+  fb.setBold(true);
+  lblPosizione->setFont(fb);
+  frecce->addWidget(lblPosizione);
+  cmdAvanti = freccia("cmdAvanti", "avanti");
+  cmdUltimo = freccia("cmdUltimo", "ultimo");
+
+  auto nascosta = [this](const char* nome) { return ui::creaEtichettaNascosta(this, QString::fromLatin1(nome)); };
+  lblFile01 = nascosta("lblFile01");
+  lblFile02 = nascosta("lblFile02");
+  lblFile03 = nascosta("lblFile03");
+  lblDesc01 = nascosta("lblDesc01");
+  lblDesc02 = nascosta("lblDesc02");
+  lblDesc03 = nascosta("lblDesc03");
+
+  chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), this);
+  chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
+  // Enter and Tab pass it by; a click ticks it.
+  chkRicontatta->setFocusPolicy(Qt::ClickFocus);
+
+  auto bottone = [this](const char* nome, const char* icona) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIcon(QIcon(ui::Artwork::immagine(QString::fromLatin1(icona), QSize(20, 20))));
+    b->setIconSize(QSize(20, 20));
+    return b;
+  };
+  btnCodFisc = bottone("btnCodFisc", "aggiorna");
+  btnPartitaIva = bottone("btnPartitaIva", "aggiorna");
+  btnCarta = bottone("btnCarta", "aggiorna");
+  btnIban = bottone("btnIban", "aggiorna");
+  btnEmail = bottone("btnEmail", "email");
+  icoEmail = new QLabel(this);
+  icoEmail->setObjectName(QStringLiteral("icoEmail"));
+  icoEmail->setPixmap(ui::Artwork::immagine(QStringLiteral("mail"), QSize(20, 20)));
+  icoEmail->hide();
+
+  auto clic = [this](QAbstractButton* b, auto h) {
+    connect(b, &QAbstractButton::clicked, this, [this, h] { ui::guard([&] { (this->*h)(); }); });
+  };
+  clic(cmdPrimo, &SchedaAnagrafica::cmdPrimoClick);
+  clic(cmdIndietro, &SchedaAnagrafica::cmdIndietroClick);
+  clic(cmdAvanti, &SchedaAnagrafica::cmdAvantiClick);
+  clic(cmdUltimo, &SchedaAnagrafica::cmdUltimoClick);
+  clic(cmdNuovo, &SchedaAnagrafica::cmdNuovoClick);
+  clic(cmdSalva, &SchedaAnagrafica::cmdSalvaClick);
+  clic(cmdDuplica, &SchedaAnagrafica::cmdDuplicaClick);
+  clic(cmdFile, &SchedaAnagrafica::cmdFileClick);
+  clic(cmdTrova, &SchedaAnagrafica::cmdTrovaClick);
+  clic(cmdAnteprima, &SchedaAnagrafica::cmdAnteprimaClick);
+  clic(cmdStampa, &SchedaAnagrafica::cmdStampaClick);
+  clic(cmdPDF, &SchedaAnagrafica::cmdPDFClick);
+  clic(cmdRicontatta, &SchedaAnagrafica::cmdRicontattaClick);
+  clic(cmdEsporta, &SchedaAnagrafica::cmdEsportaClick);
+  clic(cmdGuida, &SchedaAnagrafica::cmdGuidaClick);
+  clic(cmdEsci, &SchedaAnagrafica::cmdEsciClick);
+  clic(btnCodFisc, &SchedaAnagrafica::btnCodFiscClick);
+  clic(btnPartitaIva, &SchedaAnagrafica::btnPartitaIvaClick);
+  clic(btnCarta, &SchedaAnagrafica::btnCartaClick);
+  clic(btnIban, &SchedaAnagrafica::btnIbanClick);
+  clic(btnEmail, &SchedaAnagrafica::btnEmailClick);
+}
+
+void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
+                                  const std::function<QWidget*()>& primoCampo,
+                                  const std::function<std::vector<ui::Obbligatorio>()>& obbligatori) {
+  const core::Tracciato& tr = *d_.tracciato;
+  ui::ConfigEditore c;
+  c.tracciato = d_.tracciato;
+  c.percorso = d_.percorso;
+  std::vector<QWidget*> catena;
+  // One line layout per (group, line), filled in table order.
+  std::vector<std::pair<int, QHBoxLayout*>> righe;
+  auto riga = [&](int sezione, int r) {
+    const int chiave = sezione * 100 + r;
+    for (auto& [k, l] : righe)
+      if (k == chiave) return l;
+    auto* l = new QHBoxLayout;
+    l->setSpacing(6);
+    static_cast<QVBoxLayout*>(sezioni_[sezione - 1]->layout())->addLayout(l);
+    righe.push_back({chiave, l});
+    return l;
+  };
+  QString precedente;
+  for (const CampoAnagrafica& d : campi) {
+    QFrame* sez = sezioni_[d.sezione - 1];
+    const QString nome = QString::fromLatin1(d.nome);
+    QWidget* holder;
+    QWidget* controllo;
+    ui::Edit* e;
+    if (d.combo) {
+      ui::CampoProvincia p = ui::creaCampoProvincia(sez, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
+      *d.combo = p.combo;
+      *d.eff = p.eff;
+      holder = p.holder;
+      controllo = p.combo;
+      e = p.combo->edit();
+      province_.push_back(p.combo);
+    } else {
+      ui::Campo k = ui::creaCampo(sez, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
+      *d.edit = k.edit;
+      *d.eff = k.eff;
+      holder = k.holder;
+      controllo = k.edit;
+      e = k.edit;
+      e->setLunghezzaMassima(tr.capacita(d.campo));
+      const int car = d.larghezza ? d.larghezza : qBound(6, tr.capacita(d.campo), 40);
+      holder->setMinimumWidth(QFontMetrics(e->font()).averageCharWidth() * car + 12);
+    }
+    e->setFiltro(d.filtro);
+    if (d.rifiutati) e->setRifiutati(QString::fromUtf8(d.rifiutati));
+    e->setTrasforma(d.trasforma, d_.momento, d.ancheUscendo);
+    auto* l = new QLabel(QString::fromUtf8(d.didascalia), sez);
+    l->setObjectName(QStringLiteral("lbl") + nome);
+    l->setBuddy(controllo);
+    QHBoxLayout* r = riga(d.sezione, d.riga);
+    // The envelope picture stands between the certified and the ordinary address.
+    if (nome == QLatin1String("Email") && precedente == QLatin1String("Pec")) {
+      icoEmail->setParent(sez);
+      icoEmail->show();
+      r->addWidget(icoEmail);
+    }
+    precedente = nome;
+    r->addWidget(l);
+    r->addWidget(holder, d.combo ? 0 : qMax(1, tr.capacita(d.campo) / 10));
+    if (d.bottone) {
+      QToolButton* b = this->*(d.bottone);
+      b->setParent(sez);
+      r->addWidget(b);
+    }
+    c.campi.push_back({d.campo, controllo});
+    catena.push_back(controllo);
+    if (nome == QLatin1String("CodFisc")) txtCodFisc_ = e;
+    if (nome == QLatin1String("PartitaIva")) txtPartitaIva_ = e;
+    if (nome == QLatin1String("Carta")) txtCarta_ = e;
+    if (nome == QLatin1String("Iban")) txtIban_ = e;
+    if (nome == QLatin1String("Email")) txtEmail_ = e;
+    // The flag goes beside the open questions.
+    if (nome == QLatin1String("Questioni")) {
+      chkRicontatta->setParent(sez);
+      r->addWidget(chkRicontatta);
+    }
+  }
+  for (auto& [k, l] : righe) l->addStretch(0);
+  // Tab follows the table; the flag is left out.
+  for (size_t i = 1; i < catena.size(); ++i) setTabOrder(catena[i - 1], catena[i]);
+
+  c.campi.push_back({d_.campoRicontatta, chkRicontatta});
+  QLabel* allegati[] = {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
+  for (int i = 0; i < 3; ++i) {
+    c.campi.push_back({d_.campoFile01 + i, allegati[i]});
+    c.campi.push_back({d_.campoDesc01 + i, allegati[3 + i]});
+  }
+  c.primoCampo = primoCampo();
+  c.obbligatori = obbligatori();
+  c.chiave = d_.chiave;
+  c.file = {lblFile01, lblFile02, lblFile03};
+  c.desc = {lblDesc01, lblDesc02, lblDesc03};
+  c.icone = ui::kIconeAnagrafiche;
+  c.lblPosizione = lblPosizione;
+  c.panInfo = panInfo;
+  namespace F = ui::FrasiSchede;
+  c.suggerimenti = {
+      {cmdNuovo, F::Nuovo},
+      {cmdSalva, F::Salva},
+      {cmdPrimo, F::Primo},
+      {cmdIndietro, F::Indietro},
+      {cmdAvanti, F::Avanti},
+      {cmdUltimo, F::Ultimo},
+      {cmdDuplica, F::Duplica},
+      {cmdTrova, F::Trova},
+      {cmdRicontatta, d_.suggerimentoRicontatta},
+      {cmdFile, F::File},
+      {cmdStampa, F::Stampa},
+      {cmdAnteprima, F::Anteprima},
+      {cmdPDF, F::PDF},
+      {cmdEsporta, F::Esporta},
+      {cmdGuida, F::Guida},
+      {cmdEsci, F::Esci},
+      {btnCodFisc, QStringLiteral("Controlla il codice fiscale.")},
+      {btnPartitaIva, QStringLiteral("Controlla il numero di partita IVA.")},
+      {btnCarta, QStringLiteral("Controlla il numero di carta di credito.")},
+      {btnIban, QStringLiteral("Controlla l'IBAN.")},
+      {btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+      {chkRicontatta, d_.suggerimentoFlag},
+  };
+  c.sfondo = {this,         panContainer, shpContainer, panControlli, shpFrecce,    shpInfo,
+              imgDecoro,    lblPosizione, bkgSezione01, bkgSezione02, bkgSezione03, bkgSezione04,
+              bkgSezione05, shpSezione01, shpSezione02, shpSezione03, shpSezione04, shpSezione05};
+  c.catenaInvio = catena;
+  editore_.configura(std::move(c));
+}
+
+void SchedaAnagrafica::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QLinearGradient g(0, 0, 0, height());
+  g.setColorAt(0, QColor(70, 130, 180));
+  g.setColorAt(1, Qt::white);
+  p.fillRect(rect(), g);
+}
+
+void SchedaAnagrafica::cmdPrimoClick() { editore_.primo(); }
+void SchedaAnagrafica::cmdIndietroClick() { editore_.indietro(); }
+void SchedaAnagrafica::cmdAvantiClick() { editore_.avanti(); }
+void SchedaAnagrafica::cmdUltimoClick() { editore_.ultimo(); }
+void SchedaAnagrafica::cmdSalvaClick() { editore_.salva(); }
+void SchedaAnagrafica::cmdDuplicaClick() { editore_.duplica(); }
+
+void SchedaAnagrafica::cmdNuovoClick() {
+  editore_.nuovo();  // empties every field, the combos with no item selected
+}
+
+void SchedaAnagrafica::FormShow() { cmdNuovoClick(); }
+
+void SchedaAnagrafica::FormClose() {
+  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  hide();
+}
+
+void SchedaAnagrafica::cmdEsciClick() { close(); }
+
+void SchedaAnagrafica::carica(const ui::RecordGrezzo& r, qint64 numero) {
+  const core::Scheda s(*d_.tracciato, QByteArray(r.dati(), d_.tracciato->dimensione()));
+  editore_.mostra(s, numero);
+}
+
+void SchedaAnagrafica::cmdFileClick() { editore_.mostraAllegati(new TfrmAllegaCartella(this)); }
+
+void SchedaAnagrafica::cmdStampaClick() { ui::StampaScheda(this, d_.titoloStampa, righeStampa()); }
+void SchedaAnagrafica::cmdAnteprimaClick() { ui::AnteprimaScheda(this, d_.titoloStampa, righeStampa()); }
+void SchedaAnagrafica::cmdPDFClick() { ui::PdfScheda(this, d_.titoloStampa, righeStampa(), d_.filePdf); }
+
+void SchedaAnagrafica::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), d_.titoloGuida, d_.testoGuida); }
+
+void SchedaAnagrafica::btnCodFiscClick() {
+  const QString cf = core::Trim(txtCodFisc_->text());
+  // Eleven digits are a company's partita IVA standing as its codice fiscale.
+  if (!cf.isEmpty() && core::SoloCifre(cf)) {
+    auto* f = new TfrmPartitaIva(this);
+    f->txtPartitaIva->setText(cf);
+    ui::mostraPerUso(f);
+    return;
+  }
+  auto* f = new TfrmCodFisc(this);
+  f->txtCodFisc->setText(cf);
+  ui::mostraPerUso(f);
+}
+
+void SchedaAnagrafica::btnPartitaIvaClick() {
+  auto* f = new TfrmPartitaIva(this);
+  f->txtPartitaIva->setText(core::Trim(txtPartitaIva_->text()));
+  ui::mostraPerUso(f);
+}
+
+void SchedaAnagrafica::btnCartaClick() {
+  auto* f = new TfrmCarta(this);
+  f->txtNumero->setText(core::Trim(txtCarta_->text()));
+  ui::mostraPerUso(f);
+}
+
+void SchedaAnagrafica::btnIbanClick() {
+  auto* f = new TfrmIban(this);
+  f->txtIban->setText(core::Trim(txtIban_->text()));
+  ui::mostraPerUso(f);
+}
+
+void SchedaAnagrafica::btnEmailClick() {
+  // "?", "&", "#" and "%" are encoded so a stored address cannot add a subject,
+  // a body or an attachment to the message.
+  TMisc::Open(QStringLiteral("\"mailto:") + IndirizzoMail(core::Trim(txtEmail_->text())) + QLatin1Char('"'));
+}

@@ -1,0 +1,102 @@
+#include "registries/TrovaClienti.h"
+
+#include "core/SchedaAnagrafica.h"
+#include "core/Testo.h"
+#include "registries/Clienti.h"
+
+TfrmTrovaClienti* frmTrovaClienti = nullptr;
+
+namespace {
+using C = core::TSchedaCliente;
+
+ui::DescrizioneRicerca Descrizione() {
+  ui::DescrizioneRicerca d;
+  d.caption = QStringLiteral(" Trova clienti in archivio");
+  d.archivio = [] { return core::FileClienti(); };
+  d.tracciato = &C::tracciato();
+  auto criterio = [](const char* didascalia, const char* nome, int campo) {
+    const QString n = QString::fromLatin1(nome);
+    return ui::CriterioRicerca{QString::fromUtf8(didascalia), QStringLiteral("txt") + n, QStringLiteral("eff") + n,
+                               campo};
+  };
+  d.criteri = {
+      criterio("Cognome cliente:", "Cognome", C::Cognome),
+      criterio("Denominazione Ditta:", "Ditta", C::Ditta),
+      criterio("Partita IVA:", "PartitaIva", C::PartitaIva),
+      criterio("Codice fiscale:", "CodFisc", C::CodFisc),
+      criterio("Comune di residenza:", "ComuneRes", C::ComuneRes),
+      criterio("Tel. cellulare:", "TelCel", C::TelCel),
+      criterio("Prodotti e servizi di interesse:", "Conducente", C::Interessi),
+      criterio("Codice Destinatario:", "CodiceDest", C::CodiceDest),
+      criterio("Questioni in sospeso:", "Questioni", C::Questioni),
+      criterio("Note:", "Note", C::Note),
+  };
+  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaCliente(r, riga, C::Note); };
+  d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
+  d.titoloStampa = QStringLiteral("Riepilogo clienti");
+  d.ordinata = true;
+  d.carica = CaricaCliente;
+  return d;
+}
+
+// A named control of a start-up instance, or null when either is missing.
+QWidget* controllo(ui::Form* f, const char* nome) {
+  return f ? f->findChild<QWidget*>(QString::fromLatin1(nome)) : nullptr;
+}
+
+void scrivi(ui::Form* f, const char* nome, const QString& testo) {
+  if (QWidget* w = controllo(f, nome)) ui::ScriviControllo(w, testo);
+}
+
+}  // namespace
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
+  ui::Edit** campi[] = {&txtCognome,  &txtDitta,      &txtPartitaIva, &txtCodFisc,    &txtComuneRes,
+                        &txtTelCel,   &txtConducente, &txtCodiceDest, &txtQuestioni,  &txtNote};
+  for (size_t i = 0; i < std::size(campi); ++i) *campi[i] = criteri[i];
+  lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
+}
+
+void RigaCliente(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
+  ui::AccodaColonnaDoppia(s, r.testo1252(C::Cognome), r.testo1252(C::Nome), 30);
+  s += "  Tel. ";
+  ui::AccodaColonna(s, r.testo1252(C::Recapito), 16);
+  s += "  C.F. ";
+  ui::AccodaColonna(s, r.testo1252(C::CodFisc), 16);
+  s += "  Citt\xE0: ";  // Windows-1252
+  ui::AccodaColonna(s, r.testo1252(C::ComuneRes), 28);
+  s += "  ";
+  ui::Accoda(s, r.testo1252(ultimo));
+}
+
+QString NomeCliente(const ui::RecordGrezzo& r) {
+  return core::Trim(r.testo(C::Ditta) + QLatin1Char(' ') + r.testo(C::Cognome) + QLatin1Char(' ') +
+                    r.testo(C::Nome));
+}
+
+bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+  if (chiave == QLatin1String("clienti")) {
+    if (auto* card = qobject_cast<TfrmClienti*>(ui::istanza(QStringLiteral("TfrmClienti"))))
+      card->carica(r, numero);
+    return true;
+  }
+  if (chiave == QLatin1String("ddt") || chiave == QLatin1String("fatture")) {
+    // The client block only: the document keeps its number, rows and totals.
+    ui::Form* f = ui::istanza(chiave == QLatin1String("ddt") ? QStringLiteral("TfrmDDT") : QStringLiteral("TfrmFatture"));
+    scrivi(f, "txtCliente", NomeCliente(r));
+    scrivi(f, "txtViaCliente", r.testo(C::IndirizzoRes));
+    scrivi(f, "txtCapCliente", r.testo(C::CapRes));
+    scrivi(f, "txtCittaCliente", r.testo(C::ComuneRes));
+    scrivi(f, "txtProvCliente", r.testo(C::ProvRes));
+    scrivi(f, "txtIvaCliente", r.testo(C::PartitaIva));
+    scrivi(f, "txtCodFiscCliente", r.testo(C::CodFisc));
+    return true;
+  }
+  if (chiave == QLatin1String("scarichi")) {
+    ui::Form* f = ui::istanza(QStringLiteral("TfrmScarichi"));
+    scrivi(f, "txtFornitore", NomeCliente(r));
+    scrivi(f, "txtRecapiti", r.testo(C::Recapito));
+    return true;
+  }
+  return false;
+}

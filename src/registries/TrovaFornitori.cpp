@@ -1,0 +1,77 @@
+#include "registries/TrovaFornitori.h"
+
+#include "core/SchedaAnagrafica.h"
+#include "registries/Fornitori.h"
+
+TfrmTrovaFornitori* frmTrovaFornitori = nullptr;
+
+namespace {
+using F = core::TSchedaFornitore;
+
+ui::DescrizioneRicerca Descrizione() {
+  ui::DescrizioneRicerca d;
+  d.caption = QStringLiteral(" Trova fornitori in archivio");
+  d.archivio = [] { return core::FileFornitori(); };
+  d.tracciato = &F::tracciato();
+  auto criterio = [](const char* didascalia, const char* nome, int campo) {
+    const QString n = QString::fromLatin1(nome);
+    return ui::CriterioRicerca{QString::fromUtf8(didascalia), QStringLiteral("txt") + n, QStringLiteral("eff") + n,
+                               campo};
+  };
+  d.criteri = {
+      criterio("Denominazione Ditta:", "Ditta", F::Ditta),
+      criterio("Titolare o responsabile:", "Titolare", F::Titolare),
+      criterio("Partita IVA:", "PartitaIva", F::PartitaIva),
+      criterio("Codice fiscale:", "CodFisc", F::CodFisc),
+      criterio("Via / Piazza e numero civico:", "IndirizzoRes", F::IndirizzoRes),
+      criterio("Citt\u00e0:", "ComuneRes", F::ComuneRes),
+      criterio("Articoli forniti:", "Articoli", F::Articoli),
+      criterio("Offerte e sconti:", "Offerte", F::Offerte),
+      criterio("Questioni in sospeso:", "Questioni", F::Questioni),
+      criterio("Note:", "Note", F::Note),
+  };
+  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaFornitore(r, riga, F::Note); };
+  d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
+  d.titoloStampa = QStringLiteral("Riepilogo fornitori");
+  d.ordinata = true;
+  d.carica = CaricaFornitore;
+  return d;
+}
+}  // namespace
+
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
+  ui::Edit** campi[] = {&txtDitta,     &txtTitolare, &txtPartitaIva, &txtCodFisc,   &txtIndirizzoRes,
+                        &txtComuneRes, &txtArticoli, &txtOfferte,    &txtQuestioni, &txtNote};
+  for (size_t i = 0; i < std::size(campi); ++i) *campi[i] = criteri[i];
+  lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
+}
+
+void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
+  ui::AccodaColonna(s, r.testo1252(F::Ditta), 30);
+  s += "  ";
+  ui::AccodaColonna(s, r.testo1252(F::Titolare), 30);
+  s += "  Tel. ";
+  ui::AccodaColonna(s, r.testo1252(F::Recapito), 20);
+  s += "  ";
+  ui::Accoda(s, r.testo1252(ultimo));
+}
+
+bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+  if (chiave == QLatin1String("fornitori")) {
+    if (auto* card = qobject_cast<TfrmFornitori*>(ui::istanza(QStringLiteral("TfrmFornitori"))))
+      card->carica(r, numero);
+    return true;
+  }
+  if (chiave == QLatin1String("magazzino")) {
+    // The article card's supplier fields only: its record number stays, so
+    // its next save updates the same article.
+    if (ui::Form* f = ui::istanza(QStringLiteral("TfrmMagazzino"))) {
+      const std::pair<const char*, int> campi[] = {
+          {"txtFornitore", F::Ditta}, {"txtRecapiti", F::Recapito}, {"txtOrdine", F::Ordine}};
+      for (const auto& [nome, campo] : campi)
+        if (auto* w = f->findChild<QWidget*>(QString::fromLatin1(nome))) ui::ScriviControllo(w, r.testo(campo));
+    }
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The supplier search, also the supplier picker of the article card.
+#include "ui/Ricerca.h"
+
+class TfrmTrovaFornitori : public ui::SchermoRicerca {
+  Q_OBJECT
+ public:
+  explicit TfrmTrovaFornitori(QWidget* owner = nullptr);
+
+  ui::Edit* txtDitta;
+  ui::Edit* txtTitolare;
+  ui::Edit* txtPartitaIva;
+  ui::Edit* txtCodFisc;
+  ui::Edit* txtIndirizzoRes;
+  ui::Edit* txtComuneRes;
+  ui::Edit* txtArticoli;
+  ui::Edit* txtOfferte;
+  ui::Edit* txtQuestioni;
+  ui::Edit* txtNote;
+};
+
+extern TfrmTrovaFornitori* frmTrovaFornitori;
+
+// The supplier line: firm, owner and phone columns, then the trimmed text of
+// the last field (Note in the search, Questioni in the call-back list).
+void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& riga, int ultimo);
+bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero);
