@@ -1,81 +1,212 @@
-// Start-up to the login window shown, against a bare Qt window shown, in one
-// run: prints both medians and their ratio.
+// Start-up as the user sees it: whole processes, from their start to the login
+// window painted (first showing included), against a process that only shows
+// a bare Qt window of the same size on the same display. Pairs of fresh
+// processes alternate in one run; prints min/median/max of both, the ratio of
+// the medians and the milliseconds over the bare window, then how long the
+// remaining start-up instances take in the idle turns and the longest turn
+// (the worst wait of a key typed meanwhile).
+//
+//   bench_startup [pairs]             (run it under the display to measure, e.g. xvfb-run -a)
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/Istanze.h"
+#include "app/Programma.h"
 #include "shell/Password.h"
+
+extern char** environ;
 
 namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-// Shows w and waits until the window system has it on screen and painted.
-void MostraEAttendi(QWidget* w) {
-  w->show();
-  while (!w->windowHandle() || !w->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  QApplication::processEvents();
-  w->repaint();
+// ------------------------------------------------------------ child processes
+
+int canale = -1;  // the pipe to the parent
+
+void Invia(const std::string& riga) {
+  const std::string r = riga + "\n";
+  if (write(canale, r.data(), r.size()) < 0) std::_Exit(3);
 }
 
-double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double Misura(int volte, const std::function<void()>& giro, const std::function<void()>& dopo) {
-  std::vector<double> ms;
-  for (int i = 0; i < volte; ++i) {
-    auto t0 = Orologio::now();
-    giro();
-    ms.push_back(std::chrono::duration<double, std::milli>(Orologio::now() - t0).count());
-    dopo();
+// Tells the parent once w has been painted: queued behind the paint, so the
+// drawing has reached the window system.
+class Dipinta : public QObject {
+ public:
+  Dipinta(QWidget* w, std::function<void()> poi) : w_(w), poi_(std::move(poi)) { w->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == w_ && e->type() == QEvent::Paint) {
+      w_->removeEventFilter(this);
+      QTimer::singleShot(0, [this] { poi_(); });
+    }
+    return false;
   }
-  return Mediana(ms);
+
+ private:
+  QWidget* w_;
+  std::function<void()> poi_;
+};
+
+int Finestra(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget w;
+  w.resize(400, 290);
+  Dipinta d(&w, [] {
+    Invia("dipinta");
+    std::_Exit(0);
+  });
+  w.show();
+  return app.exec();
+}
+
+// After the login window is painted: a zero timer re-armed every turn of the
+// loop measures the gaps between turns while the idle creation runs.
+void MisuraTurni() {
+  static QElapsedTimer tutto, turno;
+  static qint64 peggiore = 0;
+  tutto.start();
+  turno.start();
+  auto* t = new QTimer;
+  t->setInterval(0);
+  QObject::connect(t, &QTimer::timeout, [t] {
+    peggiore = std::max(peggiore, turno.nsecsElapsed());
+    turno.start();
+    if (app::CreazioneInCorso()) return;
+    Invia("create " + std::to_string(tutto.nsecsElapsed()) + " " + std::to_string(peggiore));
+    std::_Exit(0);
+  });
+  t->start();
+}
+
+int Programma(int argc, char** argv) {
+  std::unique_ptr<Dipinta> d;
+  return app::Programma(argc, argv, [&d] {
+    d = std::make_unique<Dipinta>(frmPassword, [] {
+      Invia("dipinta");
+      MisuraTurni();
+    });
+  });
+}
+
+// ------------------------------------------------------------ parent
+
+struct Esito {
+  double ms = 0;            // start to painted
+  double createMs = -1;     // painted to every instance created
+  double turnoMs = -1;      // longest turn meanwhile
+};
+
+bool Esegui(const char* self, const char* modo, Esito& e) {
+  int p[2];
+  if (pipe(p) != 0) return false;
+  const std::string fd = std::to_string(p[1]);
+  char* args[] = {const_cast<char*>(self), const_cast<char*>(modo), const_cast<char*>(fd.c_str()), nullptr};
+  posix_spawn_file_actions_t azioni;
+  posix_spawn_file_actions_init(&azioni);
+  posix_spawn_file_actions_addclose(&azioni, p[0]);
+  pid_t pid;
+  const auto t0 = Orologio::now();
+  const int rc = posix_spawn(&pid, self, &azioni, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&azioni);
+  close(p[1]);
+  if (rc != 0) {
+    close(p[0]);
+    return false;
+  }
+  std::string letto;
+  char buf[256];
+  bool dipinta = false;
+  ssize_t n;
+  while ((n = read(p[0], buf, sizeof buf)) > 0) {
+    if (!dipinta) e.ms = std::chrono::duration<double, std::milli>(Orologio::now() - t0).count();
+    dipinta = true;
+    letto.append(buf, size_t(n));
+  }
+  close(p[0]);
+  int stato = 0;
+  waitpid(pid, &stato, 0);
+  long long tutto = 0, turno = 0;
+  const auto pos = letto.find("create ");
+  if (pos != std::string::npos && std::sscanf(letto.c_str() + pos, "create %lld %lld", &tutto, &turno) == 2) {
+    e.createMs = tutto / 1e6;
+    e.turnoMs = turno / 1e6;
+  }
+  return dipinta && WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
+struct Riassunto {
+  double min, med, max;
+};
+
+Riassunto Riassumi(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v.front(), v[v.size() / 2], v.back()};
+}
+
+void Stampa(const char* nome, const std::vector<double>& v) {
+  const Riassunto r = Riassumi(v);
+  std::printf("%-36s min %7.2f  median %7.2f  max %7.2f ms\n", nome, r.min, r.med, r.max);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  const int volte = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  if (argc == 3 && (std::strcmp(argv[1], "--finestra") == 0 || std::strcmp(argv[1], "--programma") == 0)) {
+    canale = std::atoi(argv[2]);
+    // The program sees only its own name.
+    int uno = 1;
+    return std::strcmp(argv[1], "--finestra") == 0 ? Finestra(uno, argv) : Programma(uno, argv);
+  }
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr, "no display: run under one, e.g. xvfb-run -a %s\n", argv[0]);
+    return 2;
+  }
+  const int coppie = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+  // The executable itself, so both children load the same binary.
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return 2;
+  self[n] = 0;
 
-  // The first round of each loads fonts and plugins; it is shown apart.
-  QWidget* w = nullptr;
-  auto finestra = [&] {
-    w = new QWidget;
-    w->resize(400, 290);
-    MostraEAttendi(w);
-  };
-  auto togliFinestra = [&] { delete w; };
-  // Every start-up instance is created, as at start-up; destroying them is not timed.
-  auto programma = [] {
-    app::CreaIstanze();
-    MostraEAttendi(frmPassword);
-  };
-  auto una = [](const std::function<void()>& giro) {
-    auto t0 = Orologio::now();
-    giro();
-    return std::chrono::duration<double, std::milli>(Orologio::now() - t0).count();
-  };
-  const double primaBase = una(finestra);
-  togliFinestra();
-  const double primaZoz = una(programma);
-  app::DistruggiIstanze();
-
-  const double base = Misura(volte, finestra, togliFinestra);
-  const double zoz = Misura(volte, programma, app::DistruggiIstanze);
-  std::printf("%-32s %8.2f ms (median of %d)\n", "bare Qt window shown:", base, volte);
-  std::printf("%-32s %8.2f ms (median of %d)\n", "start-up to login window shown:", zoz, volte);
-  std::printf("first showing (fonts and plugins loading): bare %.2f ms, login %.2f ms\n", primaBase, primaZoz);
-  std::printf("ratio: %.2f\n", zoz / base);
+  std::vector<double> base, zoz, create, turni;
+  for (int i = 0; i < coppie; ++i) {
+    Esito b, z;
+    // Alternating which goes first, so neither always meets warmer caches.
+    const bool prima = i % 2 == 0;
+    if (!(prima ? Esegui(self, "--finestra", b) : Esegui(self, "--programma", z)) ||
+        !(prima ? Esegui(self, "--programma", z) : Esegui(self, "--finestra", b))) {
+      std::fprintf(stderr, "a child process failed\n");
+      return 1;
+    }
+    base.push_back(b.ms);
+    zoz.push_back(z.ms);
+    if (z.createMs >= 0) {
+      create.push_back(z.createMs);
+      turni.push_back(z.turnoMs);
+    }
+  }
+  std::printf("%d pairs of fresh processes, each from its start to its window painted\n", coppie);
+  Stampa("bare Qt window:", base);
+  Stampa("login window:", zoz);
+  const double mb = Riassumi(base).med, mz = Riassumi(zoz).med;
+  std::printf("ratio of medians: %.3f   over the bare window: %+.2f ms\n", mz / mb, mz - mb);
+  if (!create.empty()) {
+    Stampa("then every instance created:", create);
+    Stampa("longest idle turn meanwhile:", turni);
+  }
   return 0;
 }

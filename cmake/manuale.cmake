@@ -1,7 +1,7 @@
 # Guida.pdf: the manual, laid out by our PDF writer from the program's help
 # texts each time they change, into the program folder of the build.
 add_executable(zoz_manuale ${CMAKE_SOURCE_DIR}/tools/manuale.cpp)
-target_link_libraries(zoz_manuale PRIVATE ${ZOZ_ALL})
+target_link_libraries(zoz_manuale PRIVATE zapp)
 add_custom_command(
   OUTPUT ${ZOZ_DIST}/Guida.pdf
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZOZ_DIST}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libgtest-dev libbenchmark-dev
       fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
   pkgs+=(qpdf poppler-utils xvfb xauth libreoffice-calc-nogui)

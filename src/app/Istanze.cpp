@@ -1,6 +1,10 @@
 #include "app/Istanze.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "articles/DatiPneumatici.h"
@@ -51,21 +55,34 @@ struct Creata {
   std::function<void()> svuota;
 };
 
+// The instances made so far, in order, and the ones still to make.
 std::vector<Creata>& Create() {
   static std::vector<Creata> v;
   return v;
 }
 
-template <class T>
-void Crea(T*& riferimento, const char* classe) {
-  riferimento = new T;
-  ui::registraIstanza(QString::fromLatin1(classe), riferimento);
-  Create().push_back({classe, riferimento, [&riferimento] { riferimento = nullptr; }});
+std::deque<std::function<void()>>& InAttesa() {
+  static std::deque<std::function<void()>> v;
+  return v;
 }
 
-}  // namespace
+template <class T>
+T* Nuova() {
+  return new T;
+}
 
-void CreaIstanze() {
+// Queues the creation of one start-up instance; fabbrica makes it where the
+// start-up instance differs from a screen made for use.
+template <class T>
+void Crea(T*& riferimento, const char* classe, T* (*fabbrica)() = &Nuova<T>) {
+  InAttesa().push_back([&riferimento, classe, fabbrica] {
+    riferimento = fabbrica();
+    ui::registraIstanza(QString::fromLatin1(classe), riferimento);
+    Create().push_back({classe, riferimento, [&riferimento] { riferimento = nullptr; }});
+  });
+}
+
+void Ordine() {
   // The full order; each screen's line goes in its place when its class exists.
   Crea(frmPassword, "TfrmPassword");
   Crea(frmAvvio, "TfrmAvvio");
@@ -94,7 +111,7 @@ void CreaIstanze() {
   Crea(frmCarichi, "TfrmCarichi");
   Crea(frmMenuRiepilogoCarico, "TfrmMenuRiepilogoCarico");
   Crea(frmRiepilogoCarico, "TfrmRiepilogoCarico");
-  Crea(frmCalendario, "TfrmCalendario");
+  Crea(frmCalendario, "TfrmCalendario", &TfrmCalendario::IstanzaAvvio);
   Crea(frmImportaMagazzino, "TfrmImportaMagazzino");
   Crea(frmExpCarichi, "TfrmExpCarichi");
   Crea(frmSospese, "TfrmSospese");
@@ -143,7 +160,107 @@ void CreaIstanze() {
   Crea(frmRiepilogoScarico, "TfrmRiepilogoScarico");
 }
 
+// Runs the idle turns: one creation per turn, so the events that arrive in
+// between (typing in the login window) are handled first.
+class Turni : public QObject {
+ public:
+  Turni() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this] { turno(); });
+    // Should the login window never be painted (minimised, no display), the
+    // creation still starts.
+    riserva_.setSingleShot(true);
+    connect(&riserva_, &QTimer::timeout, this, [this] { inizia(); });
+  }
+  void attendi(QWidget* primaFinestra) {
+    finestra_ = primaFinestra;
+    finestra_->installEventFilter(this);
+    riserva_.start(2000);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // Queued behind the paint, so the first turn comes once the window is drawn.
+    if (o == finestra_ && e->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { inizia(); });
+    return false;
+  }
+  void ferma() {
+    fermo_ = true;
+    timer_.stop();
+    riserva_.stop();
+    if (finestra_) finestra_->removeEventFilter(this);
+  }
+
+ private:
+  void inizia() {
+    if (fermo_) return;
+    if (finestra_) finestra_->removeEventFilter(this);
+    finestra_ = nullptr;
+    riserva_.stop();
+    if (!timer_.isActive()) timer_.start();
+  }
+  void turno();
+
+  QTimer timer_, riserva_;
+  QPointer<QWidget> finestra_;
+  bool fermo_ = false;
+};
+
+std::unique_ptr<Turni>& TurniAttivi() {
+  static std::unique_ptr<Turni> t;
+  return t;
+}
+
+void FineTurni() {
+  ui::impostaCompletaIstanze(nullptr);
+  if (!TurniAttivi()) return;
+  TurniAttivi()->ferma();
+  // Deferred: this may run inside one of the object's own slots.
+  TurniAttivi().release()->deleteLater();
+}
+
+void CreaProssima() {
+  std::function<void()> crea = std::move(InAttesa().front());
+  InAttesa().pop_front();
+  crea();
+}
+
+void CompletaTutte() {
+  while (!InAttesa().empty()) CreaProssima();
+  FineTurni();
+}
+
+void Turni::turno() {
+  if (fermo_) return;
+  if (!InAttesa().empty()) CreaProssima();
+  if (InAttesa().empty())
+    FineTurni();
+  else
+    timer_.start();
+}
+
+}  // namespace
+
+void CreaIstanze() {
+  if (InAttesa().empty() && Create().empty()) Ordine();
+  CompletaTutte();
+}
+
+void AvviaIstanze() {
+  if (!InAttesa().empty() || !Create().empty()) return;
+  Ordine();
+  CreaProssima();  // the login window
+  frmPassword->show();
+  if (InAttesa().empty()) return;
+  ui::impostaCompletaIstanze(&CompletaTutte);
+  TurniAttivi() = std::make_unique<Turni>();
+  TurniAttivi()->attendi(frmPassword);
+}
+
+bool CreazioneInCorso() { return !InAttesa().empty(); }
+
 void DistruggiIstanze() {
+  InAttesa().clear();
+  FineTurni();
   auto& v = Create();
   while (!v.empty()) {
     Creata c = v.back();

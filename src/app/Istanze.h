@@ -4,9 +4,16 @@
 
 namespace app {
 
+// Every start-up instance at once (or the ones still pending).
 void CreaIstanze();
-// Destroys them in reverse order and empties their references (the start-up
-// benchmark builds them more than once).
+// The program's start-up: creates and shows the login window; the other
+// instances follow in idle turns once it is painted, one per turn, unless
+// something reaches for them first (ui::completaIstanze).
+void AvviaIstanze();
+// True while some start-up instance is still to be created.
+bool CreazioneInCorso();
+// Cancels any pending creation, destroys the instances in reverse order and
+// empties their references.
 void DistruggiIstanze();
 
 }  // namespace app

@@ -12,18 +12,19 @@
 
 TfrmCalendario* frmCalendario = nullptr;
 
-TfrmCalendario::TfrmCalendario(QWidget* owner) : ui::Form(owner) {
+TfrmCalendario::TfrmCalendario(QWidget* owner) : TfrmCalendario(owner, SenzaCalendario{}) {
+  CreaCalendario();
+  FormCreate();
+}
+
+TfrmCalendario* TfrmCalendario::IstanzaAvvio() { return new TfrmCalendario(nullptr, SenzaCalendario{}); }
+
+TfrmCalendario::TfrmCalendario(QWidget* owner, SenzaCalendario) : ui::Form(owner) {
   setCaption(" Importazione data");
   setSenzaChiusura(true);
 
   lblCampo001 = new QLabel("Importare una data:", this);
   lblCampo001->setObjectName("lblCampo001");
-  calAppuntamenti = new QCalendarWidget(this);
-  calAppuntamenti->setObjectName("calAppuntamenti");
-  calAppuntamenti->setGridVisible(true);
-  // Month and day names only; the date written out never goes through a locale.
-  calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-  calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   btnImportaData = shell::CreaPulsante(this, "btnImportaData", "Importa");
   btnAnnulla = shell::CreaPulsante(this, "btnAnnulla", "Annulla");
   lblMemory = ui::creaEtichettaNascosta(this, "lblMemory");
@@ -36,13 +37,30 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : ui::Form(owner) {
   pulsanti->addWidget(btnAnnulla);
   auto* tutto = new QVBoxLayout(this);
   tutto->addWidget(lblCampo001);
-  tutto->addWidget(calAppuntamenti, 1);
   tutto->addLayout(pulsanti);
   setDimensioneFissa(340, 300);
 
   connect(btnImportaData, &QPushButton::clicked, this, [this] { ui::guard([this] { btnImportaDataClick(); }); });
   connect(btnAnnulla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAnnullaClick(); }); });
-  FormCreate();
+}
+
+void TfrmCalendario::CreaCalendario() {
+  calAppuntamenti = new QCalendarWidget(this);
+  calAppuntamenti->setObjectName("calAppuntamenti");
+  calAppuntamenti->setGridVisible(true);
+  // Month and day names only; the date written out never goes through a locale.
+  calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Between the caption and the buttons.
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, calAppuntamenti, 1);
+}
+
+void TfrmCalendario::showEvent(QShowEvent* e) {
+  if (!calAppuntamenti) {
+    CreaCalendario();
+    FormCreate();
+  }
+  ui::Form::showEvent(e);
 }
 
 void TfrmCalendario::FormCreate() {

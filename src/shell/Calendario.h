@@ -12,9 +12,12 @@ class TfrmCalendario : public ui::Form {
   Q_OBJECT
  public:
   explicit TfrmCalendario(QWidget* owner = nullptr);
+  // The start-up instance: never shown, so its calendar is built only if it
+  // ever is (calAppuntamenti stays null until then).
+  static TfrmCalendario* IstanzaAvvio();
 
   QLabel* lblCampo001;  // "Importare una data:"
-  QCalendarWidget* calAppuntamenti;
+  QCalendarWidget* calAppuntamenti = nullptr;
   QPushButton* btnImportaData;  // "Importa"
   QPushButton* btnAnnulla;
   QLabel* lblMemory;  // hidden: the caller's key ("carichi_data", "dataddt", ...)
@@ -29,6 +32,12 @@ class TfrmCalendario : public ui::Form {
 
  protected:
   void FormShow() override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  struct SenzaCalendario {};
+  TfrmCalendario(QWidget* owner, SenzaCalendario);
+  void CreaCalendario();
 };
 
 extern TfrmCalendario* frmCalendario;

@@ -1,11 +1,15 @@
 #include "shell/Illustrazioni.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+
+#include "ui/Artwork.h"
 
 namespace shell {
 namespace {
@@ -57,7 +61,9 @@ QPixmap Crediti(int lato) {
   return pm;
 }
 
-QPixmap LogoProdotto(int w) {
+namespace {
+
+QPixmap DisegnaLogo(int w) {
   const int h = w * 3 / 10;
   QPixmap pm(w, h);
   pm.fill(Qt::transparent);
@@ -70,24 +76,42 @@ QPixmap LogoProdotto(int w) {
   p.setBrush(g);
   p.drawRoundedRect(QRectF(0, 0, w, h), h * 0.18, h * 0.18);
   Cassa(p, QRectF(h * 0.18, h * 0.2, h * 0.62, h * 0.6), QColor(0xe0, 0xb0, 0x6a), QColor(0x7a, 0x52, 0x1c));
-  // The name and the line under it, each shrunk until it fits beside the crate.
+  // The name and the line under it, each shrunk until it fits beside the
+  // crate. Fonts the login window loads anyway, drawn scaled where the size
+  // differs: each new font costs the first showing more than the drawing.
   const QRectF spazio(h * 0.95, 0, w - h * 1.1, h);
-  auto adatta = [&](bool grassetto, int px, const QString& testo) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(grassetto);
-    f.setPixelSize(px);
-    while (px > 6 && QFontMetricsF(f).horizontalAdvance(testo) > spazio.width()) f.setPixelSize(--px);
-    return f;
+  auto scrivi = [&](const QFont& f, qreal px, const QRectF& r, int allinea, const QString& testo) {
+    const QFontMetricsF m(f);
+    qreal k = px / qMax(1, QFontInfo(f).pixelSize());
+    const qreal largo = m.horizontalAdvance(testo) * k;
+    if (largo > r.width()) k *= r.width() / largo;
+    p.save();
+    p.setFont(f);
+    // Scaled about the text's anchor corner, so the alignment holds.
+    const bool basso = allinea & Qt::AlignBottom;
+    const QPointF ancora(r.left(), basso ? r.bottom() : r.top());
+    p.translate(ancora);
+    p.scale(k, k);
+    p.drawText(QRectF(0, basso ? -r.height() / k : 0, r.width() / k, r.height() / k), allinea, testo);
+    p.restore();
   };
-  const QString nome = QStringLiteral("Zozuzoz");
-  const QString riga = QStringLiteral("Magazzino, clienti, fornitori e documenti");
-  p.setFont(adatta(true, int(h * 0.42), nome));
+  QFont nome = QGuiApplication::font();
+  nome.setBold(true);
+  nome.setPixelSize(int(h * 0.42));
   p.setPen(Qt::white);
-  p.drawText(QRectF(spazio.left(), 0, spazio.width(), h * 0.7), Qt::AlignLeft | Qt::AlignBottom, nome);
-  p.setFont(adatta(false, qMax(8, int(h * 0.14)), riga));
+  scrivi(nome, h * 0.42, QRectF(spazio.left(), 0, spazio.width(), h * 0.7), Qt::AlignLeft | Qt::AlignBottom,
+         QStringLiteral("Zozuzoz"));
   p.setPen(QColor(0xcf, 0xe0, 0xf5));
-  p.drawText(QRectF(spazio.left() + h * 0.02, h * 0.7, spazio.width(), h * 0.24), Qt::AlignLeft | Qt::AlignTop, riga);
+  scrivi(QGuiApplication::font(), qMax<qreal>(8, h * 0.14),
+         QRectF(spazio.left() + h * 0.02, h * 0.7, spazio.width(), h * 0.24), Qt::AlignLeft | Qt::AlignTop,
+         QStringLiteral("Magazzino, clienti, fornitori e documenti"));
   return pm;
+}
+
+}  // namespace
+
+QPixmap LogoProdotto(int w) {
+  return ui::Artwork::inCache(QStringLiteral("logo prodotto"), QSize(w, w), [w] { return DisegnaLogo(w); });
 }
 
 QPixmap Didascalia(const QString& testo, int w, int h) {

@@ -118,6 +118,7 @@ void TfrmPassword::cmdOKClick() {
     return;
   }
   if (attesa == digitata) {
+    ui::completaIstanze();  // the launcher reaches every screen
     frmAvvio->show();
     hide();
     return;
@@ -131,6 +132,7 @@ void TfrmPassword::cmdOKClick() {
 void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick() {
+  ui::completaIstanze();
   frmCambiaPassword->show();
   hide();
 }

@@ -1,5 +1,6 @@
 #include "ui/Artwork.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -400,8 +401,30 @@ QStringList Artwork::chiavi() {
   return k;
 }
 
+QPixmap Artwork::inCache(const QString& nome, QSize dimensione, const std::function<QPixmap()>& disegna) {
+  // Never destroyed: pixmaps must go before the application does, so the
+  // cache is emptied with it instead.
+  static QHash<QString, QPixmap>* cache = [] {
+    auto* c = new QHash<QString, QPixmap>;
+    qAddPostRoutine([] { cache->clear(); });
+    return c;
+  }();
+  const QString k = nome + QLatin1Char('@') + QString::number(dimensione.width()) + QLatin1Char('x') +
+                    QString::number(dimensione.height());
+  auto it = cache->constFind(k);
+  if (it != cache->constEnd()) return *it;
+  QPixmap pm = disegna();
+  cache->insert(k, pm);
+  return pm;
+}
+
 QPixmap Artwork::immagine(const QString& chiave, QSize dimensione) {
   if (dimensione.isEmpty()) dimensione = QSize(32, 32);
+  return inCache(QStringLiteral("artwork:") + chiave.trimmed().toLower(), dimensione,
+                 [&] { return disegna(chiave, dimensione); });
+}
+
+QPixmap Artwork::disegna(const QString& chiave, QSize dimensione) {
   QPixmap pm(dimensione);
   pm.fill(Qt::transparent);
   QPainter p(&pm);

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ui {
 
@@ -17,6 +18,12 @@ struct Artwork {
   static QPixmap immagine(const QString& chiave, QSize dimensione = QSize(32, 32));
   // The keys with a glyph of their own.
   static QStringList chiavi();
+  // A picture drawn once per name and size: later calls share the first
+  // drawing (screens ask for the same command pictures many times).
+  static QPixmap inCache(const QString& nome, QSize dimensione, const std::function<QPixmap()>& disegna);
+
+ private:
+  static QPixmap disegna(const QString& chiave, QSize dimensione);
 };
 
 }  // namespace ui

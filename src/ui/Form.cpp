@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <utility>
 
 #include "ui/Guard.h"
 
@@ -128,9 +129,25 @@ void showModal(Form* form) {
   }
 }
 
+namespace {
+std::function<void()>& completamento() {
+  static std::function<void()> c;
+  return c;
+}
+}  // namespace
+
+void impostaCompletaIstanze(std::function<void()> completa) { completamento() = std::move(completa); }
+
+void completaIstanze() {
+  // Taken out first: a screen created now may itself look up an instance.
+  std::function<void()> c = std::exchange(completamento(), nullptr);
+  if (c) c();
+}
+
 void registraIstanza(const QString& classe, Form* form) { registro().insert(classe, QPointer<Form>(form)); }
 
 Form* istanza(const QString& classe) {
+  completaIstanze();
   auto it = registro().constFind(classe);
   return it == registro().constEnd() ? nullptr : it->data();
 }

@@ -52,6 +52,15 @@ void setModalHook(ModalHook hook);
 // Start-up instances by class name, so the launcher and the year menus can
 // show a screen whose folder may not be built in.
 void registraIstanza(const QString& classe, Form* form);
+// Finishes any start-up creation still pending first, so a screen that
+// tolerates a missing instance never meets one merely not created yet.
 Form* istanza(const QString& classe);  // nullptr when there is none
+
+// Start-up instances after the first are created in idle turns once the
+// login window is on screen. Whatever may reach one of them calls
+// completaIstanze() first; it runs the completion installed by the start-up
+// (none once everything exists or the creation was cancelled).
+void impostaCompletaIstanze(std::function<void()> completa);
+void completaIstanze();
 
 }  // namespace ui

@@ -209,6 +209,14 @@ TEST_F(UiTest, ArtworkPerOgniChiave) {
   EXPECT_EQ(ui::Artwork::immagine("sconosciuta", QSize(48, 20)).size(), QSize(48, 20));
 }
 
+TEST_F(UiTest, ArtworkDisegnataUnaVoltaPerDimensione) {
+  const qint64 salva = ui::Artwork::immagine("salva", QSize(32, 32)).cacheKey();
+  EXPECT_EQ(ui::Artwork::immagine(" Salva", QSize(32, 32)).cacheKey(), salva);
+  EXPECT_NE(ui::Artwork::immagine("salva", QSize(48, 48)).cacheKey(), salva);
+  EXPECT_NE(ui::Artwork::immagine("stampa", QSize(32, 32)).cacheKey(), salva);
+  EXPECT_EQ(ui::Artwork::immagine("salva", QSize(48, 48)).size(), QSize(48, 48));
+}
+
 }  // namespace
 
 #include "UiTest.moc"

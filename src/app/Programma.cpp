@@ -1,0 +1,25 @@
+#include "app/Programma.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QApplication>
+#include <thread>
+
+#include "app/Istanze.h"
+
+namespace app {
+
+int Programma(int argc, char** argv, const std::function<void()>& avviato) {
+  // Reading the font configuration is the longest step before a window with
+  // text can be drawn; it goes on beside the connection to the display.
+  std::thread caratteri([] { FcInit(); });
+  QApplication app(argc, argv);
+  // The program ends where its screens say so, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+  caratteri.join();
+  AvviaIstanze();
+  if (avviato) avviato();
+  return app.exec();
+}
+
+}  // namespace app
