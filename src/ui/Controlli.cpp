@@ -67,8 +67,8 @@ QString Edit::ammesso(const QString& s) const {
 }
 
 bool Edit::event(QEvent* e) {
-  // Qt moves the focus on Tab before keyPressEvent; a number field clears Tab instead.
-  if (e->type() == QEvent::KeyPress && filtro_ != Filtro::Nessuno) {
+  // Qt moves the focus on Tab before keyPressEvent; a field that keeps Tab clears it instead.
+  if (e->type() == QEvent::KeyPress && tabNelCampo()) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
       keyPressEvent(k);

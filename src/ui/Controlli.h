@@ -31,6 +31,10 @@ class Edit : public QLineEdit {
   // Digits (and ","): every other key is cleared, except Backspace, Delete,
   // Left and Right; pasted text is filtered the same way.
   void setFiltro(Filtro f) { filtro_ = f; }
+  // Whether Tab stays in the field, cleared like a refused key, instead of
+  // moving the focus. Unless chosen, a filtered field keeps it.
+  void setTabNelCampo(bool on) { tabNelCampo_ = on ? 1 : 0; }
+  bool tabNelCampo() const { return tabNelCampo_ < 0 ? filtro_ != Filtro::Nessuno : tabNelCampo_ == 1; }
   // Characters refused when typed: neither the field nor a later handler sees
   // them. Keys without a character pass; pasted text keeps what it holds.
   void setRifiutati(const QString& caratteri) { rifiutati_ = caratteri; }
@@ -82,6 +86,7 @@ class Edit : public QLineEdit {
   bool dentro_ = false;   // between entrato and uscito
   int max_ = 0;
   Filtro filtro_ = Filtro::Nessuno;
+  int tabNelCampo_ = -1;  // -1: as the filter says
   QString rifiutati_;
   Trasforma trasforma_ = Trasforma::Nessuna;
   Momento momento_ = Momento::Digitando;
