@@ -81,6 +81,7 @@ void ModelloRighe::imposta(QStringList righe, bool ordina) {
 
 void ModelloRighe::imposta(RigheElenco righe, bool ordina) {
   if (ordina) righe.ordina();
+  righe.compatta();
   beginResetModel();
   righe_ = std::move(righe);
   endResetModel();

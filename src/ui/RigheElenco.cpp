@@ -45,9 +45,11 @@ void RigheElenco::aggiungi(QByteArrayView riga) {
     throw std::length_error("elenco troppo grande");
   dati_.append(riga);
   inizi_.push_back(quint32(dati_.size()));
+  if (chiavi_.size() == ordine_.size()) chiavi_.push_back(Chiave(riga));
   ordine_.push_back(quint32(ordine_.size()));
-  chiavi_.push_back(Chiave(riga));
 }
+
+quint64 RigheElenco::chiave(quint32 k) const { return k < chiavi_.size() ? chiavi_[k] : Chiave(memorizzata(k)); }
 
 void RigheElenco::aggiungi(const QString& riga) { aggiungi(core::ToWin1252(riga)); }
 
@@ -57,7 +59,8 @@ void RigheElenco::ordina() {
     quint32 k;
   };
   std::vector<Voce> voci(ordine_.size());
-  for (size_t i = 0; i < voci.size(); ++i) voci[i] = {chiavi_[ordine_[i]], ordine_[i]};
+  for (size_t i = 0; i < voci.size(); ++i) voci[i] = {chiave(ordine_[i]), ordine_[i]};
+  std::vector<quint64>().swap(chiavi_);
   // Equal keys are rare (same first eight characters): only then are the rests compared.
   std::sort(voci.begin(), voci.end(), [this](const Voce& a, const Voce& b) {
     if (a.chiave != b.chiave) return a.chiave < b.chiave;
@@ -82,6 +85,13 @@ void RigheElenco::inserisci(QByteArrayView riga, int pos) {
 }
 
 void RigheElenco::svuota() { *this = RigheElenco(); }
+
+void RigheElenco::compatta() {
+  dati_.squeeze();
+  inizi_.shrink_to_fit();
+  ordine_.shrink_to_fit();
+  chiavi_.shrink_to_fit();
+}
 
 bool RigheElenco::contiene(int i, QByteArrayView ago) const { return core::ContieneMinuscoleAZ(riga(i), ago); }
 

@@ -28,6 +28,8 @@ class RigheElenco {
   // Puts a line at position pos (0 to conta()).
   void inserisci(QByteArrayView riga, int pos);
   void svuota();
+  // Gives back the room kept for more lines.
+  void compatta();
   // Whether line i holds ago (see core::ContieneMinuscoleAZ).
   bool contiene(int i, QByteArrayView ago) const;
   // Bytes held, for the benchmarks.
@@ -37,7 +39,10 @@ class RigheElenco {
   QByteArray dati_;
   std::vector<quint32> inizi_{0};  // start of each stored line, one more at the end
   std::vector<quint32> ordine_;    // position shown -> stored line
-  std::vector<quint64> chiavi_;    // the sort key of each stored line, until sorted
+  // The sort key of each stored line, taken as it is added; dropped once
+  // sorted, the list then being complete.
+  std::vector<quint64> chiavi_;
+  quint64 chiave(quint32 k) const;
   QByteArrayView memorizzata(quint32 k) const {
     return QByteArrayView(dati_.constData() + inizi_[k], qsizetype(inizi_[k + 1] - inizi_[k]));
   }
