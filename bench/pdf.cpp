@@ -1,5 +1,5 @@
 // Our PDF writer against Qt's QPdfWriter, both writing the same prepared
-// article card page into memory; prints the ratio of their times.
+// article card page into memory; prints ours / Qt's (the goal is at most 1).
 // ZOZ_BENCH_OUT=<folder> also leaves the two files there to compare.
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "ui/ReportScheda.h"
 
@@ -46,22 +49,33 @@ void BM_NostroPdf(benchmark::State& state) {
   ui::Report r = Scheda();
   for (auto _ : state) benchmark::DoNotOptimize(Nostro(r));
 }
-BENCHMARK(BM_NostroPdf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NostroPdf)->Unit(benchmark::kMicrosecond)->Repetitions(10);
 
 void BM_QPdfWriter(benchmark::State& state) {
   ui::Report r = Scheda();
   for (auto _ : state) benchmark::DoNotOptimize(DiQt(r));
 }
-BENCHMARK(BM_QPdfWriter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QPdfWriter)->Unit(benchmark::kMicrosecond)->Repetitions(10);
 
+// Keeps the time of every repetition (not the aggregates) by benchmark.
 class Registro : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> tempi;
+  std::map<std::string, std::vector<double>> tempi;
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration) tempi[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
     ConsoleReporter::ReportRuns(runs);
   }
 };
+
+// min/median/max
+std::string Mmm(std::vector<double> v, const char* formato) {
+  if (v.empty()) return "-";
+  std::sort(v.begin(), v.end());
+  char buf[96];
+  std::snprintf(buf, sizeof buf, formato, v.front(), v[v.size() / 2], v.back());
+  return buf;
+}
 
 }  // namespace
 
@@ -75,8 +89,16 @@ int main(int argc, char** argv) {
   ui::Report r = Scheda();
   const QByteArray nostro = Nostro(r), qt = DiQt(r);
   std::printf("size: ours %lld bytes, QPdfWriter %lld bytes\n", (long long)nostro.size(), (long long)qt.size());
-  if (reg.tempi.count("BM_NostroPdf") && reg.tempi.count("BM_QPdfWriter") && reg.tempi["BM_NostroPdf"] > 0)
-    std::printf("time ratio QPdfWriter / ours: %.2f\n", reg.tempi["BM_QPdfWriter"] / reg.tempi["BM_NostroPdf"]);
+  std::printf("note: QPdfWriter's file embeds a subset of the font and compresses its streams; ours names a\n"
+              "standard PDF font (not embedded) and writes uncompressed streams, so the two do different work.\n");
+  const std::vector<double>& a = reg.tempi["BM_NostroPdf"];
+  const std::vector<double>& b = reg.tempi["BM_QPdfWriter"];
+  std::vector<double> rapporti;
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (b[i] > 0) rapporti.push_back(a[i] / b[i]);
+  std::printf("time per page, us min/median/max: ours %s, QPdfWriter %s\n", Mmm(a, "%.0f/%.0f/%.0f").c_str(),
+              Mmm(b, "%.0f/%.0f/%.0f").c_str());
+  std::printf("time ratio ours / QPdfWriter, min/median/max: %s (goal <= 1)\n", Mmm(rapporti, "%.2f/%.2f/%.2f").c_str());
   const QByteArray cartella = qgetenv("ZOZ_BENCH_OUT");
   if (!cartella.isEmpty()) {
     for (auto [nome, dati] : {std::pair{"nostro.pdf", nostro}, std::pair{"qt.pdf", qt}}) {
