@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Istanze.h"
+#include "ui/TraduzioniQt.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ int Programma(int argc, char** argv, const std::function<void()>& avviato) {
   // text can be drawn; it goes on beside the connection to the display.
   std::thread caratteri([] { FcInit(); });
   QApplication app(argc, argv);
+  ui::caricaTraduzioniQt();
   // The program ends where its screens say so, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   caratteri.join();

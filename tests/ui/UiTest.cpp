@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "ui/Controlli.h"
 #include "ui/Guard.h"
 #include "ui/Shell.h"
+#include "ui/TraduzioniQt.h"
 
 namespace {
 
@@ -53,6 +56,23 @@ TEST_F(UiTest, ShellTogliVirgoletteEApreFileLocali) {
   TMisc::Open("\"" + dir + "Guida.pdf\"");
   ASSERT_EQ(aperti.size(), 1);
   EXPECT_EQ(aperti[0], "\"" + dir + "Guida.pdf\"");
+}
+
+// Qt's own buttons and dialogs speak Italian once its translation is loaded; a
+// missing translation leaves them in English.
+TEST_F(UiTest, TestiDiQtInItaliano) {
+  auto annulla = [] {
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+  };
+  EXPECT_EQ(ui::caricaTraduzioniQt(dir + "nessuna"), nullptr);
+  EXPECT_EQ(annulla(), "Cancel");
+  QTranslator* t = ui::caricaTraduzioniQt();
+  ASSERT_NE(t, nullptr) << "qtbase_it.qm is not installed (qt6-translations-l10n)";
+  EXPECT_EQ(annulla(), "Annulla");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Cerca in:");
+  QCoreApplication::removeTranslator(t);
+  delete t;
 }
 
 TEST_F(UiTest, GuardMostraUnErroreEProsegue) {
