@@ -24,6 +24,12 @@
 #include "movements/Sospese.h"
 #include "movements/StampaCarico.h"
 #include "movements/TrovaCarichi.h"
+#include "ddt/DDT.h"
+#include "ddt/DatiTrasporto.h"
+#include "ddt/ImportaMagazzinoDoc.h"
+#include "ddt/Logo.h"
+#include "ddt/MenuDDT.h"
+#include "ddt/Numerazione.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -123,7 +129,7 @@ void Ordine() {
   Crea(frmExpClienti, "TfrmExpClienti");
   // TfrmMenuFatture
   // TfrmFatture
-  // TfrmLogo
+  Crea(frmLogo, "TfrmLogo");
   // TfrmStatistiche
   // TfrmNumerazioneFat
   // TfrmDatiFattura
@@ -137,11 +143,11 @@ void Ordine() {
   // TfrmCrea_PDF_Fat
   // TfrmImportaMagazzinoFat
   // TfrmSospeseFat
-  // TfrmMenuDDT
-  // TfrmDDT
-  // TfrmNumerazione
-  // TfrmImportaMagazzinoDoc
-  // TfrmDatiTrasporto
+  Crea(frmMenuDDT, "TfrmMenuDDT");
+  Crea(frmDDT, "TfrmDDT");
+  Crea(frmNumerazione, "TfrmNumerazione");
+  Crea(frmImportaMagazzinoDoc, "TfrmImportaMagazzinoDoc");
+  Crea(frmDatiTrasporto, "TfrmDatiTrasporto");
   // TfrmSospesiDDT
   // TfrmTrovaDDT
   // TfrmExpDDT

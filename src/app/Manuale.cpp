@@ -4,6 +4,7 @@
 #include "articles/Magazzino.h"
 #include "articles/MenuRiepilogo.h"
 #include "movements/Movimenti.h"
+#include "ddt/DDT.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -27,5 +28,6 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {LatoScarico().titoloGuida, TestoGuidaMovimenti(LatoScarico())},
       {LatoScarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoScarico())},
       {LatoScarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoScarico())},
+      {TitoloGuidaDDT(), TestoGuidaDDT()},
   };
 }

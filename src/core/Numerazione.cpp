@@ -36,9 +36,9 @@ QString LeggiNumerazione(const QString& sezione, const QString& chiave) {
   return FileIni(FileNumerazione()).leggi(sezione, chiave, QString());
 }
 
-void ScriviNumerazione(const QString& sezione, const QString& chiave, const QString& valore) {
+void ScriviNumerazione(const QString& sezione, const std::vector<std::pair<QString, QString>>& voci) {
   FileIni ini(FileNumerazione());
-  ini.scrivi(sezione, chiave, valore);
+  for (const auto& [chiave, valore] : voci) ini.scrivi(sezione, chiave, valore);
   ini.salva();
 }
 

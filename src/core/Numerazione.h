@@ -3,6 +3,8 @@
 // company's block that the two document editors share.
 #include <QString>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace core {
 
@@ -28,10 +30,10 @@ DatiDitta LeggiDitta();
 // the file cannot be written; the old file then stays whole.
 void ScriviDitta(const DatiDitta& valori);
 
-// One key of Numerazione.ini ("" when missing), and its write in one save
-// (throws ErroreFile, the old file whole).
+// One key of Numerazione.ini ("" when missing), and the write of keys of one
+// section in one save (throws ErroreFile, the old file whole).
 QString LeggiNumerazione(const QString& sezione, const QString& chiave);
-void ScriviNumerazione(const QString& sezione, const QString& chiave, const QString& valore);
+void ScriviNumerazione(const QString& sezione, const std::vector<std::pair<QString, QString>>& voci);
 
 inline const QString kMessaggioImpostazioni = QStringLiteral(
     "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"

@@ -148,14 +148,15 @@ void Editore::ultimo() {
 void Editore::avanti() {
   bool vuoto = false;
   conArchivio(c_.icone.avanti, [&](core::Archivio& a) {
-    if (core::Trim(c_.lblPosizione->text()).isEmpty()) c_.lblPosizione->setText(QStringLiteral("0"));
+    // A document not yet stored counts as 0, without writing it on screen.
+    const QString pos = core::Trim(c_.lblPosizione->text());
     const qint64 c = a.conta();
     if (c == 0) {
       c_.lblPosizione->clear();
       vuoto = true;
       return;
     }
-    const qint64 p = numeroPosizione(c_.lblPosizione->text());
+    const qint64 p = pos.isEmpty() ? 0 : numeroPosizione(pos);
     if (p < c) carica(a, p + 1);
   });
   if (vuoto) informazione(kArchivioVuoto);

@@ -48,8 +48,9 @@ TEST_F(Numerazione, DittaSenzaFileELetturaScrittura) {
 }
 
 TEST_F(Numerazione, AltreSezioniRestanoIntatte) {
-  ScriviNumerazione(kSezioneNumerazioneDDT, kChiaveInizio, QStringLiteral("100"));
-  ScriviNumerazione(kSezioneNumerazioneFatture, kChiaveAnnoSolare, QString::fromUtf8("Sì"));
+  ScriviNumerazione(kSezioneNumerazioneDDT, {{kChiaveInizio, QStringLiteral("100")}});
+  ScriviNumerazione(kSezioneNumerazioneFatture,
+                    {{kChiaveInizio, QStringLiteral("7")}, {kChiaveAnnoSolare, QString::fromUtf8("Sì")}});
   ScriviDitta(Ditta("A"));
   ScriviDitta(Ditta("B"));
   EXPECT_EQ(LeggiNumerazione(kSezioneNumerazioneDDT, kChiaveInizio), QStringLiteral("100"));
@@ -76,7 +77,7 @@ TEST_F(Numerazione, ScritturaNegataLasciaIlFileIntero) {
     ditta = true;
   }
   try {
-    ScriviNumerazione(kSezioneNumerazioneDDT, kChiaveInizio, QStringLiteral("5"));
+    ScriviNumerazione(kSezioneNumerazioneDDT, {{kChiaveInizio, QStringLiteral("5")}});
   } catch (const ErroreFile&) {
     inizio = true;
   }

@@ -1,0 +1,1067 @@
+#include "ddt/DDT.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/Cartella.h"
+#include "core/Errori.h"
+#include "core/Numerazione.h"
+#include "core/SchedaDDT.h"
+#include "core/Testo.h"
+#include "ddt/DatiTrasporto.h"
+#include "ddt/ImportaMagazzinoDoc.h"
+#include "ddt/Logo.h"
+#include "ddt/Numerazione.h"
+#include "shell/Calendario.h"
+#include "ui/Artwork.h"
+#include "shell/CodFisc.h"
+#include "shell/Guida.h"
+#include "shell/PartitaIva.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+
+TfrmDDT* frmDDT = nullptr;
+
+using core::TSchedaDDT;
+
+namespace {
+
+const QString kValoriNonValidi = QStringLiteral(
+    "Attenzione: valori non validi.\n\r\n\r"
+    "Inserire correttamente quantità, prezzi, sconti e aliquota IVA prima di premere il pulsante Salva.");
+const QString kImportiElevati = QStringLiteral(
+    "Attenzione: importi troppo elevati.\n\r\n\r"
+    "Ridurre quantità, prezzi o aliquota IVA prima di premere il pulsante Salva.");
+
+QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+bool Invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool Navigazione(const QKeyEvent* e) {
+  const int k = e->key();
+  return k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left || k == Qt::Key_Right;
+}
+// A key Qt delivers alone for a modifier: it types nothing and is no key of its own.
+bool SoloModificatore(const QKeyEvent* e) {
+  const int k = e->key();
+  return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta ||
+         k == Qt::Key_AltGr || k == Qt::Key_CapsLock;
+}
+// The printable character a key types alone (no Ctrl or Alt); null otherwise.
+QChar Carattere(const QKeyEvent* e) {
+  if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return QChar();
+  if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::GroupSwitchModifier)) return QChar();
+  const QString t = e->text();
+  return t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).isPrint() ? t.at(0) : QChar();
+}
+
+// Characters a description does not take from the keyboard.
+const QString kRifiutatiDescrizione = QString::fromUtf8("&/<>€£ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü");
+
+// Enter or Space on a focused check box toggles it; the focus stays.
+class InvioSpunta : public QObject {
+ public:
+  explicit InvioSpunta(QCheckBox* c) : QObject(c), c_(c) { c->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!Invio(k)) return false;
+    c_->toggle();
+    return true;
+  }
+
+ private:
+  QCheckBox* c_;
+};
+
+// Enter or Space presses the focused button (it is not a default button).
+class InvioPreme : public QObject {
+ public:
+  explicit InvioPreme(QPushButton* b) : QObject(b), b_(b) { b->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    if (!Invio(static_cast<QKeyEvent*>(e))) return false;
+    b_->click();
+    return true;
+  }
+
+ private:
+  QPushButton* b_;
+};
+
+QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero = false) {
+  auto* l = new QLabel(testo, parent);
+  l->setObjectName(nome);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer reaches what lies beneath
+  l->setStyleSheet(nero ? QStringLiteral("color: black; font-weight: bold;") : QStringLiteral("color: #00008B;"));
+  return l;
+}
+
+QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(nome);
+  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(nome, stile));
+  return f;
+}
+
+}  // namespace
+
+TfrmDDT::TfrmDDT(QWidget* owner) : ui::Form(owner) {
+  setObjectName(QStringLiteral("frmDDT"));
+  setCaption(QStringLiteral(" Zozuzoz - Archivio Documenti di Trasporto"));
+  setWindowState(Qt::WindowMaximized);
+  if (!frmDDT) frmDDT = this;
+  creaControlli();
+  collega();
+  configuraEditore();
+}
+
+TfrmDDT::~TfrmDDT() {
+  if (frmDDT == this) frmDDT = nullptr;
+}
+
+void TfrmDDT::creaControlli() {
+  setStyleSheet(QStringLiteral("TfrmDDT { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #436CCA, "
+                               "stop:1 white); }"));
+  QFont campoFont(QStringLiteral("Verdana"), 12);
+  campoFont.setBold(true);
+
+  panContainer = Riquadro(this, QStringLiteral("panContainer"),
+                          QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D7D1D1, "
+                                         "stop:1 white); border-radius: 4px;"));
+  panContainer->setMaximumSize(995, 692);
+  auto* fuori = new QGridLayout(this);
+  fuori->addWidget(panContainer, 0, 0, Qt::AlignCenter);
+
+  // An edit in its holder with the focus rectangle; the holder goes in the layout.
+  auto campo = [&](QWidget* parent, const QString& nome, int max, int larghezza = 0) {
+    ui::Campo c = ui::creaCampo(parent, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
+    c.edit->setEffetto(c.eff);
+    c.edit->setLunghezzaMassima(max);
+    c.edit->setFont(campoFont);
+    if (larghezza > 0) c.holder->setFixedWidth(larghezza + 8);
+    return c;
+  };
+
+  // Command bar.
+  auto comando = [&](QWidget* p, const char* nome, const char* icona) {
+    return new ui::Comando(p, QString::fromLatin1(nome), QString(), QString::fromLatin1(icona));
+  };
+  auto* barra = new QHBoxLayout;
+  auto scatola = [&](const char* nome) {
+    QFrame* f = Riquadro(panContainer, QString::fromLatin1(nome), QStringLiteral("background: white;"));
+    auto* h = new QHBoxLayout(f);
+    h->setContentsMargins(6, 4, 6, 4);
+    barra->addWidget(f);
+    return std::pair{f, h};
+  };
+  auto [shpNuovo, hNuovo] = scatola("shpNuovo");
+  cmdNuovo = comando(shpNuovo, "cmdNuovo", "nuovo");
+  cmdSalva = comando(shpNuovo, "cmdSalva", "salva");
+  cmdTrova = comando(shpNuovo, "cmdTrova", "trova");
+  cmdSospese = comando(shpNuovo, "cmdSospese", "ddt");
+  for (auto* c : {cmdNuovo, cmdSalva, cmdTrova, cmdSospese}) hNuovo->addWidget(c);
+  auto [shpStampa, hStampa] = scatola("shpStampa");
+  cmdAnteprima = comando(shpStampa, "cmdAnteprima", "anteprima");
+  cmdStampa = new ui::Comando(shpStampa, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa"));
+  cmdPDF = comando(shpStampa, "cmdPDF", "pdf");
+  for (auto* c : {cmdAnteprima, cmdStampa, cmdPDF}) hStampa->addWidget(c);
+  auto [shpRecord, hRecord] = scatola("shpRecord");
+  cmdPrimo = comando(shpRecord, "cmdPrimo", "primo");
+  cmdIndietro = comando(shpRecord, "cmdIndietro", "indietro");
+  lblPosizione = new QLabel(shpRecord);
+  lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+  lblPosizione->setAlignment(Qt::AlignCenter);
+  lblPosizione->setMinimumWidth(57);
+  lblPosizione->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  lblFile = ui::creaEtichettaNascosta(shpRecord, QStringLiteral("lblFile"));
+  lblFile->setText(QStringLiteral("lblFile"));
+  lblAnno = ui::creaEtichettaNascosta(shpRecord, QStringLiteral("lblAnno"));
+  lblAnno->setText(QStringLiteral("lblAnno"));
+  cmdAvanti = comando(shpRecord, "cmdAvanti", "avanti");
+  cmdUltimo = comando(shpRecord, "cmdUltimo", "ultimo");
+  for (QWidget* c : std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
+    hRecord->addWidget(c);
+  auto [shpNumerazione, hNumerazione] = scatola("shpNumerazione");
+  cmdNumerazione = new ui::Comando(shpNumerazione, QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"),
+                                   QStringLiteral("nuovo"));
+  cmdEsporta = comando(shpNumerazione, "cmdEsporta", "esporta");
+  hNumerazione->addWidget(cmdNumerazione);
+  hNumerazione->addWidget(cmdEsporta);
+  auto [shpEsci, hEsci] = scatola("shpEsci");
+  cmdGuida = comando(shpEsci, "cmdGuida", "guida");
+  cmdEsci = comando(shpEsci, "cmdEsci", "esci");
+  hEsci->addWidget(cmdGuida);
+  hEsci->addWidget(cmdEsci);
+  barra->addStretch(1);
+
+  // Header: issuer, client, number.
+  const QString pannello = QStringLiteral("background: white; border: 1px solid #B0C4DE;");
+  panDitta = Riquadro(panContainer, QStringLiteral("panDitta"), pannello);
+  panCliente = Riquadro(panContainer, QStringLiteral("panCliente"), pannello);
+  panNumFattura = Riquadro(panContainer, QStringLiteral("panNumFattura"), pannello);
+  auto griglia = [](QFrame* f) {
+    auto* g = new QGridLayout(f);
+    g->setContentsMargins(8, 4, 8, 4);
+    g->setVerticalSpacing(0);
+    return g;
+  };
+  auto riga = [](QGridLayout* g, int r, int c, QLabel* titolo, QWidget* holder, int span = 1) {
+    g->addWidget(titolo, r * 2, c, 1, span);
+    g->addWidget(holder, r * 2 + 1, c, 1, span);
+  };
+  auto accanto = [](QWidget* holder, std::initializer_list<QWidget*> altri) {
+    auto* w = new QWidget(holder->parentWidget());
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(holder, 1);
+    for (QWidget* a : altri) h->addWidget(a);
+    return w;
+  };
+  auto piccolo = [&](QWidget* p, const char* nome, const char* icona) {
+    auto* c = new ui::Comando(p, QString::fromLatin1(nome), QString(), QString::fromLatin1(icona));
+    c->setIconSize(QSize(18, 18));
+    return c;
+  };
+
+  {
+    QGridLayout* g = griglia(panDitta);
+    ui::Campo ditta = campo(panDitta, QStringLiteral("Ditta"), 50);
+    txtDitta = ditta.edit;
+    btnLogo = piccolo(panDitta, "btnLogo", "logo");
+    btnCancDitta = piccolo(panDitta, "btnCancDitta", "nuovo");
+    riga(g, 0, 0, Titolo(panDitta, QStringLiteral("titDitta"), QStringLiteral("Ditta emittente:")),
+         accanto(ditta.holder, {btnLogo, btnCancDitta}), 3);
+    ui::Campo via = campo(panDitta, QStringLiteral("ViaDitta"), 50);
+    txtViaDitta = via.edit;
+    riga(g, 1, 0, Titolo(panDitta, QStringLiteral("titViaDitta"), QStringLiteral("Via e numero civico:")), via.holder, 3);
+    ui::Campo cap = campo(panDitta, QStringLiteral("CapDitta"), 12, 62);
+    txtCapDitta = cap.edit;
+    ui::Campo citta = campo(panDitta, QStringLiteral("CittaDitta"), 50);
+    txtCittaDitta = citta.edit;
+    ui::CampoProvincia prov = ui::creaCampoProvincia(panDitta, QStringLiteral("txtProvDitta"), QStringLiteral("effProvDitta"));
+    txtProvDitta = prov.combo;
+    riga(g, 2, 0, Titolo(panDitta, QStringLiteral("titCapDitta"), QStringLiteral("CAP:")), cap.holder);
+    riga(g, 2, 1, Titolo(panDitta, QStringLiteral("titCittaDitta"), QStringLiteral("Città:")), citta.holder);
+    riga(g, 2, 2, Titolo(panDitta, QStringLiteral("titProvDitta"), QStringLiteral("Prov.")), prov.holder);
+    ui::Campo iva = campo(panDitta, QStringLiteral("IvaDitta"), 30);
+    txtIvaDitta = iva.edit;
+    btnIvaDitta = piccolo(panDitta, "btnIvaDitta", "ok");
+    ui::Campo cf = campo(panDitta, QStringLiteral("CodFiscDitta"), 30);
+    txtCodFiscDitta = cf.edit;
+    btnCodFiscDitta = piccolo(panDitta, "btnCodFiscDitta", "ok");
+    riga(g, 3, 0, Titolo(panDitta, QStringLiteral("titIvaDitta"), QStringLiteral("Partita IVA:")),
+         accanto(iva.holder, {btnIvaDitta}));
+    riga(g, 3, 1, Titolo(panDitta, QStringLiteral("titCodFiscDitta"), QStringLiteral("Codice fiscale:")),
+         accanto(cf.holder, {btnCodFiscDitta}), 2);
+    ui::Campo l1 = campo(panDitta, QStringLiteral("Libero01"), 50);
+    txtLibero01 = l1.edit;
+    ui::Campo l2 = campo(panDitta, QStringLiteral("Libero02"), 50);
+    txtLibero02 = l2.edit;
+    riga(g, 4, 0, Titolo(panDitta, QStringLiteral("titLibero01"), QStringLiteral("Campo libero 1:")), l1.holder);
+    riga(g, 4, 1, Titolo(panDitta, QStringLiteral("titLibero02"), QStringLiteral("Campo libero 2:")), l2.holder, 2);
+  }
+  {
+    QGridLayout* g = griglia(panCliente);
+    ui::Campo cli = campo(panCliente, QStringLiteral("Cliente"), 50);
+    txtCliente = cli.edit;
+    impCliente = piccolo(panCliente, "impCliente", "avanti");
+    riga(g, 0, 0,
+         Titolo(panCliente, QStringLiteral("titCliente"), QStringLiteral("Cognome e nome o ragione sociale cliente:")),
+         accanto(cli.holder, {impCliente}), 3);
+    ui::Campo via = campo(panCliente, QStringLiteral("ViaCliente"), 50);
+    txtViaCliente = via.edit;
+    riga(g, 1, 0, Titolo(panCliente, QStringLiteral("titViaCliente"), QStringLiteral("Via e numero civico:")),
+         via.holder, 3);
+    ui::Campo cap = campo(panCliente, QStringLiteral("CapCliente"), 12, 62);
+    txtCapCliente = cap.edit;
+    ui::Campo citta = campo(panCliente, QStringLiteral("CittaCliente"), 50);
+    txtCittaCliente = citta.edit;
+    ui::CampoProvincia prov =
+        ui::creaCampoProvincia(panCliente, QStringLiteral("txtProvCliente"), QStringLiteral("effProvCliente"));
+    txtProvCliente = prov.combo;
+    riga(g, 2, 0, Titolo(panCliente, QStringLiteral("titCapCliente"), QStringLiteral("CAP:")), cap.holder);
+    riga(g, 2, 1, Titolo(panCliente, QStringLiteral("titCittaCliente"), QStringLiteral("Città:")), citta.holder);
+    riga(g, 2, 2, Titolo(panCliente, QStringLiteral("titProvCliente"), QStringLiteral("Prov.")), prov.holder);
+    ui::Campo iva = campo(panCliente, QStringLiteral("IvaCliente"), 30);
+    txtIvaCliente = iva.edit;
+    btnIvaCliente = piccolo(panCliente, "btnIvaCliente", "ok");
+    ui::Campo cf = campo(panCliente, QStringLiteral("CodFiscCliente"), 30);
+    txtCodFiscCliente = cf.edit;
+    btnCodFiscCliente = piccolo(panCliente, "btnCodFiscCliente", "ok");
+    riga(g, 3, 0, Titolo(panCliente, QStringLiteral("titIvaCliente"), QStringLiteral("Partita IVA:")),
+         accanto(iva.holder, {btnIvaCliente}));
+    riga(g, 3, 1, Titolo(panCliente, QStringLiteral("titCodFiscCliente"), QStringLiteral("Codice fiscale:")),
+         accanto(cf.holder, {btnCodFiscCliente}), 2);
+    ui::Campo rif = campo(panCliente, QStringLiteral("Riferimenti"), 50);
+    txtRiferimenti = rif.edit;
+    cmdDatiTrasporto = new QPushButton(QStringLiteral("Dati trasporto"), panCliente);
+    cmdDatiTrasporto->setObjectName(QStringLiteral("cmdDatiTrasporto"));
+    cmdDatiTrasporto->setAutoDefault(false);
+    riga(g, 4, 0, Titolo(panCliente, QStringLiteral("titRiferimenti"), QStringLiteral("Riferimenti:")),
+         accanto(rif.holder, {cmdDatiTrasporto}), 3);
+    auto mem = [&](const char* nome, const char* testo) {
+      QLabel* l = ui::creaEtichettaNascosta(panCliente, QString::fromLatin1(nome));
+      l->setText(QString::fromLatin1(testo));
+      return l;
+    };
+    memVettore = mem("memVettore", "01");
+    memCausale = mem("memCausale", "02");
+    memAspetto = mem("memAspetto", "03");
+    memOraPartenza = mem("memOraPartenza", "04");
+    memDestinazione = mem("memDestinazione", "05");
+    memOraConsegna = mem("memOraConsegna", "06");
+    memPorto = mem("memPorto", "07");
+  }
+  {
+    QGridLayout* g = griglia(panNumFattura);
+    QFrame* shpNumFattura = Riquadro(panNumFattura, QStringLiteral("shpNumFattura"), QStringLiteral("background: white;"));
+    imgLente = new QLabel(shpNumFattura);
+    imgLente->setObjectName(QStringLiteral("imgLente"));
+    imgLente->setPixmap(ui::Artwork::immagine(QStringLiteral("ddt"), QSize(53, 34)));
+    ui::Campo num = campo(shpNumFattura, QStringLiteral("NumFatt"), 10, 120);
+    txtNumFatt = num.edit;
+    txtNumFatt->setAlignment(Qt::AlignCenter);
+    auto* hn = new QGridLayout(shpNumFattura);
+    hn->addWidget(imgLente, 0, 0, 2, 1);
+    hn->addWidget(Titolo(shpNumFattura, QStringLiteral("titNumFatt"), QStringLiteral("DDT n."), true), 0, 1);
+    hn->addWidget(num.holder, 1, 1);
+    g->addWidget(shpNumFattura, 0, 0, 2, 1);
+    ui::Campo data = campo(panNumFattura, QStringLiteral("Data"), 10, 152);
+    txtData = data.edit;
+    txtData->setAlignment(Qt::AlignCenter);
+    txtData->setReadOnly(true);
+    impOggi = piccolo(panNumFattura, "impOggi", "avanti");
+    riga(g, 1, 0, Titolo(panNumFattura, QStringLiteral("titData"), QStringLiteral("Data emissione:"), true),
+         accanto(data.holder, {impOggi}));
+    ui::Campo pag = campo(panNumFattura, QStringLiteral("Pagamento"), 50, 184);
+    txtPagamento = pag.edit;
+    riga(g, 2, 0, Titolo(panNumFattura, QStringLiteral("titPagamento"), QStringLiteral("Pagamento:")), pag.holder);
+    ui::Campo banca = campo(panNumFattura, QStringLiteral("Banca"), 50, 184);
+    txtBanca = banca.edit;
+    riga(g, 3, 0, Titolo(panNumFattura, QStringLiteral("titBanca"), QStringLiteral("Banca d'appoggio:")), banca.holder);
+    ui::Campo iban = campo(panNumFattura, QStringLiteral("Iban"), 50, 184);
+    txtIban = iban.edit;
+    riga(g, 4, 0, Titolo(panNumFattura, QStringLiteral("titIban"), QStringLiteral("IBAN:")), iban.holder);
+  }
+  auto* testa = new QHBoxLayout;
+  testa->addWidget(panDitta, 4);
+  testa->addWidget(panCliente, 4);
+  testa->addWidget(panNumFattura, 2);
+
+  // Row pages: all six in one cell, one visible at a time.
+  auto* pagine = new QGridLayout;
+  const char* colonne[] = {"Quant.", "Codice articolo:", "Descrizione:", "Prezzo:", "% Sc.", "Importo tot.", "Es."};
+  for (int p = 0; p < kPagine; ++p) {
+    const QString X(QChar('A' + p));
+    QFrame* pg = Riquadro(panContainer, QStringLiteral("grpPage") + Due(p + 1), QStringLiteral("background: white;"));
+    grpPage[size_t(p)] = pg;
+    auto* g = new QGridLayout(pg);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(2);
+    imgIndietro[size_t(p)] = new ui::Comando(pg, QStringLiteral("imgIndietro_") + X, QString(), QStringLiteral("indietro"));
+    imgAvanti[size_t(p)] = new ui::Comando(pg, QStringLiteral("imgAvanti_") + X, QString(), QStringLiteral("avanti"));
+    auto* titolo = new QLabel(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), pg);
+    titolo->setObjectName(QStringLiteral("titProdotti_") + X);
+    titolo->setAlignment(Qt::AlignCenter);
+    titolo->setMouseTracking(true);
+    titolo->setStyleSheet(QStringLiteral("background: #1E4BB4; color: white; font-weight: bold; padding: 4px;"));
+    auto* capo = new QHBoxLayout;
+    capo->addWidget(imgIndietro[size_t(p)]);
+    capo->addWidget(titolo, 1);
+    capo->addWidget(imgAvanti[size_t(p)]);
+    g->addLayout(capo, 0, 0, 1, 9);
+    for (int c = 0; c < 7; ++c)
+      g->addWidget(Titolo(pg, QStringLiteral("tit%1_%2").arg(c).arg(X), QString::fromUtf8(colonne[c])), 1, c + 1);
+    if (p > 0) pg->hide();
+    pagine->addWidget(pg, 0, 0);
+  }
+  for (int k = 0; k < kRighe; ++k) {
+    QFrame* pg = grpPage[size_t(k / 5)];
+    auto* g = static_cast<QGridLayout*>(pg->layout());
+    const int r = 2 + k % 5;
+    const QString nn = Due(k + 1);
+    lblNum[size_t(k)] = new QLabel(QStringLiteral("%1.").arg(k + 1), pg);
+    lblNum[size_t(k)]->setObjectName(QStringLiteral("lblNum") + nn);
+    lblNum[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblNum[size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblNum[size_t(k)]->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    g->addWidget(lblNum[size_t(k)], r, 0);
+    ui::Campo q = campo(pg, QStringLiteral("Quant") + nn, 6, 54);
+    ui::Campo cod = campo(pg, QStringLiteral("Codice") + nn, 20, 142);
+    ui::Campo desc = campo(pg, QStringLiteral("Desc") + nn, 55);
+    ui::Campo pr = campo(pg, QStringLiteral("Prezzo") + nn, 10, 108);
+    ui::Campo sc = campo(pg, QStringLiteral("PercSconto") + nn, 6, 54);
+    txtQuant[size_t(k)] = q.edit;
+    txtCodice[size_t(k)] = cod.edit;
+    txtDesc[size_t(k)] = desc.edit;
+    txtPrezzo[size_t(k)] = pr.edit;
+    txtPercSconto[size_t(k)] = sc.edit;
+    q.edit->setAlignment(Qt::AlignCenter);
+    sc.edit->setAlignment(Qt::AlignCenter);
+    pr.edit->setAlignment(Qt::AlignRight);
+    for (ui::Edit* e : {q.edit, pr.edit, sc.edit}) {
+      e->setFiltro(ui::Filtro::CifreVirgola);
+      e->setTabNelCampo(false);
+    }
+    QFrame* shp = Riquadro(pg, QStringLiteral("shpImporto") + nn, QStringLiteral("background: #FDF1DA;"));
+    shp->setFixedWidth(108);
+    txtImporto[size_t(k)] = new QLabel(QStringLiteral("0,00"), shp);
+    txtImporto[size_t(k)]->setObjectName(QStringLiteral("txtImporto") + nn);
+    txtImporto[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtImporto[size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    txtImporto[size_t(k)]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto* hi = new QHBoxLayout(shp);
+    hi->setContentsMargins(4, 0, 4, 0);
+    hi->addWidget(txtImporto[size_t(k)]);
+    chkEs[size_t(k)] = new QCheckBox(pg);
+    chkEs[size_t(k)]->setObjectName(QStringLiteral("chkEs") + nn);
+    impMag[size_t(k)] = piccolo(pg, qPrintable(QStringLiteral("impMag") + nn), "avanti");
+    int c = 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{q.holder, cod.holder, desc.holder, pr.holder, sc.holder, shp,
+                                                      chkEs[size_t(k)], impMag[size_t(k)]})
+      g->addWidget(w, r, c++);
+  }
+  // Tab runs row by row; on the first page the exempt boxes of rows 4 and 5 come last.
+  for (int p = 0; p < kPagine; ++p) {
+    QWidget* prima = nullptr;
+    auto accoda = [&prima, this](QWidget* w) {
+      if (prima) setTabOrder(prima, w);
+      prima = w;
+    };
+    for (int j = 0; j < 5; ++j) {
+      const size_t k = size_t(p * 5 + j);
+      for (QWidget* w : std::initializer_list<QWidget*>{txtQuant[k], txtCodice[k], txtDesc[k], txtPrezzo[k],
+                                                        txtPercSconto[k]})
+        accoda(w);
+      if (p != 0 || j < 3) accoda(chkEs[k]);
+    }
+    if (p == 0) {
+      accoda(chkEs[3]);
+      accoda(chkEs[4]);
+    }
+  }
+
+  // Totals band.
+  auto totale = [&](const char* nome, int larghezza = 121) {
+    const QString n = QString::fromLatin1(nome);
+    QFrame* shp = Riquadro(panContainer, QStringLiteral("shp") + n, QStringLiteral("background: #DFE8E9;"));
+    shp->setFixedWidth(larghezza);
+    auto* l = new QLabel(QStringLiteral("0,00"), shp);
+    l->setObjectName(QStringLiteral("txt") + n);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto* h = new QHBoxLayout(shp);
+    h->setContentsMargins(4, 1, 4, 1);
+    h->addWidget(l);
+    return std::pair{shp, l};
+  };
+  auto [shpTotImponibile, totImp] = totale("TotImponibile");
+  auto [shpTotImposta, totImposta] = totale("TotImposta");
+  auto [shpTotIva, totIva] = totale("TotIva");
+  auto [shpTotEsente, totEsente] = totale("TotEsente");
+  txtTotImponibile = totImp;
+  txtTotImposta = totImposta;
+  txtTotIva = totIva;
+  txtTotEsente = totEsente;
+  QFrame* shpTotFattura = Riquadro(panContainer, QStringLiteral("shpTotFattura"), QStringLiteral("background: white;"));
+  txtTotFattura = new QLabel(QStringLiteral("0,00"), shpTotFattura);
+  txtTotFattura->setObjectName(QStringLiteral("txtTotFattura"));
+  txtTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtTotFattura->setAttribute(Qt::WA_TransparentForMouseEvents);
+  txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14pt;"));
+  auto* hf = new QHBoxLayout(shpTotFattura);
+  auto* titTot = Titolo(shpTotFattura, QStringLiteral("titTotFattura"), QStringLiteral("TOTALE DDT:"), true);
+  titTot->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
+  hf->addWidget(titTot);
+  hf->addWidget(txtTotFattura, 1);
+  ui::Campo iva = campo(panContainer, QStringLiteral("PercIva"), 10, 47);
+  txtPercIva = iva.edit;
+  txtPercIva->setAlignment(Qt::AlignCenter);
+  txtPercIva->setFiltro(ui::Filtro::CifreVirgola);
+  txtPercIva->setTabNelCampo(false);
+  cmdCalcola = new QPushButton(QStringLiteral("Calcola"), panContainer);
+  cmdCalcola->setObjectName(QStringLiteral("cmdCalcola"));
+  cmdCalcola->setAutoDefault(false);
+  auto* totali = new QGridLayout;
+  totali->addWidget(Titolo(panContainer, QStringLiteral("titTotImponibile"), QStringLiteral("Tot. imponibile:"), true), 0, 0);
+  totali->addWidget(shpTotImponibile, 1, 0);
+  totali->addWidget(Titolo(panContainer, QStringLiteral("titPercIva"), QStringLiteral("IVA:"), true), 0, 1);
+  auto* ivaRiga = new QHBoxLayout;
+  ivaRiga->addWidget(iva.holder);
+  auto* perc = new QLabel(QStringLiteral("%"), panContainer);
+  perc->setObjectName(QStringLiteral("lblPercIva"));
+  ivaRiga->addWidget(perc);
+  totali->addLayout(ivaRiga, 1, 1);
+  totali->addWidget(Titolo(panContainer, QStringLiteral("titTotImposta"), QStringLiteral("Tot. imposta:"), true), 0, 2);
+  totali->addWidget(shpTotImposta, 1, 2);
+  totali->addWidget(Titolo(panContainer, QStringLiteral("titTotIva"), QStringLiteral("Tot. IVA inclusa:"), true), 0, 3);
+  totali->addWidget(shpTotIva, 1, 3);
+  totali->addWidget(Titolo(panContainer, QStringLiteral("titTotEsente"), QStringLiteral("Tot. esente:"), true), 0, 4);
+  totali->addWidget(shpTotEsente, 1, 4);
+  totali->addWidget(cmdCalcola, 0, 5, 2, 1);
+  totali->addWidget(shpTotFattura, 0, 6, 2, 1);
+  totali->setColumnStretch(6, 1);
+
+  // Bottom band.
+  QFrame* shpInfo = Riquadro(panContainer, QStringLiteral("shpInfo"), QStringLiteral("background: #5770DA;"));
+  shpInfo->setFixedWidth(449);
+  panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
+  panInfo->setObjectName(QStringLiteral("panInfo"));
+  panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
+  auto* hInfo = new QHBoxLayout(shpInfo);
+  hInfo->addWidget(panInfo);
+  lblInizio = ui::creaEtichettaNascosta(panContainer, QStringLiteral("lblInizio"));
+  lblInizio->setText(QStringLiteral("1"));
+  // Parks the focus during a save: visible to Qt (a hidden widget takes no
+  // focus) but too small and plain for the user to see.
+  btnFocus = new QPushButton(panContainer);
+  btnFocus->setObjectName(QStringLiteral("btnFocus"));
+  btnFocus->setAutoDefault(false);
+  btnFocus->setFixedSize(1, 1);
+  btnFocus->setFlat(true);
+  btnFocus->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+  ui::Campo note = campo(panContainer, QStringLiteral("Note"), 250, 320);
+  txtNote = note.edit;
+  chkSaldata = new QCheckBox(QStringLiteral("Consegnato"), panContainer);
+  chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
+  auto* fondo = new QHBoxLayout;
+  fondo->addWidget(shpInfo);
+  fondo->addWidget(btnFocus);
+  fondo->addStretch(1);
+  fondo->addWidget(Titolo(panContainer, QStringLiteral("titNote"), QStringLiteral("NOTE:"), true));
+  fondo->addWidget(note.holder);
+  fondo->addWidget(chkSaldata);
+
+  auto* v = new QVBoxLayout(panContainer);
+  v->addLayout(barra);
+  v->addLayout(testa);
+  v->addLayout(pagine);
+  v->addLayout(totali);
+  v->addLayout(fondo);
+
+  // Field behaviours fixed at creation.
+  txtIvaDitta->setFiltro(ui::Filtro::Cifre);
+  txtIvaCliente->setFiltro(ui::Filtro::Cifre);
+  txtIvaDitta->setTabNelCampo(false);
+  txtIvaCliente->setTabNelCampo(false);
+  for (ui::Edit* e : {txtCodFiscDitta, txtCodFiscCliente, txtIban, txtNumFatt, txtProvDitta->edit()})
+    e->setMaiuscolo(true);
+  // The client's province is normalised again when the user leaves it.
+  txtProvCliente->edit()->setTrasforma(ui::Trasforma::TrimMaiuscolo, ui::Momento::Digitando, true);
+  txtProvDitta->setSvuotaAlFuoco(true);
+  txtProvCliente->setSvuotaAlFuoco(true);
+
+  // Hint bar and its background.
+  const QString esente = QStringLiteral("Contrassegna come articolo esente da IVA.");
+  const QString importa = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+  std::vector<ui::Suggerimento> s{
+      {btnCancDitta, QStringLiteral("Cancella i dati della Ditta emittente.")},
+      {btnLogo, QStringLiteral("Carica il logo della Ditta emittente.")},
+      {btnCodFiscDitta, QStringLiteral("Controlla il codice fiscale.")},
+      {btnCodFiscCliente, QStringLiteral("Controlla il codice fiscale.")},
+      {btnIvaDitta, QStringLiteral("Controlla il numero di partita IVA.")},
+      {btnIvaCliente, QStringLiteral("Controlla il numero di partita IVA.")},
+      {impCliente, QStringLiteral("Importa i dati del cliente dall'archivio anagrafico.")},
+      {impOggi, QStringLiteral("Inserisci la data corrente.")},
+      {cmdNuovo, QStringLiteral("Predispone la schermata per l'emissione di un nuovo Documento di Trasporto.")},
+      {cmdSalva, QStringLiteral("Salva o aggiorna il Documento di Trasporto corrente.")},
+      {cmdTrova, QStringLiteral("Trova un Documento di Trasporto in archivio.")},
+      {cmdSospese, QStringLiteral("Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.")},
+      {cmdStampa, QStringLiteral("Stampa il Documento di Trasporto corrente.")},
+      {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa del Documento di Trasporto corrente.")},
+      {cmdPDF, QStringLiteral("Esporta il Documento di Trasporto corrente in formato PDF.")},
+      {cmdPrimo, QStringLiteral("Visualizza il primo Documento di Trasporto in archivio.")},
+      {cmdIndietro, QStringLiteral("Visualizza il Documento di Trasporto precedente in archivio.")},
+      {cmdAvanti, QStringLiteral("Visualizza il Documento di Trasporto successivo in archivio.")},
+      {cmdUltimo, QStringLiteral("Visualizza l'ultimo Documento di Trasporto in archivio.")},
+      {cmdEsporta, QStringLiteral("Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.")},
+      {cmdNumerazione, QStringLiteral("Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.")},
+      {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+      {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+      {cmdCalcola, QStringLiteral("Effettua il calcolo dei totali.")},
+      {cmdDatiTrasporto, QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.")},
+      {chkSaldata, QStringLiteral("Contrassegna come Documento di Trasporto in sospeso.")},
+  };
+  for (int k = 0; k < kRighe; ++k) {
+    s.push_back({chkEs[size_t(k)], esente});
+    s.push_back({impMag[size_t(k)], importa});
+  }
+  for (int p = 0; p < kPagine; ++p) {
+    if (p < kPagine - 1) s.push_back({imgAvanti[size_t(p)], QStringLiteral("Visualizza i prossimi cinque articoli.")});
+    if (p > 0) s.push_back({imgIndietro[size_t(p)], QStringLiteral("Visualizza i cinque articoli precedenti.")});
+  }
+  suggerimenti_ = std::move(s);
+}
+
+void TfrmDDT::collega() {
+  auto clic = [this](QAbstractButton* b, auto f) {
+    connect(b, &QAbstractButton::clicked, this, [this, f] { ui::guard([this, f] { (this->*f)(); }); });
+  };
+  clic(cmdNuovo, &TfrmDDT::cmdNuovoClick);
+  clic(cmdSalva, &TfrmDDT::cmdSalvaClick);
+  clic(cmdPrimo, &TfrmDDT::cmdPrimoClick);
+  clic(cmdIndietro, &TfrmDDT::cmdIndietroClick);
+  clic(cmdAvanti, &TfrmDDT::cmdAvantiClick);
+  clic(cmdUltimo, &TfrmDDT::cmdUltimoClick);
+  clic(cmdEsci, &TfrmDDT::cmdEsciClick);
+  clic(cmdCalcola, &TfrmDDT::cmdCalcolaClick);
+  clic(btnFocus, &TfrmDDT::btnFocusClick);
+  clic(btnCancDitta, &TfrmDDT::btnCancDittaClick);
+  clic(impOggi, &TfrmDDT::impOggiClick);
+  clic(impCliente, &TfrmDDT::impClienteClick);
+  clic(cmdDatiTrasporto, &TfrmDDT::cmdDatiTrasportoClick);
+  clic(cmdNumerazione, &TfrmDDT::cmdNumerazioneClick);
+  clic(cmdGuida, &TfrmDDT::cmdGuidaClick);
+  clic(btnLogo, &TfrmDDT::btnLogoClick);
+  // Search, lists, export and prints come with the DDT services.
+  connect(btnIvaDitta, &QAbstractButton::clicked, this, [this] { ui::guard([this] { controllaPartitaIva(txtIvaDitta); }); });
+  connect(btnIvaCliente, &QAbstractButton::clicked, this,
+          [this] { ui::guard([this] { controllaPartitaIva(txtIvaCliente); }); });
+  connect(btnCodFiscDitta, &QAbstractButton::clicked, this,
+          [this] { ui::guard([this] { controllaCodiceFiscale(txtCodFiscDitta); }); });
+  connect(btnCodFiscCliente, &QAbstractButton::clicked, this,
+          [this] { ui::guard([this] { controllaCodiceFiscale(txtCodFiscCliente); }); });
+  new InvioPreme(btnFocus);
+  new InvioSpunta(chkSaldata);
+
+  for (int p = 0; p < kPagine; ++p) {
+    if (p > 0)
+      connect(imgIndietro[size_t(p)], &QAbstractButton::clicked, this, [this, p] {
+        mostraPagina(p - 1);
+        txtQuant[size_t((p - 1) * 5)]->setFocus();
+      });
+    if (p < kPagine - 1)
+      connect(imgAvanti[size_t(p)], &QAbstractButton::clicked, this, [this, p] {
+        mostraPagina(p + 1);
+        txtQuant[size_t((p + 1) * 5)]->setFocus();
+      });
+  }
+  imgIndietro[0]->setEnabled(false);
+  imgAvanti[kPagine - 1]->setEnabled(false);
+
+  // Number fields of a row: every key that reaches them empties the amounts
+  // first, Enter moves along the row, and leaving rewrites the number.
+  auto numero = [this](ui::Edit* e, int riga, QWidget* dopo) {
+    e->setInvioVerso(dopo);
+    connect(e, &ui::Edit::tastoGiu, this, [this, riga](QKeyEvent*, bool*) { svuotaImporti(riga); });
+  };
+  for (int k = 0; k < kRighe; ++k) {
+    const size_t i = size_t(k);
+    numero(txtQuant[i], k, txtCodice[i]);
+    numero(txtPrezzo[i], k, txtPercSconto[i]);
+    numero(txtPercSconto[i], k, chkEs[i]);
+    txtCodice[i]->setInvioVerso(txtDesc[i]);
+    txtDesc[i]->setInvioVerso(txtPrezzo[i]);
+    for (ui::Edit* e : {txtQuant[i], txtPercSconto[i]})
+      connect(e, &ui::Edit::uscito, this,
+              [e] { e->setText(core::NormalizzaQuantita(e->text(), 4, e->text(), QString())); });
+    ui::Edit* prezzo = txtPrezzo[i];
+    connect(prezzo, &ui::Edit::uscito, this,
+            [prezzo] { prezzo->setText(core::NormalizzaImporto(prezzo->text(), 4, QString(), QStringLiteral("0,00"))); });
+    txtDesc[i]->setRifiutati(kRifiutatiDescrizione);
+    new InvioSpunta(chkEs[i]);
+    connect(impMag[i], &QAbstractButton::clicked, this, [this, k] { ui::guard([this, k] { impMagClick(k); }); });
+  }
+  // Only the second row's price cuts a longer text back on a key release.
+  connect(txtPrezzo[1], &ui::Edit::tastoSu, this, [this](QKeyEvent*) {
+    if (txtPrezzo[1]->text().size() > 10) txtPrezzo[1]->setText(core::Sinistra(txtPrezzo[1]->text(), 10));
+  });
+  txtPercIva->setInvioVerso(txtNote);
+  connect(txtPercIva, &ui::Edit::tastoGiu, this, [this](QKeyEvent*, bool*) { svuotaImporti(-1); });
+  connect(txtPercIva, &ui::Edit::uscito, this, [this] {
+    txtPercIva->setText(core::NormalizzaQuantita(txtPercIva->text(), 4, txtPercIva->text(), QString()));
+  });
+
+  // Header: partita IVA fields take digits, the number letters and digits.
+  connect(txtNumFatt, &ui::Edit::tastoGiu, this, [](QKeyEvent* e, bool* gestito) {
+    if (Invio(e) || Navigazione(e)) return;
+    const QChar c = Carattere(e);
+    const bool ammesso = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                         (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    if (!ammesso) *gestito = true;
+  });
+  connect(txtData, &ui::Edit::tastoGiu, this, [this](QKeyEvent* e, bool* gestito) { dataKeyDown(e, gestito); });
+}
+
+void TfrmDDT::dataKeyDown(QKeyEvent* e, bool* gestito) {
+  if (Invio(e)) return;  // the ring moves on
+  *gestito = true;
+  if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
+    txtData->clear();
+    return;
+  }
+  if (SoloModificatore(e)) return;
+  auto* c = new TfrmCalendario(this);
+  c->lblMemory->setText(QStringLiteral("dataddt"));
+  ui::mostraPerUso(c);
+}
+
+void TfrmDDT::svuotaImporti(int riga) {
+  if (riga >= 0) txtImporto[size_t(riga)]->clear();
+  for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura}) l->clear();
+}
+
+void TfrmDDT::configuraEditore() {
+  ui::ConfigEditore c;
+  c.tracciato = &TSchedaDDT::tracciato();
+  c.percorso = [this] { return core::Trim(lblFile->text()); };
+  auto& l = c.campi;
+  for (auto [campo, w] : std::initializer_list<std::pair<int, QWidget*>>{
+           {TSchedaDDT::NumDDT, txtNumFatt},         {TSchedaDDT::Data, txtData},
+           {TSchedaDDT::Ditta, txtDitta},            {TSchedaDDT::ViaDitta, txtViaDitta},
+           {TSchedaDDT::CapDitta, txtCapDitta},      {TSchedaDDT::CittaDitta, txtCittaDitta},
+           {TSchedaDDT::ProvDitta, txtProvDitta},    {TSchedaDDT::IvaDitta, txtIvaDitta},
+           {TSchedaDDT::CodFiscDitta, txtCodFiscDitta}, {TSchedaDDT::Libero1, txtLibero01},
+           {TSchedaDDT::Libero2, txtLibero02},       {TSchedaDDT::Cliente, txtCliente},
+           {TSchedaDDT::ViaCliente, txtViaCliente},  {TSchedaDDT::CapCliente, txtCapCliente},
+           {TSchedaDDT::CittaCliente, txtCittaCliente}, {TSchedaDDT::ProvCliente, txtProvCliente},
+           {TSchedaDDT::IvaCliente, txtIvaCliente},  {TSchedaDDT::CodFiscCliente, txtCodFiscCliente},
+           {TSchedaDDT::Riferimenti, txtRiferimenti}, {TSchedaDDT::Pagamento, txtPagamento},
+           {TSchedaDDT::Banca, txtBanca},            {TSchedaDDT::Iban, txtIban},
+           {TSchedaDDT::Vettore, memVettore},        {TSchedaDDT::Destinazione, memDestinazione},
+           {TSchedaDDT::Causale, memCausale},        {TSchedaDDT::Aspetto, memAspetto},
+           {TSchedaDDT::OraPartenza, memOraPartenza}, {TSchedaDDT::OraConsegna, memOraConsegna},
+           {TSchedaDDT::Porto, memPorto}})
+    l.push_back({campo, w});
+  for (int k = 0; k < kRighe; ++k) {
+    const size_t i = size_t(k);
+    l.push_back({TSchedaDDT::Quant + k, txtQuant[i]});
+    l.push_back({TSchedaDDT::Codice + k, txtCodice[i]});
+    l.push_back({TSchedaDDT::Descrizione + k, txtDesc[i]});
+    l.push_back({TSchedaDDT::Prezzo + k, txtPrezzo[i]});
+    l.push_back({TSchedaDDT::PercSconto + k, txtPercSconto[i]});
+    l.push_back({TSchedaDDT::Importo + k, txtImporto[i]});
+    l.push_back({TSchedaDDT::Esente + k, chkEs[i]});
+  }
+  for (auto [campo, w] : std::initializer_list<std::pair<int, QWidget*>>{
+           {TSchedaDDT::TotImponibile, txtTotImponibile}, {TSchedaDDT::PercIva, txtPercIva},
+           {TSchedaDDT::TotImposta, txtTotImposta},       {TSchedaDDT::TotIva, txtTotIva},
+           {TSchedaDDT::TotEsente, txtTotEsente},         {TSchedaDDT::TotDDT, txtTotFattura},
+           {TSchedaDDT::Note, txtNote},                   {TSchedaDDT::Consegnato, chkSaldata}})
+    l.push_back({campo, w});
+  c.primoCampo = txtCliente;
+  c.obbligatori = {
+      {txtCliente,
+       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.")},
+      {txtNumFatt,
+       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del Documento di Trasporto.")},
+      {txtData,
+       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del Documento di Trasporto.")},
+  };
+  c.chiave = QStringLiteral("ddt");
+  c.icone = ui::kIconeDocumenti;
+  c.lblPosizione = lblPosizione;
+  c.panInfo = panInfo;
+  c.primaDegliObbligatori = [this] { return primaDegliObbligatori(); };
+  c.prepara = [this] { return prepara(); };
+  c.suggerimenti = suggerimenti_;
+  c.sfondo.push_back(this);
+  for (QFrame* f : findChildren<QFrame*>()) {
+    const QString n = f->objectName();
+    if (n.startsWith(QLatin1String("pan")) || n.startsWith(QLatin1String("shp")) || n.startsWith(QLatin1String("grp")))
+      c.sfondo.push_back(f);
+  }
+  for (QLabel* t : findChildren<QLabel*>())
+    if (t->objectName().startsWith(QLatin1String("titProdotti_"))) c.sfondo.push_back(t);
+  c.catenaInvio = {txtDitta,      txtViaDitta,     txtCapDitta,       txtCittaDitta, txtProvDitta,    txtIvaDitta,
+                   txtCodFiscDitta, txtLibero01,   txtLibero02,       txtCliente,    txtViaCliente,   txtCapCliente,
+                   txtCittaCliente, txtProvCliente, txtIvaCliente,    txtCodFiscCliente, txtRiferimenti, txtNumFatt,
+                   txtData,       txtPagamento,    txtBanca,          txtIban,       txtNote};
+  editore_.configura(std::move(c));
+}
+
+// ---- Showing, closing, emptying ----
+
+void TfrmDDT::FormShow() {
+  const core::DatiDitta d = core::LeggiDitta();
+  const std::array<QWidget*, core::kVociDitta> controlli{txtDitta,    txtViaDitta,  txtCapDitta,   txtCittaDitta, txtProvDitta,
+                                                        txtIvaDitta, txtCodFiscDitta, txtLibero01, txtLibero02,   txtPagamento,
+                                                        txtBanca,    txtIban,      txtPercIva};
+  for (size_t i = 0; i < controlli.size(); ++i) ui::Editore::impostaTesto(controlli[i], d[i]);
+  PulisciScheda();
+}
+
+void TfrmDDT::FormClose() {
+  const core::DatiDitta d{txtDitta->text(),        txtViaDitta->text(), txtCapDitta->text(), txtCittaDitta->text(),
+                          txtProvDitta->currentText(), txtIvaDitta->text(), txtCodFiscDitta->text(), txtLibero01->text(),
+                          txtLibero02->text(),     txtPagamento->text(), txtBanca->text(),    txtIban->text(),
+                          txtPercIva->text()};
+  try {
+    core::ScriviDitta(d);
+  } catch (const core::ErroreFile&) {
+    // The user still leaves the editor; the settings file keeps its old block.
+    ui::avviso(core::kMessaggioImpostazioni);
+  }
+  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  hide();
+}
+
+void TfrmDDT::PulisciScheda() {
+  for (QLineEdit* e : {static_cast<QLineEdit*>(txtNumFatt), static_cast<QLineEdit*>(txtData),
+                       static_cast<QLineEdit*>(txtCliente), static_cast<QLineEdit*>(txtViaCliente),
+                       static_cast<QLineEdit*>(txtCapCliente), static_cast<QLineEdit*>(txtCittaCliente)})
+    e->clear();
+  txtProvCliente->setEditText(QString());
+  for (QLineEdit* e : {static_cast<QLineEdit*>(txtIvaCliente), static_cast<QLineEdit*>(txtCodFiscCliente),
+                       static_cast<QLineEdit*>(txtRiferimenti), static_cast<QLineEdit*>(txtNote)})
+    e->clear();
+  for (QLabel* l : {memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto})
+    l->clear();
+  for (auto* colonna : {&txtQuant, &txtCodice, &txtDesc, &txtPrezzo, &txtPercSconto})
+    for (ui::Edit* e : *colonna) e->clear();
+  for (QLabel* l : txtImporto) l->clear();
+  for (QCheckBox* c : chkEs) c->setChecked(false);
+  for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura}) l->clear();
+  mostraPagina(0);
+  chkSaldata->setChecked(false);
+  txtProvDitta->svuotaSelezione();
+  txtProvCliente->svuotaSelezione();
+  lblPosizione->clear();
+  txtCliente->setFocus();
+}
+
+void TfrmDDT::mostraPagina(int p) {
+  for (int i = 0; i < kPagine; ++i)
+    if (i != p) grpPage[size_t(i)]->hide();
+  grpPage[size_t(p)]->show();
+}
+
+int TfrmDDT::paginaVisibile() const {
+  for (int i = 0; i < kPagine; ++i)
+    if (!grpPage[size_t(i)]->isHidden()) return i;
+  return 0;
+}
+
+void TfrmDDT::fuocoSu(QWidget* w) {
+  for (int p = 0; p < kPagine; ++p)
+    if (grpPage[size_t(p)]->isAncestorOf(w)) mostraPagina(p);
+  w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- New and save ----
+
+void TfrmDDT::cmdNuovoClick() {
+  try {
+    lblInizio->setText(core::LeggiNumerazione(core::kSezioneNumerazioneDDT, core::kChiaveInizio));
+    if (core::Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
+    qint64 n = 0;
+    {
+      core::Archivio a(core::Trim(lblFile->text()), TSchedaDDT::Dimensione);
+      n = a.conta();
+      a.chiudi();
+    }
+    PulisciScheda();
+    bool ok = false;
+    const qint64 inizio = core::Trim(lblInizio->text()).toLongLong(&ok);
+    if (!ok) throw core::ErroreConversione("numbering start");
+    txtNumFatt->setText(QString::number(inizio + n));
+    txtData->setText(core::ScriviData(QDate::currentDate()));
+    txtCliente->setFocus();
+  } catch (const std::exception&) {
+    ui::errore(core::kMessaggioArchivio);
+  }
+}
+
+void TfrmDDT::cmdSalvaClick() { editore_.salva(); }
+
+bool TfrmDDT::primaDegliObbligatori() {
+  btnFocus->setFocus(Qt::OtherFocusReason);
+  const core::Calcolo c = calcola();
+  if (c.errore == core::PuntoErrore::Nessuno) return true;
+  // A save never stores the totals of a failed calculation.
+  ui::avviso(kValoriNonValidi);
+  if (c.errore == core::PuntoErrore::Aliquota) {
+    fuocoSu(txtPercIva);
+  } else {
+    const size_t k = size_t(c.rigaErrore);
+    QWidget* campo = c.errore == core::PuntoErrore::Sconto ? static_cast<QWidget*>(txtPercSconto[k])
+                     : c.errore == core::PuntoErrore::Prezzo ? static_cast<QWidget*>(txtPrezzo[k])
+                                                               : static_cast<QWidget*>(txtQuant[k]);
+    fuocoSu(campo);
+  }
+  return false;
+}
+
+bool TfrmDDT::prepara() {
+  if (!core::DataValida(txtData->text())) {
+    ui::avviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                              "necessario indicare una data valida nel formato gg/mm/anno."));
+    fuocoSu(txtData);
+    return false;
+  }
+  // A save never cuts a number's value: the first field that would lose
+  // digits before the comma (or part of an exponent form) stops it.
+  auto perde = [](const QString& t, int capacita) { return core::TaglioPerdeValore(t, capacita); };
+  QWidget* fermo = nullptr;
+  for (int k = 0; k < kRighe && !fermo; ++k) {
+    const size_t i = size_t(k);
+    if (perde(txtQuant[i]->text(), 6) || perde(txtImporto[i]->text(), 10)) fermo = txtQuant[i];
+    else if (perde(txtPrezzo[i]->text(), 10)) fermo = txtPrezzo[i];
+    else if (perde(txtPercSconto[i]->text(), 6)) fermo = txtPercSconto[i];
+  }
+  if (!fermo)
+    for (QString t : {txtPercIva->text(), txtTotImponibile->text(), txtTotImposta->text(), txtTotIva->text(),
+                      txtTotEsente->text(), txtTotFattura->text()})
+      if (perde(t, 10)) fermo = txtPercIva;
+  if (fermo) {
+    ui::avviso(kImportiElevati);
+    fuocoSu(fermo);
+    return false;
+  }
+  return true;
+}
+
+void TfrmDDT::btnFocusClick() { txtNumFatt->setText(core::Trim(txtNumFatt->text())); }
+
+// ---- Calculation ----
+
+core::Calcolo TfrmDDT::calcola() {
+  std::array<core::RigaCalcolo, core::kRigheDocumento> righe;
+  for (size_t k = 0; k < righe.size(); ++k)
+    righe[k] = {txtQuant[k]->text(), txtPrezzo[k]->text(), txtPercSconto[k]->text(), txtImporto[k]->text(),
+                chkEs[k]->isChecked()};
+  const core::Calcolo c = core::CalcolaDocumento(righe, txtPercIva->text());
+  for (size_t k = 0; k < righe.size(); ++k) {
+    txtQuant[k]->setText(c.righe[k].quant);
+    txtPrezzo[k]->setText(c.righe[k].prezzo);
+    txtImporto[k]->setText(c.righe[k].importo);
+  }
+  txtPercIva->setText(c.percIva);
+  txtTotImponibile->setText(c.totImponibile);
+  txtTotImposta->setText(c.totImposta);
+  txtTotIva->setText(c.totIva);
+  txtTotEsente->setText(c.totEsente);
+  txtTotFattura->setText(c.totFattura);
+  return c;
+}
+
+void TfrmDDT::cmdCalcolaClick() { calcola(); }
+
+// ---- Commands that act on the editor or open a screen ----
+
+void TfrmDDT::btnCancDittaClick() {
+  for (QLineEdit* e : {txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta}) e->clear();
+  txtProvDitta->setEditText(QString());
+  for (QLineEdit* e : {txtIvaDitta, txtCodFiscDitta, txtLibero01, txtLibero02}) e->clear();
+  txtDitta->setFocus();
+}
+
+void TfrmDDT::impOggiClick() { txtData->setText(core::ScriviData(QDate::currentDate())); }
+
+void TfrmDDT::impClienteClick() {
+  // The client lookup comes with the client registry.
+}
+
+void TfrmDDT::impMagClick(int riga) {
+  auto* f = new TfrmImportaMagazzinoDoc(this);
+  f->lblMemory->setText(QStringLiteral("ddt_art_") + Due(riga + 1));
+  const QString q = core::Trim(txtQuant[size_t(riga)]->text());
+  if (!q.isEmpty()) f->txtQuant->setText(q);
+  ui::mostraPerUso(f);
+}
+
+void TfrmDDT::cmdDatiTrasportoClick() {
+  auto* f = new TfrmDatiTrasporto(this);
+  f->lblMemory->setText(QStringLiteral("ddt"));
+  f->txtVettore->setText(core::Trim(memVettore->text()));
+  f->txtDestinazione->setText(core::Trim(memDestinazione->text()));
+  f->txtCausale->setText(core::Trim(memCausale->text()));
+  f->txtAspetto->setText(core::Trim(memAspetto->text()));
+  f->txtOraPartenza->setText(core::Trim(memOraPartenza->text()));
+  f->txtOraConsegna->setText(core::Trim(memOraConsegna->text()));
+  f->txtPorto->setEditText(core::Trim(memPorto->text()));
+  ui::mostraPerUso(f);
+}
+
+void TfrmDDT::cmdNumerazioneClick() {
+  auto* f = new TfrmNumerazione(this);
+  f->lblMemory->setText(QStringLiteral("ddt"));
+  f->setCaption(QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
+  ui::mostraPerUso(f);
+}
+
+void TfrmDDT::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), TitoloGuidaDDT(), TestoGuidaDDT()); }
+
+void TfrmDDT::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }
+
+void TfrmDDT::controllaPartitaIva(ui::Edit* campo) {
+  auto* f = new TfrmPartitaIva(this);
+  f->txtPartitaIva->setText(core::Trim(campo->text()));
+  ui::mostraPerUso(f);
+}
+
+void TfrmDDT::controllaCodiceFiscale(ui::Edit* campo) {
+  const QString s = core::Trim(campo->text());
+  // A codice fiscale made of digits only is a partita IVA.
+  if (!s.isEmpty() && core::SoloCifre(s)) {
+    controllaPartitaIva(campo);
+    return;
+  }
+  auto* f = new TfrmCodFisc(this);
+  f->txtCodFisc->setText(s);
+  ui::mostraPerUso(f);
+}
+
+QString TitoloGuidaDDT() { return QStringLiteral("Applicazione Emissione DDT."); }
+
+QString TestoGuidaDDT() {
+  return QStringLiteral(
+             "L'applicazione Emissione DDT consente la compilazione e la stampa (su carta o su file PDF) di documenti "
+             "di trasporto. La compilazione dei documenti è facilitata dalla possibilità di importare gli articoli "
+             "presenti nel magazzino dei prodotti effettuando, se si desidera, l'aggiornamento della giacenza. Anche i "
+             "dati del cliente possono essere importati dal relativo archivio anagrafico. Le informazioni riguardanti "
+             "la propria Ditta sono salvate in automatico alla chiusura della schermata di lavoro. La prima operazione "
+             "da effettuare per emettere un DDT consiste nell'indicare l'anno solare di interesse e premere il "
+             "pulsante Apri per entrare nella schermata della compilazione del documento.") +
+         QStringLiteral("\r\n\r\n") +
+         QStringLiteral(
+             "L'app fornisce tutto l'occorrente per gestire la documentazione dei beni viaggianti, permettendo "
+             "l'archiviazione e la stampa dei DDT con una numerazione progressiva gestita"
+             " direttamente dal programma. La compilazione del DDT è facilitata dalla possibilità di importare dal "
+             "magazzino i dati dei prodotti aggiornando o meno la giacenza, mentre i dati del cliente possono essere "
+             "importati"
+             " dal relativo archivio anagrafico. Dopo aver consegnato la merce al cliente è buona norma aggiornare il "
+             "DDT spuntando la casella Consegnato. Il pulsante con l'icona di un veicolo rosso permette di visualizzare"
+             " l'elenco dei DDT relativi ai carichi non ancora consegnati. Oltre ai dati riguardanti la Ditta "
+             "emittente, al cliente e ai prodotti venduti, nel DDT è possibile indicare le generalità del vettore, la "
+             "destinazione"
+             " della merce, la causale del trasporto, la tipologia di porto (franco o assegnato), l'aspetto esteriore "
+             "dei beni, la data e l'ora di inizio trasporto e di consegna. In calce al DDT sono anche presenti appositi"
+             " spazi per la firma del vettore e di chi ritira la merce.") +
+         QStringLiteral("\r\n\r\n") +
+         QStringLiteral(
+             "Dopo aver indicato l'anno solare, per inserire un nuovo documento in archivio bisogna fare clic sul "
+             "pulsante Nuovo, compilare i campi che interessano e premere Salva. Quando"
+             " si preme il pulsante Nuovo, il software attribuisce al documento un numero che tiene conto di quanti "
+             "DDT sono già presenti in archivio, partendo da 1 se l'archivio è vuoto. Se si vuole far partire la "
+             "numerazione"
+             " automatica dei documenti da un numero superiore, è necessario utilizzare l'apposita funzione "
+             "accessibile tramite il pulsante dedicato. Per modificare un documento in archivio, bisogna visualizzarlo "
+             "nella finestra"
+             " di lavoro, apportare le modifiche e premere Salva.") +
+         QStringLiteral("\r\n\r\n") +
+         QStringLiteral(
+             "E' possibile utilizzare un logo personalizzato da far apparire nei DDT caricando un'immagine in formato "
+             "Jpeg o Bitmap. Il calcolo del totale e dell'ammontare dell'IVA"
+             " in base all'aliquota specificata è un'operazione effettuata automaticamente dal programma. Se "
+             "l'articolo o servizio indicato nel DDT è esente da IVA, bisogna spuntare la relativa casella. Tutti gli "
+             "importi"
+             " sono calcolati in euro con supporto fino a quattro cifre dopo la virgola e arrotondamento del totale ai "
+             "due centesimi.") +
+         QStringLiteral("\r\n\r\n") +
+         QStringLiteral("E' anche possibile applicare una percentuale di sconto ad ogni articolo riportato nel "
+                        "documento.") +
+         QStringLiteral("\r\n\r\n") +
+         QStringLiteral(
+             "La funzione Trova permette di ottenere riepiloghi dei DDT utilizzando più criteri di ricerca "
+             "contemporaneamente. Ad esempio, è possibile ottenere il riepilogo dei DDT emessi"
+             " in un preciso giorno dell'anno, intestati a un determinato cliente o a più clienti che vivono in una "
+             "stessa città, eccetera.") +
+         QStringLiteral("\r\n\r\n") +
+         QStringLiteral("Il pulsante con l'icona di Excel consente di esportare tutti i DDT in un file XLS.");
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The transport data of the DDT on screen: seven values that the editor keeps
+// in hidden labels and that this dialog shows and writes back.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Controlli.h"
+#include "ui/Form.h"
+
+class TfrmDatiTrasporto : public ui::Form {
+  Q_OBJECT
+ public:
+  explicit TfrmDatiTrasporto(QWidget* owner = nullptr);
+
+  QLabel* lblIstruzioni;
+  QLabel* imgSezione;
+  ui::Edit *txtVettore, *txtDestinazione, *txtCausale, *txtAspetto, *txtOraPartenza, *txtOraConsegna;
+  QComboBox* txtPorto;
+  ui::Comando *impOraPartenza, *impOraConsegna;
+  QLabel* lblMemory;
+  QPushButton* btnAnnulla;
+  QPushButton* btnApplica;
+
+  void impOraPartenzaClick();
+  void impOraConsegnaClick();
+  void btnApplicaClick();
+  void btnAnnullaClick();
+
+ protected:
+  void FormShow() override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+extern TfrmDatiTrasporto* frmDatiTrasporto;
+
+// "Ore hh:nn del dd/mm/yyyy" for the moment given.
+QString MarcaOraria(const QDateTime& adesso);

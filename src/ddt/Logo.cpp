@@ -1,0 +1,159 @@
+#include "ddt/Logo.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "core/Cartella.h"
+#include "core/Errori.h"
+#include "shell/Comuni.h"
+#include "ui/Artwork.h"
+#include "ui/Dialogs.h"
+#include "ui/Guard.h"
+
+TfrmLogo* frmLogo = nullptr;
+
+namespace {
+const QString kLogoNonSalvato = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare il logo.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}  // namespace
+
+QString FileLogo() { return core::FileProgramma(QStringLiteral("Logo.bmp")); }
+
+QImage LogoPredefinito() {
+  QImage img(297, 184, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(170);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0x1E, 0x4B, 0xB4));
+  p.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x20AC)));
+  return img;
+}
+
+TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
+  setCaption(QStringLiteral(" Impostazione logo"));
+  setSenzaChiusura(true);
+  setStyleSheet(QStringLiteral("TfrmLogo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, "
+                               "stop:1 white); }"));
+  imgTitolo = new QLabel(this);
+  imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+  imgTitolo->setWordWrap(true);
+  imgTitolo->setStyleSheet(QStringLiteral("background: white; padding: 4px;"));
+  imgTitolo->setText(QStringLiteral("<b>IMPOSTAZIONE LOGO</b><br>Caricare il logo della Ditta in formato Jpeg o Bitmap "
+                                    "con dimensioni uguali a 297x184 pixel."));
+  imgLogo = new QLabel(this);
+  imgLogo->setObjectName(QStringLiteral("imgLogo"));
+  imgLogo->setFixedSize(297, 184);
+  imgLogo->setAlignment(Qt::AlignCenter);
+  imgEuro = new ui::Comando(this, QStringLiteral("imgEuro"), QString(), QStringLiteral("logo"));
+  btnCancLogo = new ui::Comando(this, QStringLiteral("btnCancLogo"), QString(), QStringLiteral("nuovo"));
+  for (ui::Comando* c : {imgEuro, btnCancLogo}) c->setIconSize(QSize(18, 18));
+  btnAnnulla = shell::CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+  btnSfoglia = shell::CreaPulsante(this, QStringLiteral("btnSfoglia"), QStringLiteral("Sfoglia..."));
+  btnApplica = shell::CreaPulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+
+  auto* pannello = new QFrame(this);
+  pannello->setObjectName(QStringLiteral("panLogo"));
+  pannello->setStyleSheet(QStringLiteral("#panLogo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                         "stop:0 #4682B4, stop:1 white); }"));
+  auto* vp = new QVBoxLayout(pannello);
+  vp->addWidget(imgLogo, 0, Qt::AlignCenter);
+  auto* angoli = new QHBoxLayout;
+  angoli->addWidget(imgEuro);
+  angoli->addStretch(1);
+  angoli->addWidget(btnCancLogo);
+  vp->addLayout(angoli);
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->addWidget(btnAnnulla);
+  pulsanti->addWidget(btnSfoglia);
+  pulsanti->addWidget(btnApplica);
+  auto* v = new QVBoxLayout(this);
+  v->addWidget(imgTitolo);
+  v->addWidget(pannello);
+  v->addLayout(pulsanti);
+  setDimensioneFissa(362, 368);
+  setTabOrder(btnApplica, btnAnnulla);
+  setTabOrder(btnAnnulla, btnSfoglia);
+  imposta(LogoPredefinito());
+
+  connect(btnSfoglia, &QPushButton::clicked, this, [this] { ui::guard([this] { btnSfogliaClick(); }); });
+  connect(btnCancLogo, &QAbstractButton::clicked, this, [this] { btnCancLogoClick(); });
+  connect(imgEuro, &QAbstractButton::clicked, this, [this] { imgEuroClick(); });
+  connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
+  connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+}
+
+void TfrmLogo::imposta(const QImage& i) {
+  immagine_ = i;
+  QPixmap pm = QPixmap::fromImage(i);
+  if (pm.width() > imgLogo->width() || pm.height() > imgLogo->height())
+    pm = pm.scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  imgLogo->setPixmap(pm);
+}
+
+void TfrmLogo::carica(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    imposta(LogoPredefinito());
+    return;
+  }
+  // The extension names the format; a file that does not decode as that changes nothing.
+  QImageReader r(&f, QFileInfo(path).suffix().toLower().toLatin1());
+  QImage i;
+  if (r.read(&i) && !i.isNull()) imposta(i);
+}
+
+void TfrmLogo::FormShow() {
+  shell::CentraSulloSchermo(this);
+  carica(FileLogo());
+}
+
+void TfrmLogo::btnSfogliaClick() {
+  const QString scelto = ui::dialogs().apriFile(
+      this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
+      QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"), core::CartellaProgramma());
+  if (scelto.isEmpty()) return;
+  carica(scelto);
+}
+
+void TfrmLogo::btnCancLogoClick() {
+  QImage bianco(2, 2, QImage::Format_RGB32);
+  bianco.fill(Qt::white);
+  imposta(bianco);
+}
+
+void TfrmLogo::imgEuroClick() { imposta(LogoPredefinito()); }
+
+void TfrmLogo::btnApplicaClick() {
+  // A bitmap has no transparency: the picture lies on white.
+  QImage piatta(immagine_.size(), QImage::Format_RGB32);
+  piatta.fill(Qt::white);
+  {
+    QPainter p(&piatta);
+    p.drawImage(0, 0, immagine_);
+  }
+  QByteArray dati;
+  QBuffer b(&dati);
+  b.open(QIODevice::WriteOnly);
+  try {
+    if (!piatta.save(&b, "BMP")) throw core::ErroreFile("codifica BMP non riuscita");
+    core::ScriviFileAtomico(FileLogo(), dati);
+  } catch (const core::ErroreFile&) {
+    // The old file stays whole; the dialog shows the built-in logo and closes.
+    imposta(LogoPredefinito());
+    ui::avviso(kLogoNonSalvato);
+  }
+  close();
+}
+
+void TfrmLogo::btnAnnullaClick() { close(); }

@@ -1,0 +1,49 @@
+#pragma once
+// The company-logo dialog: shows Logo.bmp, lets the user pick a JPEG or
+// bitmap picture, the built-in logo or a blank one, and saves it as Logo.bmp.
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Controlli.h"
+#include "ui/Form.h"
+
+// The built-in logo, 297 x 184: a blue euro sign on a transparent background.
+QImage LogoPredefinito();
+// The program folder + "Logo.bmp".
+QString FileLogo();
+
+class TfrmLogo : public ui::Form {
+  Q_OBJECT
+ public:
+  explicit TfrmLogo(QWidget* owner = nullptr);
+
+  QLabel* imgTitolo;
+  QLabel* imgLogo;  // shows the picture being edited
+  ui::Comando* imgEuro;
+  ui::Comando* btnCancLogo;
+  QPushButton* btnAnnulla;
+  QPushButton* btnSfoglia;
+  QPushButton* btnApplica;
+
+  // The picture on show: what "Applica e chiudi" saves.
+  const QImage& immagine() const { return immagine_; }
+
+  void btnSfogliaClick();
+  void btnCancLogoClick();
+  void imgEuroClick();
+  void btnApplicaClick();
+  void btnAnnullaClick();
+
+ protected:
+  void FormShow() override;
+
+ private:
+  void imposta(const QImage& i);
+  // Loads a picture file: the built-in logo when it cannot be opened, no
+  // change when it opens but does not decode.
+  void carica(const QString& path);
+  QImage immagine_;
+};
+
+extern TfrmLogo* frmLogo;

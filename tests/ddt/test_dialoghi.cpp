@@ -1,0 +1,433 @@
+// The DDT editor's keys and dialogs: row and header keys, hints, the article
+// picker, transport data, numbering and the logo.
+#include <QBuffer>
+#include <QImage>
+#include <QEnterEvent>
+#include <QImageWriter>
+#include <QMouseEvent>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "core/Numerazione.h"
+#include "core/SchedaArticolo.h"
+#include "ddt/DatiTrasporto.h"
+#include "ddt/DdtTest.h"
+#include "ddt/ImportaMagazzinoDoc.h"
+#include "ddt/Logo.h"
+#include "ddt/Numerazione.h"
+#include "shell/Calendario.h"
+#include "shell/CodFisc.h"
+#include "shell/PartitaIva.h"
+
+namespace zt {
+namespace {
+
+using A = core::TSchedaArticolo;
+
+// Runs f with a disk that takes no more than a few bytes per file.
+template <class F>
+void DiscoPieno(F f) {
+  rlimit vecchio{};
+  getrlimit(RLIMIT_FSIZE, &vecchio);
+  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit stretto = vecchio;
+  stretto.rlim_cur = 8;
+  setrlimit(RLIMIT_FSIZE, &stretto);
+  f();
+  setrlimit(RLIMIT_FSIZE, &vecchio);
+  std::signal(SIGXFSZ, segnale);
+}
+
+TEST_F(DdtTest, TastiDelleRigheSvuotanoGliImportiEFiltrano) {
+  apri();
+  ddt->txtImporto[2]->setText("9,00");
+  ddt->txtImporto[3]->setText("1,00");
+  ddt->txtTotFattura->setText("10,00");
+  // A refused key still empties the row's amount and every total.
+  digita(ddt->txtQuant[2], "1.a-");
+  EXPECT_EQ(ddt->txtQuant[2]->text(), "1");
+  EXPECT_EQ(ddt->txtImporto[2]->text(), "");
+  EXPECT_EQ(ddt->txtImporto[3]->text(), "1,00");
+  EXPECT_EQ(ddt->txtTotFattura->text(), "");
+  // Tab moves on from a number field.
+  premi(ddt->txtQuant[2], Qt::Key_Tab);
+  EXPECT_TRUE(ddt->txtCodice[2]->hasFocus());
+  // The rate empties the totals and no row amount.
+  ddt->txtTotImposta->setText("1");
+  digita(ddt->txtPercIva, "x");
+  EXPECT_EQ(ddt->txtTotImposta->text(), "");
+  EXPECT_EQ(ddt->txtImporto[3]->text(), "1,00");
+  premi(ddt->txtPercIva, Qt::Key_Return);
+  EXPECT_TRUE(ddt->txtNote->hasFocus());
+  // Description: the refused characters are not typed; a code key empties nothing.
+  ddt->txtTotIva->setText("5");
+  digita(ddt->txtDesc[0], QString::fromUtf8("eé&<€ãøß"));
+  EXPECT_EQ(ddt->txtDesc[0]->text(), QString::fromUtf8("eãøß"));
+  digita(ddt->txtCodice[0], "x");
+  EXPECT_EQ(ddt->txtTotIva->text(), "5");
+
+  // What leaving a field leaves.
+  struct Caso {
+    const char *testo, *quant, *prezzo;
+  } const casi[] = {
+      {"1,5", "1,5", "1,50"}, {",", "0", "0,00"},         {",5", "0,5", "0,50"},       {"3,", "3", "3,00"},
+      {"007", "7", "7,00"},   {",12345", "0,1235", "0,1235"}, {"1,2,3", "", "0,00"}, {"", "", ""},
+      {"0,00004", "0", "0,00"},
+  };
+  for (const Caso& c : casi) {
+    riscrivi(ddt->txtQuant[4], c.testo);
+    riscrivi(ddt->txtPrezzo[4], c.testo);
+    fuoco(ddt->txtNote);
+    EXPECT_EQ(ddt->txtQuant[4]->text(), c.quant) << c.testo;
+    EXPECT_EQ(ddt->txtPrezzo[4]->text(), c.prezzo) << c.testo;
+  }
+  ddt->txtQuant[4]->setText("   ");
+  ddt->txtPrezzo[4]->setText("   ");
+  fuoco(ddt->txtQuant[4]);
+  fuoco(ddt->txtPrezzo[4]);
+  fuoco(ddt->txtNote);
+  EXPECT_EQ(ddt->txtQuant[4]->text(), "   ");  // blanks stay in a quantity
+  EXPECT_EQ(ddt->txtPrezzo[4]->text(), "");    // and go from a price
+  // Only row 02's price cuts a longer text on a key release.
+  riscrivi(ddt->txtPrezzo[1], "1234567890");
+  fuoco(ddt->txtNote);
+  EXPECT_EQ(ddt->txtPrezzo[1]->text(), "1234567890,00");
+  fuoco(ddt->txtPrezzo[1]);
+  premi(ddt->txtPrezzo[1], Qt::Key_Left);
+  EXPECT_EQ(ddt->txtPrezzo[1]->text(), "1234567890");
+  ddt->txtPrezzo[2]->setText("1234567890,00");
+  fuoco(ddt->txtPrezzo[2]);
+  premi(ddt->txtPrezzo[2], Qt::Key_Left);
+  EXPECT_EQ(ddt->txtPrezzo[2]->text(), "1234567890,00");
+}
+
+TEST_F(DdtTest, AnelloDiInvioDellIntestazioneECampoData) {
+  apri();
+  const std::vector<QWidget*> anello{
+      ddt->txtDitta,       ddt->txtViaDitta,     ddt->txtCapDitta,       ddt->txtCittaDitta,  ddt->txtProvDitta,
+      ddt->txtIvaDitta,    ddt->txtCodFiscDitta, ddt->txtLibero01,       ddt->txtLibero02,    ddt->txtCliente,
+      ddt->txtViaCliente,  ddt->txtCapCliente,   ddt->txtCittaCliente,   ddt->txtProvCliente, ddt->txtIvaCliente,
+      ddt->txtCodFiscCliente, ddt->txtRiferimenti, ddt->txtNumFatt,      ddt->txtData,        ddt->txtPagamento,
+      ddt->txtBanca,       ddt->txtIban,         ddt->txtNote};
+  fuoco(ddt->txtDitta);
+  for (size_t i = 0; i < anello.size(); ++i) {
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f == anello[i] || anello[i]->isAncestorOf(f)) << i;
+    premi(f, Qt::Key_Return);
+  }
+  EXPECT_TRUE(ddt->txtDitta->hasFocus());
+  EXPECT_TRUE(modaliMostrati.empty());  // Enter through the date opens nothing
+
+  // Upper case as typed; the client's province again on leaving.
+  digita(ddt->txtCodFiscCliente, " rss");
+  EXPECT_EQ(ddt->txtCodFiscCliente->text(), "RSS");
+  digita(ddt->txtIvaCliente, "12a3");
+  EXPECT_EQ(ddt->txtIvaCliente->text(), "123");
+  ddt->txtProvCliente->setEditText("mi");
+  ddt->txtProvDitta->setEditText("to");
+  fuoco(ddt->txtProvCliente);
+  fuoco(ddt->txtProvDitta);
+  fuoco(ddt->txtNote);
+  EXPECT_EQ(ddt->txtProvCliente->currentText(), "MI");
+  EXPECT_EQ(ddt->txtProvDitta->currentText(), "to");
+
+  // The date: Backspace empties it; any other key opens the picker on today.
+  ddt->txtData->setText("01/01/2024");
+  fuoco(ddt->txtData);
+  premi(ddt->txtData, Qt::Key_Backspace);
+  EXPECT_EQ(ddt->txtData->text(), "");
+  modali.push_back([](ui::Form* f) {
+    auto* c = qobject_cast<TfrmCalendario*>(f);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->lblMemory->text(), "dataddt");
+    clic(c->btnImportaData);
+  });
+  digita(ddt->txtData, "1");
+  EXPECT_EQ(ddt->txtData->text(), oggi());
+  EXPECT_EQ(modaliMostrati, std::vector<QString>{"TfrmCalendario"});
+}
+
+TEST_F(DdtTest, SuggerimentiEComandiSemplici) {
+  apri();
+  auto sopra = [](QWidget* w) {
+    QEnterEvent ev(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &ev);
+  };
+  sopra(ddt->cmdSalva);
+  EXPECT_EQ(ddt->panInfo->text(), "Salva o aggiorna il Documento di Trasporto corrente.");
+  sopra(ddt->txtNote);  // an edit leaves the bar
+  EXPECT_EQ(ddt->panInfo->text(), "Salva o aggiorna il Documento di Trasporto corrente.");
+  sopra(ddt->chkEs[17]);
+  EXPECT_EQ(ddt->panInfo->text(), "Contrassegna come articolo esente da IVA.");
+  sopra(ddt->chkSaldata);
+  EXPECT_EQ(ddt->panInfo->text(), "Contrassegna come Documento di Trasporto in sospeso.");
+  QMouseEvent fondo(QEvent::MouseMove, QPointF(1, 1), ddt->grpPage[0]->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(ddt->grpPage[0], &fondo);
+  EXPECT_EQ(ddt->panInfo->text(), "");
+
+  // Clearing the issuer keeps payment, bank, IBAN and rate.
+  ddt->txtDitta->setText("Ditta");
+  ddt->txtProvDitta->setEditText("MI");
+  ddt->txtPagamento->setText("RB 30");
+  ddt->txtPercIva->setText("22");
+  clic(ddt->btnCancDitta);
+  EXPECT_EQ(ddt->txtDitta->text(), "");
+  EXPECT_EQ(ddt->txtProvDitta->currentText(), "");
+  EXPECT_EQ(ddt->txtPagamento->text(), "RB 30");
+  EXPECT_EQ(ddt->txtPercIva->text(), "22");
+  EXPECT_TRUE(ddt->txtDitta->hasFocus());
+
+  // An all-digit codice fiscale goes to the partita IVA check.
+  ddt->txtCodFiscCliente->setText(" 01234567890 ");
+  ddt->txtCodFiscDitta->setText("rssmra");
+  QString iva, cf;
+  modali.push_back([&](ui::Form* f) { iva = qobject_cast<TfrmPartitaIva*>(f)->txtPartitaIva->text(); });
+  modali.push_back([&](ui::Form* f) { cf = qobject_cast<TfrmCodFisc*>(f)->txtCodFisc->text(); });
+  clic(ddt->btnCodFiscCliente);
+  clic(ddt->btnCodFiscDitta);
+  EXPECT_EQ(iva, "01234567890");
+  EXPECT_EQ(cf, "rssmra");
+}
+
+class PickerTest : public DdtTest {
+ protected:
+  static QByteArray articolo(const QString& codice, const QString& giacenza, const QString& costo) {
+    core::Scheda s(A::tracciato());
+    s.scrivi(A::Codice, codice);
+    s.scrivi(A::Descrizione, QString::fromUtf8("Vite è ") + codice);
+    s.scrivi(A::Prezzo, "0,25");
+    s.scrivi(A::Costo, costo);
+    s.scrivi(A::Giacenza, giacenza);
+    s.scrivi(A::Note, "resta");
+    QByteArray b = s.bytes();
+    b[A::tracciato().offset(A::Note) + 20] = 'z';  // a byte past a field's text stays as it is
+    return b;
+  }
+  // Opens row k's picker, searches everything, selects line riga and presses b.
+  void importa(int k, int riga, bool aggiorna, const QString& quant = QString()) {
+    modali.push_back([=](ui::Form* f) {
+      auto* p = qobject_cast<TfrmImportaMagazzinoDoc*>(f);
+      ASSERT_TRUE(p);
+      EXPECT_EQ(p->lblMemory->text(), QStringLiteral("ddt_art_%1").arg(k + 1, 2, 10, QLatin1Char('0')));
+      clic(p->btnCerca);
+      if (riga >= 0) p->lstRecords->seleziona(riga);
+      if (!quant.isNull()) p->txtQuant->setText(quant);
+      clic(aggiorna ? p->btnAggiorna : p->btnNonAggiornare);
+    });
+    clic(ddt->impMag[size_t(k)]);
+  }
+};
+
+TEST_F(PickerTest, ImportaNellaRigaEAbbassaLaGiacenza) {
+  const QByteArray a1 = articolo("A1", "10", "2"), a2 = articolo("B2", "5", "x");
+  scriviFile("Magazzino.pro", a1 + a2);
+  apri();
+  ddt->txtQuant[2]->setText("4");
+  ddt->txtImporto[2]->setText("1,00");
+  importa(2, 0, true);  // the row's quantity reaches the picker
+  EXPECT_EQ(ddt->txtCodice[2]->text(), "A1");
+  EXPECT_EQ(ddt->txtDesc[2]->text(), QString::fromUtf8("Vite è A1"));
+  EXPECT_EQ(ddt->txtPrezzo[2]->text(), "0,25");
+  EXPECT_EQ(ddt->txtQuant[2]->text(), "4");
+  EXPECT_EQ(ddt->txtImporto[2]->text(), "1,00");  // nothing recalculated
+  QByteArray atteso = a1;
+  core::Scheda s(A::tracciato(), a1);
+  s.scrivi(A::Giacenza, "6");
+  s.scrivi(A::Valore, "12,00");
+  const QByteArray dopo = leggiFile("Magazzino.pro");
+  EXPECT_EQ(dopo.mid(0, A::Dimensione), s.bytes());  // every other byte as it was
+  EXPECT_EQ(dopo.mid(A::Dimensione), a2);
+  // A cost that is not a number stores the value 0,00.
+  importa(9, 1, true, "5");
+  EXPECT_EQ(ddt->txtCodice[9]->text(), "B2");
+  core::Scheda b(A::tracciato(), leggiFile("Magazzino.pro").mid(A::Dimensione));
+  EXPECT_EQ(b.leggi(A::Giacenza), "0");
+  EXPECT_EQ(b.leggi(A::Valore), "0,00");
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
+TEST_F(PickerTest, AvvisiEChiusureSilenziose) {
+  const QByteArray a1 = articolo("A1", "3", "2");
+  scriviFile("Magazzino.pro", a1);
+  apri();
+  bool aperto = false;
+  // No line selected, then a quantity above the stock: warnings, the picker stays.
+  modali.push_back([&](ui::Form* f) {
+    auto* p = qobject_cast<TfrmImportaMagazzinoDoc*>(f);
+    clic(p->btnCerca);
+    clic(p->btnAggiorna);
+    clic(p->btnNonAggiornare);
+    p->lstRecords->seleziona(0);
+    p->txtQuant->setText("3,5");
+    clic(p->btnAggiorna);
+    aperto = p->isVisible();
+  });
+  clic(ddt->impMag[0]);
+  EXPECT_TRUE(aperto);
+  ASSERT_EQ(dlg.boxes.size(), 3u);
+  EXPECT_EQ(dlg.boxes[0].testo,
+            "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
+  EXPECT_EQ(dlg.boxes[2].testo, QString::fromUtf8(
+                                    "Attenzione: la quantità da scaricare non può essere superiore alla giacenza in "
+                                    "magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il pulsante "
+                                    "per importare l'articolo senza aggiornare la giacenza."));
+  EXPECT_EQ(leggiFile("Magazzino.pro"), a1);
+  EXPECT_EQ(ddt->txtCodice[0]->text(), "");
+  // A quantity that is not a number closes silently, filling nothing.
+  importa(0, 0, true, ",,");
+  EXPECT_EQ(dlg.boxes.size(), 3u);
+  EXPECT_EQ(ddt->txtCodice[0]->text(), "");
+  EXPECT_EQ(leggiFile("Magazzino.pro"), a1);
+  // Without the update the quantity plays no part; an equal quantity passes.
+  importa(0, 0, false, ",,");
+  EXPECT_EQ(ddt->txtCodice[0]->text(), "A1");
+  importa(1, 0, true, "3");
+  EXPECT_EQ(core::Scheda(A::tracciato(), leggiFile("Magazzino.pro")).leggi(A::Giacenza), "0");
+}
+
+TEST_F(DdtTest, DatiTrasportoApplicaEAnnulla) {
+  apri();
+  ddt->memPorto->setText("Franco");
+  ddt->memVettore->setText("Vettore");
+  modali.push_back([](ui::Form* f) {
+    auto* d = qobject_cast<TfrmDatiTrasporto*>(f);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->txtPorto->currentText(), "Franco");
+    EXPECT_EQ(d->txtPorto->currentIndex(), -1);
+    EXPECT_EQ(d->focusWidget(), d->txtVettore);
+    d->txtVettore->clear();
+    digita(d->txtDestinazione, "  Magazzino Nord  ");
+    premi(d->txtDestinazione, Qt::Key_Return);
+    EXPECT_TRUE(d->txtCausale->hasFocus());
+    clic(d->impOraPartenza);
+    EXPECT_TRUE(d->txtOraPartenza->text().startsWith("Ore "));
+    EXPECT_TRUE(d->txtOraPartenza->text().endsWith(" del " + QDate::currentDate().toString("dd/MM/yyyy")));
+    fuoco(d->txtPorto);
+    premi(d->txtPorto, Qt::Key_Return);
+    EXPECT_TRUE(d->txtVettore->hasFocus());  // Enter cycles and never reaches a button
+    clic(d->btnApplica);
+  });
+  clic(ddt->cmdDatiTrasporto);
+  EXPECT_EQ(ddt->memVettore->text(), "");
+  EXPECT_EQ(ddt->memDestinazione->text(), "Magazzino Nord");
+  EXPECT_EQ(ddt->memPorto->text(), "Franco");
+  EXPECT_TRUE(ddt->memOraPartenza->text().startsWith("Ore "));
+  modali.push_back([](ui::Form* f) {
+    auto* d = qobject_cast<TfrmDatiTrasporto*>(f);
+    d->txtCausale->setText("Vendita");
+    clic(d->btnAnnulla);
+  });
+  clic(ddt->cmdDatiTrasporto);
+  EXPECT_EQ(ddt->memCausale->text(), "");
+  EXPECT_EQ(MarcaOraria(QDateTime(QDate(2022, 3, 14), QTime(9, 5))), "Ore 09:05 del 14/03/2022");
+  EXPECT_EQ(MarcaOraria(QDateTime(QDate(2022, 3, 14), QTime(0, 7))), "Ore 00:07 del 14/03/2022");
+}
+
+TEST_F(DdtTest, NumerazioneScriveLInizio) {
+  apri();
+  QString caption;
+  modali.push_back([&](ui::Form* f) {
+    auto* n = qobject_cast<TfrmNumerazione*>(f);
+    ASSERT_TRUE(n);
+    caption = n->caption();
+    EXPECT_EQ(n->txtInizio->text(), "1");
+    n->txtInizio->selectAll();
+    digita(n->txtInizio, "0042a,");
+    EXPECT_EQ(n->txtInizio->text(), "0042");
+    premi(n->txtInizio, Qt::Key_Return);
+    EXPECT_EQ(n->txtInizio->text(), "42");
+    EXPECT_TRUE(n->btnApplica->hasFocus());
+    clic(n->btnApplica);
+  });
+  clic(ddt->cmdNumerazione);
+  EXPECT_EQ(caption, " Impostazione inizio numerazione Documenti di Trasporto");
+  EXPECT_EQ(core::LeggiNumerazione(core::kSezioneNumerazioneDDT, core::kChiaveInizio), "42");
+  EXPECT_EQ(ddt->txtNumFatt->text(), "");  // no number on screen changes
+  clic(ddt->cmdNuovo);
+  EXPECT_EQ(ddt->txtNumFatt->text(), "42");
+
+  // A refused write warns and leaves the dialog open; "Annulla" still closes it.
+  const QByteArray prima = leggiFile("Numerazione.ini");
+  bool aperto = false;
+  modali.push_back([&](ui::Form* f) {
+    auto* n = qobject_cast<TfrmNumerazione*>(f);
+    n->txtInizio->setText("77");
+    DiscoPieno([&] { clic(n->btnApplica); });
+    aperto = n->isVisible();
+    clic(n->btnAnnulla);
+  });
+  clic(ddt->cmdNumerazione);
+  EXPECT_TRUE(aperto);
+  EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
+                             "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di "
+                             "possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+  EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
+}
+
+TEST_F(DdtTest, LogoSalvaUnaBitmap) {
+  apri();
+  // No Logo.bmp: the built-in picture, written at its own size.
+  modali.push_back([](ui::Form* f) {
+    auto* l = qobject_cast<TfrmLogo*>(f);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->immagine().size(), QSize(297, 184));
+    clic(l->btnApplica);
+  });
+  clic(ddt->btnLogo);
+  QImage salvata;
+  ASSERT_TRUE(salvata.loadFromData(leggiFile("Logo.bmp"), "BMP"));
+  EXPECT_EQ(salvata.size(), QSize(297, 184));
+  EXPECT_EQ(leggiFile("Logo.bmp").left(2), "BM");
+
+  // A chosen JPEG; a text named like a picture changes nothing; the eraser gives 2 x 2 white.
+  QImage jpeg(60, 40, QImage::Format_RGB32);
+  jpeg.fill(Qt::red);
+  QByteArray dati;
+  QBuffer b(&dati);
+  b.open(QIODevice::WriteOnly);
+  jpeg.save(&b, "JPG");
+  scriviFile("foto.jpg", dati);
+  scriviFile("falso.jpg", "non sono una foto");
+  dlg.file = {dir + "foto.jpg", dir + "falso.jpg"};
+  modali.push_back([](ui::Form* f) {
+    auto* l = qobject_cast<TfrmLogo*>(f);
+    clic(l->btnSfoglia);
+    EXPECT_EQ(l->immagine().size(), QSize(60, 40));
+    clic(l->btnSfoglia);
+    EXPECT_EQ(l->immagine().size(), QSize(60, 40));
+    clic(l->btnApplica);
+  });
+  clic(ddt->btnLogo);
+  ASSERT_TRUE(salvata.loadFromData(leggiFile("Logo.bmp"), "BMP"));
+  EXPECT_EQ(salvata.size(), QSize(60, 40));
+  modali.push_back([](ui::Form* f) {
+    auto* l = qobject_cast<TfrmLogo*>(f);
+    EXPECT_EQ(l->immagine().size(), QSize(60, 40));  // the saved logo shows
+    clic(l->btnCancLogo);
+    clic(l->btnApplica);
+  });
+  clic(ddt->btnLogo);
+  ASSERT_TRUE(salvata.loadFromData(leggiFile("Logo.bmp"), "BMP"));
+  EXPECT_EQ(salvata.size(), QSize(2, 2));
+  EXPECT_EQ(salvata.pixel(1, 1), QColor(Qt::white).rgb());
+
+  // A failed save warns, keeps the old file whole and closes all the same.
+  const QByteArray prima = leggiFile("Logo.bmp");
+  bool aperto = true;
+  modali.push_back([&](ui::Form* f) {
+    auto* l = qobject_cast<TfrmLogo*>(f);
+    clic(l->imgEuro);
+    DiscoPieno([&] { clic(l->btnApplica); });
+    aperto = l->isVisible();
+  });
+  clic(menu->lnkWeb);  // the year menu opens the same dialog
+  EXPECT_FALSE(aperto);
+  EXPECT_EQ(dlg.testi().mid(2), QStringList{QString::fromUtf8(
+                             "Attenzione: il sistema non permette di salvare il logo.\n\r\n\rAccertarsi di possedere i "
+                             "privilegi di scrittura nella cartella di installazione del programma.")});
+  EXPECT_EQ(leggiFile("Logo.bmp"), prima);
+}
+
+}  // namespace
+}  // namespace zt

@@ -1,0 +1,370 @@
+// The DDT editor: year menu, new, save, browse, required fields and the save rulings.
+#include <QCheckBox>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "core/Numerazione.h"
+#include "ddt/DatiTrasporto.h"
+#include "ddt/DdtTest.h"
+#include "shell/Guida.h"
+
+namespace zt {
+namespace {
+
+const QString kAccesso = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+TEST_F(DdtTest, MenuApreIlFileDellAnnoSoloConQuattroCifre) {
+  menu->show();
+  QApplication::processEvents();
+  EXPECT_EQ(menu->txtAnnoPreventivi->text(), QString::number(QDate::currentDate().year()));
+  EXPECT_EQ(menu->lblMemory->text(), "avvio");
+  // Letters cannot be typed, a fifth digit is refused.
+  menu->txtAnnoPreventivi->clear();
+  digita(menu->txtAnnoPreventivi, "20a245");
+  EXPECT_EQ(menu->txtAnnoPreventivi->text(), "2024");
+  // Whatever reached the field otherwise, only four digits open a year.
+  for (const char* t : {"202", "", "20/4", " 202"}) {
+    menu->txtAnnoPreventivi->setText(t);
+    clic(menu->btnApriPreventivi);
+    EXPECT_TRUE(menu->isVisible()) << t;
+  }
+  ASSERT_EQ(dlg.boxes.size(), 4u);
+  EXPECT_EQ(dlg.boxes[0].testo, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
+  EXPECT_EQ(ddt->lblFile->text(), "lblFile");
+  // Enter moves to "Apri" without pressing it.
+  riscrivi(menu->txtAnnoPreventivi, "2024");
+  premi(menu->txtAnnoPreventivi, Qt::Key_Return);
+  EXPECT_TRUE(menu->btnApriPreventivi->hasFocus());
+  EXPECT_TRUE(menu->isVisible());
+  clic(menu->btnApriPreventivi);
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_TRUE(ddt->isVisible());
+  EXPECT_EQ(ddt->lblFile->text(), dir + "2024.ddt");
+  EXPECT_EQ(ddt->caption(), " Zozuzoz - Emissione DDT anno 2024");
+  EXPECT_FALSE(esisteFile(anno()));  // the menu opens no file
+  // "Esci" goes back to the launcher.
+  menu->show();
+  clic(menu->imgEsci);
+  EXPECT_TRUE(avvio->isVisible());
+}
+
+TEST_F(DdtTest, NuovoProponeNumeroEDataESalvaAccodandoPoiSovrascrive) {
+  scriviFile("Numerazione.ini", "[Numerazione Documenti di Trasporto]\r\nInizio=100\r\n"
+                                "[Ditta Emittente]\r\nNome=Rossi Srl\r\nAliquota Iva=22\r\n");
+  apri();
+  EXPECT_EQ(ddt->txtDitta->text(), "Rossi Srl");
+  EXPECT_EQ(ddt->txtPercIva->text(), "22");
+  EXPECT_EQ(ddt->txtImporto[0]->text(), "");
+  EXPECT_EQ(ddt->txtTotFattura->text(), "");
+  EXPECT_TRUE(ddt->txtCliente->hasFocus());
+  clic(ddt->cmdNuovo);
+  EXPECT_TRUE(esisteFile(anno()));
+  EXPECT_EQ(ddt->txtNumFatt->text(), "100");
+  EXPECT_EQ(ddt->txtData->text(), oggi());
+
+  digita(ddt->txtCliente, QString::fromUtf8("  Bianchi Caffè "));
+  digita(ddt->txtQuant[0], "2");
+  premi(ddt->txtQuant[0], Qt::Key_Return);
+  EXPECT_TRUE(ddt->txtCodice[0]->hasFocus());
+  digita(ddt->txtCodice[0], "A1");
+  premi(ddt->txtCodice[0], Qt::Key_Return);
+  digita(ddt->txtDesc[0], QString::fromUtf8("Vite è zincata"));  // è is refused when typed
+  premi(ddt->txtDesc[0], Qt::Key_Return);
+  digita(ddt->txtPrezzo[0], "10");
+  premi(ddt->txtPrezzo[0], Qt::Key_Return);
+  EXPECT_EQ(ddt->txtPrezzo[0]->text(), "10,00");
+  digita(ddt->txtPercSconto[0], "10");
+  premi(ddt->txtPercSconto[0], Qt::Key_Return);
+  EXPECT_TRUE(ddt->chkEs[0]->hasFocus());
+  // Row 30, on the last page; the exempt box toggles with Enter and keeps the focus.
+  for (int p = 0; p < 5; ++p) clic(ddt->imgAvanti[size_t(p)]);
+  EXPECT_TRUE(ddt->grpPage[5]->isVisible());
+  EXPECT_TRUE(ddt->txtQuant[25]->hasFocus());
+  digita(ddt->txtQuant[29], "1");
+  digita(ddt->txtPrezzo[29], "50");
+  fuoco(ddt->chkEs[29]);
+  premi(ddt->chkEs[29], Qt::Key_Return);
+  EXPECT_TRUE(ddt->chkEs[29]->isChecked());
+  EXPECT_TRUE(ddt->chkEs[29]->hasFocus());
+  ddt->txtDesc[29]->setText(QString::fromUtf8("Caffè € tostato ") + QString(60, 'x'));  // as a lookup writes it
+  fuoco(ddt->txtNote);
+  digita(ddt->txtNote, "nota");
+
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi(), QStringList{kInserita});
+  EXPECT_EQ(ddt->lblPosizione->text(), "1");
+  EXPECT_EQ(conta(), 1);
+  EXPECT_EQ(file().size(), D::Dimensione);
+  // The save calculated first.
+  EXPECT_EQ(ddt->txtImporto[0]->text(), "18,00");
+  EXPECT_EQ(ddt->txtTotFattura->text(), "71,96");
+  EXPECT_TRUE(ddt->grpPage[5]->isVisible());  // the page stays
+  // Each block at its offset, trimmed, in Windows-1252.
+  EXPECT_EQ(byte(1, D::NumDDT).left(4), QByteArray("\x03" "100", 4));
+  EXPECT_EQ(byte(1, D::Cliente).left(16), QByteArray("\x0d" "Bianchi Caff\xe8", 14) + QByteArray(2, '\0'));
+  EXPECT_EQ(campo(1, D::Ditta), "Rossi Srl");
+  EXPECT_EQ(campo(1, D::Data), oggi());
+  EXPECT_EQ(campo(1, D::Quant), "2");
+  EXPECT_EQ(campo(1, D::Descrizione), "Vite  zincata");
+  EXPECT_EQ(campo(1, D::Prezzo), "10,00");
+  EXPECT_EQ(campo(1, D::PercSconto), "10");
+  EXPECT_EQ(campo(1, D::Importo), "18,00");
+  EXPECT_EQ(campo(1, D::Quant + 29), "1");
+  EXPECT_EQ(byte(1, D::Descrizione + 29).left(17), QByteArray("\x37" "Caff\xe8 \x80 tostato ", 17));
+  EXPECT_EQ(campo(1, D::Descrizione + 29).size(), 55);
+  EXPECT_EQ(byte(1, D::Esente), QByteArray("\x02No", 3));
+  EXPECT_EQ(byte(1, D::Esente + 29), QByteArray("\x02S\xec", 3));
+  EXPECT_EQ(byte(1, D::Consegnato), QByteArray("\x02No", 3));
+  EXPECT_EQ(campo(1, D::PercIva), "22");
+  EXPECT_EQ(campo(1, D::TotImponibile), "18,00");
+  EXPECT_EQ(campo(1, D::TotImposta), "3,96");
+  EXPECT_EQ(campo(1, D::TotIva), "21,96");
+  EXPECT_EQ(campo(1, D::TotEsente), "50,00");
+  EXPECT_EQ(campo(1, D::TotDDT), "71,96");
+  EXPECT_EQ(campo(1, D::Note), "nota");
+  EXPECT_EQ(campo(1, D::Vettore), "");
+  EXPECT_TRUE(ddt->btnFocus->hasFocus());
+
+  // Enter on the parked focus trims the number, and nothing else.
+  ddt->txtNumFatt->setText(" 100 ");
+  premi(ddt->btnFocus, Qt::Key_Return);
+  EXPECT_EQ(ddt->txtNumFatt->text(), "100");
+
+  // Saving again overwrites record 1.
+  fuoco(ddt->chkSaldata);
+  premi(ddt->chkSaldata, Qt::Key_Space);
+  EXPECT_TRUE(ddt->chkSaldata->isChecked());
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().last(), kAggiornata);
+  EXPECT_EQ(conta(), 1);
+  EXPECT_EQ(byte(1, D::Consegnato), QByteArray("\x02S\xec", 3));
+
+  // A second new DDT takes the next number and appends.
+  clic(ddt->cmdNuovo);
+  EXPECT_EQ(ddt->txtNumFatt->text(), "101");
+  EXPECT_TRUE(ddt->grpPage[0]->isVisible());
+  digita(ddt->txtCliente, "Verdi");
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(ddt->lblPosizione->text(), "2");
+  EXPECT_EQ(conta(), 2);
+  EXPECT_EQ(campo(2, D::Cliente), "Verdi");
+  EXPECT_EQ(campo(2, D::TotDDT), "0,00");
+}
+
+TEST_F(DdtTest, CampiObbligatoriInOrdine) {
+  apri();
+  struct Passo {
+    const char* campo;
+    QString messaggio;
+  };
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().last(), QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome o "
+                                                  "la ragione sociale del cliente."));
+  EXPECT_TRUE(ddt->txtCliente->hasFocus());
+  EXPECT_EQ(ddt->txtTotFattura->text(), "0,00");  // calculated all the same
+  EXPECT_EQ(ddt->txtPercIva->text(), "0");
+  digita(ddt->txtCliente, "Verdi");
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().last(), QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il numero "
+                                                  "del Documento di Trasporto."));
+  EXPECT_TRUE(ddt->txtNumFatt->hasFocus());
+  digita(ddt->txtNumFatt, "7/b");
+  EXPECT_EQ(ddt->txtNumFatt->text(), "7B");  // letters and digits, upper case
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().last(), QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data "
+                                                  "del Documento di Trasporto."));
+  EXPECT_TRUE(ddt->txtData->hasFocus());
+  ddt->txtData->setText("31/02/2024");
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().last(), QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare "
+                                                  "la scheda è necessario indicare una data valida nel formato "
+                                                  "gg/mm/anno."));
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+  EXPECT_FALSE(esisteFile(anno()));
+  EXPECT_EQ(ddt->lblPosizione->text(), "");
+  clic(ddt->impOggi);
+  EXPECT_EQ(ddt->txtData->text(), oggi());
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().last(), kInserita);
+}
+
+TEST_F(DdtTest, SfogliaIlFileAlleDueEstremita) {
+  scriviFile(anno(), record({{D::NumDDT, "1"}, {D::Cliente, "Primo"}, {D::Consegnato, QString::fromUtf8("Sì")},
+                             {D::Esente + 4, QString::fromUtf8("Sì")}, {D::ProvCliente, "zz"}, {D::Importo, "1,5"}}) +
+                         record({{D::NumDDT, "2"}, {D::Data, "02/01/2024"}, {D::Cliente, "Secondo"}, {D::Consegnato, "?"},
+                                 {D::Ditta, "Altra Ditta"}}) +
+                         record({{D::NumDDT, "1"}, {D::Cliente, "Terzo"}, {D::Consegnato, "No"}}) +
+                         QByteArray(100, 'x'));  // a trailing fragment is no record
+  apri();
+  clic(ddt->cmdAvanti);  // from an unsaved DDT: record 1
+  EXPECT_EQ(ddt->lblPosizione->text(), "1");
+  EXPECT_EQ(ddt->txtCliente->text(), "Primo");
+  EXPECT_TRUE(ddt->chkSaldata->isChecked());
+  EXPECT_TRUE(ddt->chkEs[4]->isChecked());
+  EXPECT_EQ(ddt->txtProvCliente->currentText(), "zz");
+  EXPECT_EQ(ddt->txtImporto[0]->text(), "1,5");  // as stored, not recalculated
+  EXPECT_EQ(ddt->txtTotFattura->text(), "");
+  clic(ddt->cmdIndietro);  // at record 1: nothing
+  EXPECT_EQ(ddt->lblPosizione->text(), "1");
+  clic(ddt->cmdAvanti);
+  EXPECT_EQ(ddt->txtCliente->text(), "Secondo");
+  EXPECT_TRUE(ddt->chkSaldata->isChecked());  // "?" leaves the box
+  clic(ddt->cmdUltimo);
+  EXPECT_EQ(ddt->lblPosizione->text(), "3");
+  EXPECT_FALSE(ddt->chkSaldata->isChecked());
+  clic(ddt->cmdAvanti);  // at the last: nothing, no notice
+  EXPECT_EQ(ddt->lblPosizione->text(), "3");
+  clic(ddt->cmdPrimo);
+  EXPECT_EQ(ddt->txtCliente->text(), "Primo");
+  EXPECT_TRUE(dlg.boxes.empty());
+  // A loaded DDT is saved over its own record.
+  clic(ddt->cmdAvanti);
+  riscrivi(ddt->txtCliente, "Secondo bis");
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi(), QStringList{kAggiornata});
+  EXPECT_EQ(campo(2, D::Cliente), "Secondo bis");
+  EXPECT_EQ(campo(3, D::Cliente), "Terzo");
+  EXPECT_EQ(file().size(), 3 * D::Dimensione + 100);
+  // The loaded issuer becomes the default on close.
+  clic(ddt->cmdEsci);
+  EXPECT_EQ(core::LeggiDitta()[0], "Altra Ditta");
+  EXPECT_TRUE(avvio->isVisible());
+  EXPECT_FALSE(ddt->isVisible());
+}
+
+TEST_F(DdtTest, ArchivioVuotoENuovoConInizioNonNumerico) {
+  apri();
+  clic(ddt->cmdAvanti);
+  EXPECT_EQ(dlg.testi(), QStringList{"L'archivio non contiene nessuna scheda."});
+  EXPECT_EQ(ddt->lblPosizione->text(), "");
+  scriviFile("Numerazione.ini", "[Numerazione Documenti di Trasporto]\r\nInizio=dieci\r\n");
+  digita(ddt->txtCliente, "da perdere");
+  clic(ddt->cmdNuovo);
+  EXPECT_EQ(dlg.boxes.back().testo, kAccesso);
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
+  EXPECT_EQ(ddt->txtCliente->text(), "");  // emptied before the number failed
+  EXPECT_EQ(ddt->txtNumFatt->text(), "");
+  EXPECT_EQ(ddt->txtData->text(), "");
+}
+
+// A save never stores the totals of a failed calculation.
+TEST_F(DdtTest, SalvaConValoriNonValidiNonScriveNulla) {
+  const QByteArray originale =
+      record({{D::NumDDT, "5"}, {D::Data, "01/02/2024"}, {D::Cliente, "Rossi"}, {D::Quant, "1"}, {D::Prezzo, "2"},
+              {D::Prezzo + 7, "1,2,3"}, {D::PercIva, "22"}});
+  scriviFile(anno(), originale);
+  apri();
+  clic(ddt->cmdPrimo);
+  clic(ddt->cmdSalva);
+  const QString kNonValidi = QString::fromUtf8(
+      "Attenzione: valori non validi.\n\r\n\rInserire correttamente quantità, prezzi, sconti e aliquota IVA prima di "
+      "premere il pulsante Salva.");
+  EXPECT_EQ(dlg.testi(), QStringList{kNonValidi});
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
+  EXPECT_EQ(file(), originale);
+  EXPECT_EQ(ddt->lblPosizione->text(), "1");
+  EXPECT_TRUE(ddt->grpPage[1]->isVisible());
+  EXPECT_TRUE(ddt->txtPrezzo[7]->hasFocus());
+  EXPECT_EQ(ddt->txtImporto[0]->text(), "2,00");  // the screen as the calculation left it
+  EXPECT_EQ(ddt->txtQuant[7]->text(), "1");
+  EXPECT_EQ(ddt->txtTotFattura->text(), "0,00");
+  // Leaving the price rewrites it; the rate is the next failure.
+  ddt->txtPercIva->setText("2,2,");
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().size(), 2);
+  EXPECT_TRUE(ddt->txtPercIva->hasFocus());
+  EXPECT_EQ(file(), originale);
+  // An amount label that is not a number: the row's quantity takes the focus.
+  ddt->txtPercIva->setText("22");
+  ddt->txtImporto[12]->setText("abc");
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().size(), 3);
+  EXPECT_TRUE(ddt->grpPage[2]->isVisible());
+  EXPECT_TRUE(ddt->txtQuant[12]->hasFocus());
+  // "Calcola" alone stays silent.
+  ddt->txtImporto[12]->setText("abc");
+  clic(ddt->cmdCalcola);
+  EXPECT_EQ(dlg.testi().size(), 3);
+  EXPECT_EQ(file(), originale);
+}
+
+// A save never cuts a number's value.
+TEST_F(DdtTest, SalvaRifiutaImportiTroppoElevati) {
+  apri();
+  clic(ddt->cmdNuovo);
+  digita(ddt->txtCliente, "Rossi");
+  clic(ddt->imgAvanti[0]);
+  digita(ddt->txtQuant[6], "999999");
+  digita(ddt->txtPrezzo[6], "9999999999");
+  clic(ddt->imgIndietro[1]);
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
+                             "Attenzione: importi troppo elevati.\n\r\n\rRidurre quantità, prezzi o aliquota IVA prima "
+                             "di premere il pulsante Salva.")});
+  EXPECT_EQ(ddt->txtImporto[6]->text(), "9,999989999E15");
+  EXPECT_TRUE(ddt->grpPage[1]->isVisible());
+  EXPECT_TRUE(ddt->txtQuant[6]->hasFocus());
+  EXPECT_EQ(file().size(), 0);
+  EXPECT_EQ(ddt->lblPosizione->text(), "");
+  // A cut that drops only the decimals is stored.
+  riscrivi(ddt->txtQuant[6], "1");
+  fuoco(ddt->txtNote);
+  clic(ddt->cmdSalva);
+  EXPECT_EQ(dlg.testi().last(), kInserita);
+  EXPECT_EQ(ddt->txtPrezzo[6]->text(), "9999999999,00");
+  EXPECT_EQ(campo(1, D::Prezzo + 6), "9999999999");
+  EXPECT_EQ(campo(1, D::Importo + 6), "9999999999");
+}
+
+TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
+  apri();
+  riscrivi(ddt->txtDitta, " Nuova Ditta ");
+  scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Vecchia\r\n");
+  const QByteArray prima = leggiFile("Numerazione.ini");
+  rlimit vecchio{};
+  getrlimit(RLIMIT_FSIZE, &vecchio);
+  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit stretto = vecchio;
+  stretto.rlim_cur = 8;
+  setrlimit(RLIMIT_FSIZE, &stretto);
+  clic(ddt->cmdEsci);
+  setrlimit(RLIMIT_FSIZE, &vecchio);
+  std::signal(SIGXFSZ, segnale);
+  EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
+                             "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di "
+                             "possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+  EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
+  EXPECT_TRUE(avvio->isVisible());
+  EXPECT_FALSE(ddt->isVisible());
+  // With room again, closing writes the 13 keys trimmed.
+  apri();
+  riscrivi(ddt->txtDitta, " Nuova Ditta ");
+  clic(ddt->cmdEsci);
+  EXPECT_EQ(core::LeggiDitta()[0], "Nuova Ditta");
+  EXPECT_TRUE(leggiFile("Numerazione.ini").contains("Aliquota Iva=\r\n"));
+}
+
+TEST_F(DdtTest, GuidaETestoDelManuale) {
+  apri();
+  QString titolo, testo;
+  modali.push_back([&](ui::Form* f) {
+    auto* g = qobject_cast<TfrmGuida*>(f);
+    ASSERT_TRUE(g);
+    titolo = g->lblTitolo->text();
+    testo = g->txtGuida->toPlainText();
+  });
+  clic(ddt->cmdGuida);
+  EXPECT_EQ(titolo, "Applicazione Emissione DDT.");
+  EXPECT_EQ(testo, QString(TestoGuidaDDT()).replace("\r\n", "\n"));
+  const QStringList p = TestoGuidaDDT().split("\r\n\r\n");
+  ASSERT_EQ(p.size(), 7);
+  EXPECT_TRUE(p[0].startsWith("L'applicazione Emissione DDT consente"));
+  EXPECT_EQ(p[6], "Il pulsante con l'icona di Excel consente di esportare tutti i DDT in un file XLS.");
+  EXPECT_TRUE(p[1].contains(QString::fromUtf8("progressiva gestita direttamente dal programma")));
+}
+
+}  // namespace
+}  // namespace zt
