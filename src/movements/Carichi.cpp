@@ -15,6 +15,7 @@
 #include "movements/Sospese.h"
 #include "movements/StampaCarico.h"
 #include "movements/TrovaCarichi.h"
+#include "registries/TrovaClienti.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 #include "shell/Guida.h"
@@ -421,9 +422,9 @@ void EditoreMovimenti::btnImpEsameClick() {
 }
 
 void EditoreMovimenti::impClienteClick() {
-  // The client search comes with the registries; without it the button does nothing.
-  ui::Form* f = ui::istanza(QStringLiteral("TfrmTrovaClienti"));
-  (void)f;
+  auto* t = new TfrmTrovaClienti(this);
+  t->lblMemory->setText(lato_.chiave);
+  ui::mostraPerUso(t);
 }
 
 void EditoreMovimenti::apriCalendario(const QString& chiave) {

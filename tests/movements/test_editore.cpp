@@ -5,6 +5,8 @@
 
 #include "MovimentiTest.h"
 #include "core/Testo.h"
+#include "core/SchedaAnagrafica.h"
+#include "registries/TrovaClienti.h"
 #include "shell/Calendario.h"
 
 namespace zt {
@@ -227,6 +229,27 @@ TEST_F(Editore, ClienteEScaricoSuFileProprio) {
   EXPECT_FALSE(esisteFile("2024.odc"));
   EXPECT_EQ(campo("2024.ods", 1, M::DaSaldare), "No");
   EXPECT_EQ(scarichi->findChild<QLabel*>("lblCampo03")->text(), "Cliente:");
+
+  // The client button fills the client and the telephone, nothing else.
+  core::Scheda cliente(core::TSchedaCliente::tracciato());
+  cliente.scrivi(core::TSchedaCliente::Ditta, "Bianchi spa");
+  cliente.scrivi(core::TSchedaCliente::Cognome, "Verdi");
+  cliente.scrivi(core::TSchedaCliente::Recapito, "333 1");
+  cliente.scrivi(core::TSchedaCliente::Note, "n");
+  scriviFile("Clienti.pro", cliente.bytes());
+  const QString codice = scarichi->txtCodice->text(), posizione = scarichi->lblPosizione->text();
+  modali.push_back([](ui::Form* f) {
+    auto* t = static_cast<TfrmTrovaClienti*>(f);
+    EXPECT_EQ(t->lblMemory->text(), "scarichi");
+    clic(t->btnCerca);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(scarichi->impCliente);
+  EXPECT_EQ(scarichi->txtFornitore->text(), "Bianchi spa Verdi");
+  EXPECT_EQ(scarichi->txtRecapiti->text(), "333 1");
+  EXPECT_EQ(scarichi->txtNote->text(), "nota");
+  EXPECT_EQ(scarichi->txtCodice->text(), codice);
+  EXPECT_EQ(scarichi->lblPosizione->text(), posizione);
 }
 
 }  // namespace
