@@ -166,16 +166,16 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   const QString scelto = ui::dialogs().apriFile(this, dlgFile.titolo, dlgFile.filtro, QString());
   const QString precedente = file(k)->text();
   const QString nome = QFileInfo(scelto).fileName();
-  if (!scelto.isEmpty()) file(k)->setText(nome);
+  // A name the card cannot hold never reaches the field.
+  const bool rifiutato = !scelto.isEmpty() && !NomeMemorizzabile(nome);
+  if (!scelto.isEmpty() && !rifiutato) file(k)->setText(nome);
 
   const QString cartella = core::CartellaProgramma() + kCartella;
   const bool cartellaPronta = QDir().mkpath(cartella);
   // A cancelled dialog copies nothing.
   if (scelto.isEmpty()) return;
-
-  if (!NomeMemorizzabile(nome)) {
+  if (rifiutato) {
     ui::avviso(kNomeNonMemorizzabile);
-    file(k)->setText(precedente);
     return;
   }
   const QString destinazione = cartella + "/" + nome;
