@@ -16,6 +16,7 @@
 #include "ddt/ImportaMagazzinoDoc.h"
 #include "ddt/Logo.h"
 #include "ddt/Numerazione.h"
+#include "registries/TrovaClienti.h"
 #include "shell/Calendario.h"
 #include "ui/Artwork.h"
 #include "shell/CodFisc.h"
@@ -954,7 +955,9 @@ void TfrmDDT::btnCancDittaClick() {
 void TfrmDDT::impOggiClick() { txtData->setText(core::ScriviData(QDate::currentDate())); }
 
 void TfrmDDT::impClienteClick() {
-  // The client lookup comes with the client registry.
+  auto* f = new TfrmTrovaClienti(this);
+  f->lblMemory->setText(QStringLiteral("ddt"));
+  ui::mostraPerUso(f);
 }
 
 void TfrmDDT::impMagClick(int riga) {
