@@ -18,6 +18,24 @@ TfrmRiepilogoScarico* frmRiepilogoScarico = nullptr;
 namespace {
 using M = core::TSchedaMovimento;
 
+// core::LeggiData over a stored field's trimmed bytes, without making a
+// string: a year of a hundred thousand movements reads every date.
+QDate DataGrezza(QByteArrayView v) {
+  qsizetype i = 0;
+  auto cifre = [&](int minimo, int massimo) {
+    int n = 0, k = 0;
+    while (i < v.size() && k < massimo && v[i] >= '0' && v[i] <= '9') n = n * 10 + (v[i++] - '0'), ++k;
+    return k >= minimo ? n : -1;
+  };
+  const int g = cifre(1, 2);
+  if (g < 0 || i >= v.size() || v[i++] != '/') return QDate();
+  const int m = cifre(1, 2);
+  if (m < 0 || i >= v.size() || v[i++] != '/') return QDate();
+  const int a = cifre(4, 4);
+  if (a < 1 || i != v.size()) return QDate();
+  return QDate(a, m, g);
+}
+
 QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
   auto* l = new QLabel(testo, parent);
   l->setObjectName(nome);
@@ -103,7 +121,7 @@ void RiepilogoMovimenti::FormShow() {
                            }
                            esaminato = true;
                            // A date that is not a date is passed over, not the rest of the year.
-                           const QDate d = core::LeggiData(r.testo(M::Data));
+                           const QDate d = DataGrezza(r.testo1252(M::Data));
                            if (!d.isValid() || d < inizio || d > fine) return false;
                            RigaMovimento(r, riga);
                            double costo = 0;
