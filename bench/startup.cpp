@@ -7,6 +7,9 @@
 // (the worst wait of a key typed meanwhile).
 //
 //   bench_startup [pairs]             (run it under the display to measure, e.g. xvfb-run -a)
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -18,10 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Istanze.h"
@@ -105,9 +105,9 @@ int Programma(int argc, char** argv) {
 // ------------------------------------------------------------ parent
 
 struct Esito {
-  double ms = 0;            // start to painted
-  double createMs = -1;     // painted to every instance created
-  double turnoMs = -1;      // longest turn meanwhile
+  double ms = 0;         // start to painted
+  double createMs = -1;  // painted to every instance created
+  double turnoMs = -1;   // longest turn meanwhile
 };
 
 bool Esegui(const char* self, const char* modo, Esito& e) {

@@ -18,10 +18,12 @@ namespace {
 
 QString DueCifre(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 QString Lettera(int p) { return QString(QChar(u'A' + p - 1)); }
-// txtQuant -> effQuant, shpImporto from txtImporto.
+// The same name with another kind in front: effQuant from txtQuant, titEs from chkEs.
 QString AltroPrefisso(const char* prefisso, const char* nuovo) {
   const QString p = QString::fromLatin1(prefisso);
-  return QString::fromLatin1(nuovo) + (p.startsWith(QLatin1String("txt")) ? p.mid(3) : p);
+  qsizetype i = 0;
+  while (i < p.size() && p.at(i).isLower()) ++i;
+  return QString::fromLatin1(nuovo) + p.mid(i);
 }
 
 QFont Verdana(int punti, bool grassetto) {
@@ -62,7 +64,7 @@ QFrame* Riquadro(QWidget* parent, const QString& nome, const char* colore) {
 }  // namespace
 
 RigheDocumento::RigheDocumento(QWidget* parent, std::vector<ColonnaRighe> tabella, const Testi& testi)
-    : colonne_(std::move(tabella)), contenitore_(new QWidget(parent)), testi_(testi) {
+    : QObject(parent), colonne_(std::move(tabella)), contenitore_(new QWidget(parent)), testi_(testi) {
   contenitore_->setObjectName(QStringLiteral("panRighe"));
   controlli_.resize(colonne_.size());
   titoli_.resize(colonne_.size());
@@ -75,7 +77,7 @@ RigheDocumento::RigheDocumento(QWidget* parent, std::vector<ColonnaRighe> tabell
     pile->addWidget(pagine_[size_t(p - 1)], 0, 0);
   }
 
-  auto* fuoco = new MostraPaginaAlFuoco(contenitore_, [this](QObject* o) {
+  auto* fuoco = new MostraPaginaAlFuoco(this, [this](QObject* o) {
     for (const auto& colonna : controlli_)
       for (int k = 1; k <= kRighe; ++k)
         if (colonna[size_t(k - 1)] == o && paginaVisibile() != paginaDi(k)) mostraPagina(paginaDi(k));
@@ -165,6 +167,7 @@ void RigheDocumento::costruisciPagina(int p, const Testi& testi) {
   const QString blu = QStringLiteral("QLabel { color: #000080; }");
   for (int c = 0; c < colonne(); ++c) {
     const ColonnaRighe& col = colonne_[size_t(c)];
+    if (col.titolo.isEmpty()) continue;
     auto* t = new QLabel(col.titolo, pagina);
     t->setObjectName(AltroPrefisso(col.prefisso, "tit") + QLatin1Char('_') + x);
     t->setStyleSheet(blu);

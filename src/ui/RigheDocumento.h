@@ -24,7 +24,7 @@ namespace ui {
 struct ColonnaRighe {
   enum Tipo { Testo, Importo, Spunta, Pulsante };
   const char* prefisso;
-  Tipo tipo = Testo;  // an edit, an amount label on its rectangle, a check box, a picture button
+  Tipo tipo = Testo;            // an edit, an amount label on its rectangle, a check box, a picture button
   const char* serie = nullptr;  // the record series the column is stored in (none for a button)
   QString titolo;               // column title on every page ("Quant.")
   int larghezza = 60;
@@ -37,15 +37,16 @@ struct ColonnaRighe {
   QString icona;             // a button's picture (an artwork key)
 };
 
-class RigheDocumento {
+// Lives as long as the screen it is built on (a child of it).
+class RigheDocumento : public QObject {
  public:
   static constexpr int kRighe = 30;
   static constexpr int kPerPagina = 5;
   static constexpr int kPagine = kRighe / kPerPagina;
 
   struct Testi {
-    QString avanti;    // hint of the next-page arrows
-    QString indietro;  // hint of the previous-page arrows
+    QString avanti;        // hint of the next-page arrows
+    QString indietro;      // hint of the previous-page arrows
     QString intestazione;  // the words of the pages' title picture
   };
 
@@ -61,11 +62,12 @@ class RigheDocumento {
   QLabel* etichetta(int c, int k) const;
   QCheckBox* spunta(int c, int k) const;
   QToolButton* pulsante(int c, int k) const;
-  QLabel* numero(int k) const { return numeri_[size_t(k - 1)]; }  // lblNumNN, "1." .. "30."
-  QWidget* pagina(int p) const { return pagine_[size_t(p - 1)]; }       // grpPage01 ..
-  QToolButton* avanti(int p) const { return avanti_[size_t(p - 1)]; }   // imgAvanti_A ..
+  QLabel* numero(int k) const { return numeri_[size_t(k - 1)]; }           // lblNumNN, "1." .. "30."
+  QWidget* pagina(int p) const { return pagine_[size_t(p - 1)]; }          // grpPage01 ..
+  QToolButton* avanti(int p) const { return avanti_[size_t(p - 1)]; }      // imgAvanti_A ..
   QToolButton* indietro(int p) const { return indietro_[size_t(p - 1)]; }  // imgIndietro_A ..
-  // A column title on page p (titQuant_A ..), for an editor whose titles differ.
+  // A column title on page p (titQuant_A ..; none for a column without title),
+  // for an editor whose titles are named otherwise.
   QLabel* titolo(int c, int p) const { return titoli_[size_t(c)][size_t(p - 1)]; }
 
   static int paginaDi(int k) { return (k + kPerPagina - 1) / kPerPagina; }

@@ -68,7 +68,8 @@ TEST_F(AvvioProgramma, LoginFirstThenTheOthersOnePerTurnWithoutTakingTheWindowOr
   // Keys typed while the screens are being made are handled between two of them.
   int prima = Create();
   for (int giro = 0; giro < 200 && app::CreazioneInCorso(); ++giro) {
-    QCoreApplication::postEvent(frmPassword->txtPassword, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QCoreApplication::postEvent(frmPassword->txtPassword,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
     const int lunghezza = frmPassword->txtPassword->text().size();
     QCoreApplication::processEvents();
     EXPECT_EQ(frmPassword->txtPassword->text().size(), lunghezza + 1);

@@ -1,9 +1,9 @@
 // The item rows of the document editors, on a small stand-in screen.
 #include <QApplication>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "support/Support.h"
 #include "ui/RigheDocumento.h"
@@ -47,7 +47,6 @@ class Documento : public ui::Form {
     l->addWidget(righe->pagine());
     l->addWidget(txtNote);
   }
-  ~Documento() override { delete righe; }
   ui::RigheDocumento* righe;
   ui::Edit* txtNote;
 
@@ -98,7 +97,12 @@ TEST_F(Righe, ThirtyNamedRowsOnSixPagesOfFive) {
   EXPECT_EQ(f->findChildren<ui::Edit*>(QRegularExpression("^txtQuant\\d\\d$")).size(), 30);
   EXPECT_EQ(f->trova<ui::Edit>("txtDesc17")->lunghezzaMassima(), 55);
   EXPECT_EQ(f->trova<ui::Edit>("txtPrezzo30")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-  for (int p = 1; p <= 6; ++p) EXPECT_EQ(w("grpPage" + nn(p))->isVisible(), p == 1);
+  for (int p = 1; p <= 6; ++p) {
+    EXPECT_EQ(w("grpPage" + nn(p))->isVisible(), p == 1);
+    const QString x(QChar('A' + p - 1));
+    for (const char* titolo : {"titQuant_", "titPercSconto_", "titEs_"})
+      EXPECT_TRUE(w("grpPage" + nn(p))->isAncestorOf(w(titolo + x)));
+  }
   EXPECT_EQ(visibile(), 1);
   // Typing is limited; text written by code stays whole.
   zt::digita(f->trova<ui::Edit>("txtQuant01"), "1234567");
@@ -130,8 +134,10 @@ TEST_F(Righe, PageArrowsAndTab) {
     const char* freccia;
     int da, a;
     const char* fuoco;
-  } casi[] = {{"imgAvanti_A", 1, 2, "txtQuant06"}, {"imgAvanti_E", 5, 6, "txtQuant26"},
-              {"imgIndietro_C", 3, 2, "txtQuant06"}, {"imgIndietro_B", 2, 1, "txtQuant01"}};
+  } casi[] = {{"imgAvanti_A", 1, 2, "txtQuant06"},
+              {"imgAvanti_E", 5, 6, "txtQuant26"},
+              {"imgIndietro_C", 3, 2, "txtQuant06"},
+              {"imgIndietro_B", 2, 1, "txtQuant01"}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.freccia);
     f->righe->mostraPagina(c.da);
@@ -167,10 +173,11 @@ TEST_F(Righe, AFieldTakingTheFocusBringsItsPage) {
   EXPECT_EQ(QApplication::focusWidget(), w("txtPrezzo23"));
   EXPECT_TRUE(w("effPrezzo23")->isVisible());
   EXPECT_FALSE(w("effCodice02")->isVisible());
-  // Showing another page takes the focus out of the one going away.
+  // Showing another page takes the focus out of the one going away, without
+  // entering some other field on the way.
   f->righe->mostraPagina(1);
   EXPECT_FALSE(w("effPrezzo23")->isVisible());
-  EXPECT_NE(QApplication::focusWidget(), w("txtPrezzo23"));
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST_F(Righe, LegamiPairEachControlWithItsElementOfTheSeries) {
@@ -179,18 +186,21 @@ TEST_F(Righe, LegamiPairEachControlWithItsElementOfTheSeries) {
     const char* controllo;
     const char* campo;
     int offset;
-  } casi[] = {{"txtQuant01", "Quant01", 11},         {"txtQuant30", "Quant30", 11 + 29 * 7},
-              {"txtCodice01", "Codice01", 221},      {"txtDesc02", "Descrizione02", 221 + 630 + 56},
+  } casi[] = {{"txtQuant01", "Quant01", 11},
+              {"txtQuant30", "Quant30", 11 + 29 * 7},
+              {"txtCodice01", "Codice01", 221},
+              {"txtDesc02", "Descrizione02", 221 + 630 + 56},
               {"txtPrezzo30", "Prezzo30", 2531 + 29 * 11},
-              {"txtPercSconto01", "PercSconto01", 2861}, {"txtImporto30", "Importo30", 3071 + 29 * 11},
+              {"txtPercSconto01", "PercSconto01", 2861},
+              {"txtImporto30", "Importo30", 3071 + 29 * 11},
               {"chkEs30", "Esente30", 3401 + 29 * 3}};
   EXPECT_EQ(kDocumento.dimensione(), 3491 + 251);
   const std::vector<ui::Legame> legami = f->righe->legami(kDocumento);
   EXPECT_EQ(legami.size(), 7u * 30u);
   for (const auto& c : casi) {
     SCOPED_TRACE(c.controllo);
-    auto it = std::find_if(legami.begin(), legami.end(),
-                           [&](const ui::Legame& l) { return l.controllo == w(c.controllo); });
+    auto it =
+        std::find_if(legami.begin(), legami.end(), [&](const ui::Legame& l) { return l.controllo == w(c.controllo); });
     ASSERT_NE(it, legami.end());
     EXPECT_STREQ(kDocumento.nome(it->campo), c.campo);
     EXPECT_EQ(kDocumento.offset(it->campo), c.offset);
