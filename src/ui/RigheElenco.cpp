@@ -10,15 +10,17 @@
 namespace ui {
 
 namespace {
-constexpr int kPrefisso = 8;
+// The key holds the first sixteen characters: list lines often share their
+// first eight (codes with a common stem), rarely sixteen.
+constexpr int kPrefisso = 16;
 
-// The first eight characters as their ranks plus one, packed so that
-// comparing the numbers compares the characters; a missing character is 0,
-// which puts a shorter line first, as core::ConfrontaTesti does.
-quint64 Chiave(QByteArrayView r) {
+// Eight characters from da as their ranks plus one, packed so that comparing
+// the numbers compares the characters; a missing character is 0, which puts
+// a shorter line first, as core::ConfrontaTesti does.
+quint64 Otto(QByteArrayView r, qsizetype da) {
   const unsigned char* rango = core::RangoConfronto();
   quint64 k = 0;
-  for (int j = 0; j < kPrefisso; ++j)
+  for (qsizetype j = da; j < da + 8; ++j)
     k = (k << 8) | (j < r.size() ? quint64(rango[static_cast<unsigned char>(r[j])]) + 1 : 0);
   return k;
 }
@@ -45,29 +47,25 @@ void RigheElenco::aggiungi(QByteArrayView riga) {
     throw std::length_error("elenco troppo grande");
   dati_.append(riga);
   inizi_.push_back(quint32(dati_.size()));
-  if (chiavi_.size() == ordine_.size()) chiavi_.push_back(Chiave(riga));
+  if (chiavi_.size() == ordine_.size()) chiavi_.push_back({Otto(riga, 0), Otto(riga, 8)});
   ordine_.push_back(quint32(ordine_.size()));
 }
-
-quint64 RigheElenco::chiave(quint32 k) const { return k < chiavi_.size() ? chiavi_[k] : Chiave(memorizzata(k)); }
 
 void RigheElenco::aggiungi(const QString& riga) { aggiungi(core::ToWin1252(riga)); }
 
 void RigheElenco::ordina() {
-  struct Voce {
-    quint64 chiave;
-    quint32 k;
-  };
-  std::vector<Voce> voci(ordine_.size());
-  for (size_t i = 0; i < voci.size(); ++i) voci[i] = {chiave(ordine_[i]), ordine_[i]};
-  std::vector<quint64>().swap(chiavi_);
-  // Equal keys are rare (same first eight characters): only then are the rests compared.
-  std::sort(voci.begin(), voci.end(), [this](const Voce& a, const Voce& b) {
-    if (a.chiave != b.chiave) return a.chiave < b.chiave;
-    const int c = core::ConfrontaTesti(Oltre(memorizzata(a.k)), Oltre(memorizzata(b.k)));
-    return c != 0 ? c < 0 : a.k < b.k;
+  // Lines added after a sort have no key yet.
+  for (size_t k = chiavi_.size(); k < ordine_.size(); ++k) {
+    const QByteArrayView r = memorizzata(quint32(k));
+    chiavi_.push_back({Otto(r, 0), Otto(r, 8)});
+  }
+  // Equal keys are rare: only then are the rests compared.
+  std::sort(ordine_.begin(), ordine_.end(), [this](quint32 a, quint32 b) {
+    if (chiavi_[a] != chiavi_[b]) return chiavi_[a] < chiavi_[b];
+    const int c = core::ConfrontaTesti(Oltre(memorizzata(a)), Oltre(memorizzata(b)));
+    return c != 0 ? c < 0 : a < b;
   });
-  for (size_t i = 0; i < voci.size(); ++i) ordine_[i] = voci[i].k;
+  std::vector<Chiave>().swap(chiavi_);
 }
 
 int RigheElenco::posizione(QByteArrayView riga) const {
@@ -97,7 +95,7 @@ bool RigheElenco::contiene(int i, QByteArrayView ago) const { return core::Conti
 
 qsizetype RigheElenco::memoria() const {
   return dati_.capacity() + qsizetype((inizi_.capacity() + ordine_.capacity()) * sizeof(quint32) +
-                                      chiavi_.capacity() * sizeof(quint64));
+                                      chiavi_.capacity() * sizeof(Chiave));
 }
 
 }  // namespace ui

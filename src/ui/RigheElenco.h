@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -41,8 +42,8 @@ class RigheElenco {
   std::vector<quint32> ordine_;    // position shown -> stored line
   // The sort key of each stored line, taken as it is added; dropped once
   // sorted, the list then being complete.
-  std::vector<quint64> chiavi_;
-  quint64 chiave(quint32 k) const;
+  using Chiave = std::pair<quint64, quint64>;
+  std::vector<Chiave> chiavi_;
   QByteArrayView memorizzata(quint32 k) const {
     return QByteArrayView(dati_.constData() + inizi_[k], qsizetype(inizi_[k + 1] - inizi_[k]));
   }
