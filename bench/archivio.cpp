@@ -35,7 +35,14 @@
 #include "ui/Dialogs.h"
 #include "ui/Ricerca.h"
 
+#include "Misura.h"
+
 namespace {
+
+using misura::Adesso;
+using misura::Dipingi;
+using misura::LeggiGrezzo;
+using misura::Serie;
 
 using A = core::TSchedaArticolo;
 
@@ -49,10 +56,6 @@ class Risposte : public ui::Dialogs {
   QString apriFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   bool stampa(QWidget*, QPrinter&) override { return false; }
 };
-
-double Adesso() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // Resident memory now, in KB.
 long ResidenteKB() {
@@ -94,15 +97,6 @@ void CreaArchivio(const QString& path, int n) {
   f.write(blocco);
 }
 
-// The baseline: the whole file read in 4 MB blocks.
-void LeggiGrezzo(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) std::abort();
-  QByteArray buf(4 << 20, Qt::Uninitialized);
-  volatile qint64 somma = 0;
-  for (qint64 r; (r = f.read(buf.data(), buf.size())) > 0;) somma = somma + static_cast<unsigned char>(buf[0]) + r;
-}
-
 // The export's baseline: the file read raw and the export's bytes written
 // the same way the export writes them (temporary file, fsync, rename).
 void LeggiEScrivi(const QString& path, qint64 byteScritti) {
@@ -112,12 +106,6 @@ void LeggiEScrivi(const QString& path, qint64 byteScritti) {
   for (qint64 resto = byteScritti; resto > 0; resto -= blocco.size())
     f.scrivi(QByteArrayView(blocco).first(std::min<qint64>(resto, blocco.size())));
   f.conferma();
-}
-
-// What the user waits for ends when the screen is painted.
-void Dipingi(QWidget* w) {
-  QApplication::processEvents();
-  w->repaint();
 }
 
 // One operation: prepara opens what the user has before the action; azione
@@ -189,22 +177,6 @@ std::vector<Operazione> Operazioni(Contesto& c) {
        [&c] { c.esporta.reset(); }},
   };
 }
-
-struct Serie {
-  std::vector<double> v;
-  void add(double x) { v.push_back(x); }
-  double q(double p) const {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[size_t(p * double(s.size() - 1) + 0.5)];
-  }
-  QByteArray mmm(const char* formato) const {
-    if (v.empty()) return "-";
-    char buf[96];
-    std::snprintf(buf, sizeof buf, formato, q(0), q(0.5), q(1));
-    return buf;
-  }
-};
 
 // A fresh process: one run of the operation (or of the baseline) in a new
 // program, the screen created as the program creates it; prints the time

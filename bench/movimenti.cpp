@@ -31,7 +31,14 @@
 #include "movements/TrovaCarichi.h"
 #include "ui/Dialogs.h"
 
+#include "Misura.h"
+
 namespace {
+
+using misura::Adesso;
+using misura::Dipingi;
+using misura::LeggiGrezzo;
+using misura::Serie;
 
 using M = core::TSchedaMovimento;
 
@@ -44,10 +51,6 @@ class Silenzio : public ui::Dialogs {
   QString apriFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   bool stampa(QWidget*, QPrinter&) override { return false; }
 };
-
-double Adesso() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 void CreaAnno(const QString& path, int n) {
   const char* tipi[] = {"Pneumatici", "Cerchi", "Ricambi", "Accessori", "Lubrificanti"};
@@ -77,19 +80,6 @@ void CreaAnno(const QString& path, int n) {
     }
   }
   f.write(blocco);
-}
-
-void LeggiGrezzo(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) std::abort();
-  QByteArray buf(4 << 20, Qt::Uninitialized);
-  volatile qint64 somma = 0;
-  for (qint64 r; (r = f.read(buf.data(), buf.size())) > 0;) somma = somma + static_cast<unsigned char>(buf[0]) + r;
-}
-
-void Dipingi(QWidget* w) {
-  QApplication::processEvents();
-  w->repaint();
 }
 
 // The start-up instances the screens read: the editor with its year and the summary menu.
@@ -156,21 +146,6 @@ std::vector<Operazione> Operazioni() {
       {"riepilogo di un codice", "codice", riepilogo(QStringLiteral("art0001")), mostra},
   };
 }
-
-struct Serie {
-  std::vector<double> v;
-  double q(double p) const {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[size_t(p * double(s.size() - 1) + 0.5)];
-  }
-  QByteArray mmm(const char* formato) const {
-    if (v.empty()) return "-";
-    char buf[96];
-    std::snprintf(buf, sizeof buf, formato, q(0), q(0.5), q(1));
-    return buf;
-  }
-};
 
 int Figlio(const QString& chiave, const QString& path) {
   Silenzio s;
