@@ -5,8 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <cmath>
-#include <optional>
 
 #include "articles/DatiPneumatici.h"
 #include "articles/ExpMagazzino.h"
@@ -14,6 +12,7 @@
 #include "articles/Sottoscorta.h"
 #include "articles/StampaArticolo.h"
 #include "articles/TrovaMagazzino.h"
+#include "core/Calcoli.h"
 #include "core/Errori.h"
 #include "registries/TrovaFornitori.h"
 #include "core/SchedaArticolo.h"
@@ -101,32 +100,6 @@ const QString kZeroImporto = QStringLiteral("0,00");
 
 QString oPredefinito(const QString& testo, const QString& predefinito) {
   return core::Trim(testo).isEmpty() ? predefinito : testo;
-}
-
-// A computed amount: general number text, then two decimals.
-std::optional<QString> importoCalcolato(double v) {
-  if (!std::isfinite(v)) return std::nullopt;
-  return core::NormalizzaImporto(core::NumeroInTesto(v), 2, kZeroImporto, kZeroImporto);
-}
-
-std::optional<QString> prezzoConIva(const QString& prezzo, const QString& perc, const QString& conIva) {
-  double p = 0, r = 0, g = 0;
-  if (!core::TestoInNumero(prezzo, p) || !core::TestoInNumero(perc, r) || !core::TestoInNumero(conIva, g))
-    return std::nullopt;
-  return importoCalcolato(p + p * r / 100);
-}
-
-std::optional<QString> valoreMerce(const QString& costo, const QString& giacenza) {
-  double c = 0, q = 0;
-  if (!core::TestoInNumero(costo, c) || !core::TestoInNumero(giacenza, q)) return std::nullopt;
-  return importoCalcolato(c * q);
-}
-
-// Whole number as the save stores it; throws when the text is not a number.
-QString interoSalvato(const QString& testo) {
-  double v = 0;
-  if (!core::TestoInNumero(testo, v) || !std::isfinite(v)) throw core::ErroreConversione("not a number");
-  return core::NumeroInTesto(core::Arrotonda(v, 0) + 0.0);
 }
 
 QFrame* creaSezione(QWidget* parent, const QString& nome, const QString& titolo) {
@@ -412,7 +385,8 @@ void TfrmMagazzino::configuraEditore() {
   std::vector<QWidget*> catena;
   for (const auto& d : kCampi) {
     ui::Edit* e = this->*(d.edit);
-    c.campi.push_back({d.campo, e});
+    if (d.campo == A::Prezzo_con_Iva) c.campi.push_back({d.campo, e, true, kErroreCalcola, txtPrezzo_con_Iva});
+    else c.campi.push_back({d.campo, e, d.tipo != Tipo::Testo});
     catena.push_back(e);
     if (d.tipo == Tipo::Intero) c.predefiniti.push_back({e, kZero});
     if (d.tipo == Tipo::Importo) c.predefiniti.push_back({e, kZeroImporto});
@@ -438,7 +412,8 @@ void TfrmMagazzino::configuraEditore() {
   c.icone = ui::kIconeArticolo;
   c.lblPosizione = lblPosizione;
   c.panInfo = panInfo;
-  c.prepara = [this] { return preparaSalvataggio(); };
+  c.prepara = [this](ui::ValoriCalcolati& v) { return preparaSalvataggio(v); };
+  c.numeroTroppoLungo = {kErroreValoreSalva, txtCosto};
   namespace F = ui::FrasiSchede;
   c.suggerimenti = {
       {cmdNuovo, F::Nuovo},
@@ -565,7 +540,7 @@ void TfrmMagazzino::btnCalcolaClick() {
   vuotoA(txtPrezzo, kZeroImporto);
   vuotoA(txtPercIva, kZero);
   vuotoA(txtPrezzo_con_Iva, kZeroImporto);
-  if (auto r = prezzoConIva(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text())) {
+  if (auto r = core::PrezzoConIva(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text())) {
     txtPrezzo_con_Iva->setText(*r);
     return;
   }
@@ -582,7 +557,7 @@ void TfrmMagazzino::btnScorporaClick() {
   double r = 0, g = 0;
   if (core::TestoInNumero(txtPercIva->text(), r) && core::TestoInNumero(txtPrezzo_con_Iva->text(), g)) {
     // A rate of -100 divides by zero: that fails like a text that is not a number.
-    if (auto p = importoCalcolato(g * 100 / (r + 100))) {
+    if (auto p = core::PrezzoScorporato(txtPrezzo_con_Iva->text(), txtPercIva->text())) {
       txtPrezzo->setText(*p);
       txtPercIva->setText(core::NumeroInTesto(r));
       return;
@@ -599,7 +574,7 @@ void TfrmMagazzino::btnValoreClick() {
   vuotoA(txtCosto, kZeroImporto);
   vuotoA(txtGiacenza, kZero);
   vuotoA(txtValore, kZeroImporto);
-  if (auto v = valoreMerce(txtCosto->text(), txtGiacenza->text())) {
+  if (auto v = core::ValoreMerce(txtCosto->text(), txtGiacenza->text())) {
     txtValore->setText(*v);
     return;
   }
@@ -608,35 +583,29 @@ void TfrmMagazzino::btnValoreClick() {
   txtValore->setText(kZeroImporto);
 }
 
-// Everything is computed first and written only when all of it succeeded, so
-// a failed save leaves the fields as the user typed them.
-bool TfrmMagazzino::preparaSalvataggio() {
-  const QString giacenza = interoSalvato(oPredefinito(txtGiacenza->text(), kZero));
-  const QString sottoscorta = interoSalvato(oPredefinito(txtSottoscorta->text(), kZero));
+// The values are computed here and written by the editor only when the save
+// goes on, so a failed save leaves the fields as the user typed them.
+bool TfrmMagazzino::preparaSalvataggio(ui::ValoriCalcolati& v) {
+  const auto giacenza = core::GiacenzaIntera(oPredefinito(txtGiacenza->text(), kZero));
+  const auto sottoscorta = core::GiacenzaIntera(oPredefinito(txtSottoscorta->text(), kZero));
+  if (!giacenza || !sottoscorta) throw core::ErroreConversione("not a number");
   const QString percIva = oPredefinito(txtPercIva->text(), kZero);
   const QString costo = oPredefinito(txtCosto->text(), kZeroImporto);
   const QString prezzo = oPredefinito(txtPrezzo->text(), kZeroImporto);
-  // A result longer than its field would be stored cut, as a different number.
-  const int capacita = A::tracciato().capacita(A::Valore);
-  const auto conIva = prezzoConIva(prezzo, percIva, oPredefinito(txtPrezzo_con_Iva->text(), kZeroImporto));
-  if (!conIva || conIva->size() > capacita) {
+  const auto conIva = core::PrezzoConIva(prezzo, percIva, oPredefinito(txtPrezzo_con_Iva->text(), kZeroImporto));
+  if (!conIva) {
     ui::avviso(kErroreCalcola);
     txtPrezzo_con_Iva->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  const auto valore = valoreMerce(costo, giacenza);
-  if (!valore || valore->size() > capacita) {
+  const auto valore = core::ValoreMerce(costo, *giacenza);
+  if (!valore) {
     ui::avviso(kErroreValoreSalva);
     txtCosto->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  txtGiacenza->setText(giacenza);
-  txtSottoscorta->setText(sottoscorta);
-  txtPercIva->setText(percIva);
-  txtCosto->setText(costo);
-  txtPrezzo->setText(prezzo);
-  txtPrezzo_con_Iva->setText(*conIva);
-  txtValore->setText(*valore);
+  v = {{txtGiacenza, *giacenza}, {txtSottoscorta, *sottoscorta}, {txtPercIva, percIva},   {txtCosto, costo},
+       {txtPrezzo, prezzo},      {txtPrezzo_con_Iva, *conIva},    {txtValore, *valore}};
   return true;
 }
 

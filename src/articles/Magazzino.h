@@ -13,6 +13,8 @@ class TfrmMagazzino : public ui::Form {
  public:
   explicit TfrmMagazzino(QWidget* owner = nullptr);
   ~TfrmMagazzino() override;
+  // The editor that searches and lists load records through.
+  ui::Editore& editore() { return editore_; }
 
   // Edit fields, in Enter order.
   ui::Edit* txtCodice;
@@ -157,10 +159,7 @@ class TfrmMagazzino : public ui::Form {
   void creaControlli();
   void configuraEditore();
   void apriGiacenza(const QString& didascalia);
-  // Price with VAT / stock value; false when a number did not convert.
-  bool calcolaPrezzo();
-  bool calcolaValore();
-  bool preparaSalvataggio();
+  bool preparaSalvataggio(ui::ValoriCalcolati& v);
 
   ui::Editore editore_;
 };

@@ -71,41 +71,5 @@ void RigaArticoloCon(const ui::RecordGrezzo& r, QByteArray& s, QByteArrayView co
 void RigaArticolo(const ui::RecordGrezzo& r, QByteArray& riga) { RigaArticoloCon(r, riga, "  Costo: ", "  Note: ", A::Note); }
 
 void CaricaArticolo(TfrmMagazzino* f, const ui::RecordGrezzo& r, qint64 numero) {
-  if (!f) return;
-  const std::pair<QWidget*, int> campi[] = {
-      {f->txtCodice, A::Codice},
-      {f->txtTipologia, A::Tipologia},
-      {f->txtMarca, A::Marca},
-      {f->txtModello, A::Modello},
-      {f->txtAccessori, A::Accessori},
-      {f->txtDescrizione, A::Descrizione},
-      {f->txtFornitore, A::Fornitore},
-      {f->txtRecapiti, A::Recapiti},
-      {f->txtData, A::Data},
-      {f->txtCosto, A::Costo},
-      {f->txtValore, A::Valore},
-      {f->txtDocumento, A::Documento},
-      {f->txtOrdine, A::Ordine},
-      {f->txtPrezzo, A::Prezzo},
-      {f->txtPercIva, A::PercIva},
-      {f->txtPrezzo_con_Iva, A::Prezzo_con_Iva},
-      {f->txtCollocazione, A::Collocazione},
-      {f->txtGiacenza, A::Giacenza},
-      {f->txtSottoscorta, A::Sottoscorta},
-      {f->memConsumo, A::Altezza},
-      {f->memAderenza, A::Larghezza},
-      {f->memRumore, A::Lunghezza},
-      {f->memOnde, A::Scadenza},
-      {f->txtNote, A::Note},
-      {f->lblFile01, A::File01},
-      {f->lblFile02, A::File02},
-      {f->lblFile03, A::File03},
-      {f->lblDesc01, A::Desc01},
-      {f->lblDesc02, A::Desc02},
-      {f->lblDesc03, A::Desc03},
-      {f->lblCartella, A::Cartella},
-      {f->lblCartellaDesc, A::CartellaDesc},
-  };
-  for (const auto& [controllo, campo] : campi) ui::ScriviControllo(controllo, r.testo(campo));
-  f->lblPosizione->setText(QString::number(numero));
+  if (f) f->editore().mostra(r, numero);
 }

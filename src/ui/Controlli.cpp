@@ -1,6 +1,10 @@
 #include "ui/Controlli.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -388,6 +392,49 @@ QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome) {
   l->setObjectName(nome);
   l->hide();
   return l;
+}
+
+QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* b = new QPushButton(testo, parent);
+  b->setObjectName(nome);
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  return b;
+}
+
+namespace {
+const QString kSi = QStringLiteral("S\u00ec");
+const QString kNo = QStringLiteral("No");
+}  // namespace
+
+void ScriviControllo(QWidget* w, const QString& testo) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(testo);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(testo);
+  } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+    if (testo == kSi) c->setChecked(true);
+    else if (testo == kNo) c->setChecked(false);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    // Clearing the selection empties an editable box's text: set it again after.
+    const int i = c->findText(testo, Qt::MatchExactly);
+    c->setCurrentIndex(i);
+    if (i < 0 && c->isEditable()) c->setEditText(testo);
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+    p->setPlainText(testo);
+  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    t->setPlainText(testo);
+  }
+}
+
+QString LeggiControllo(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? kSi : kNo;
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+  if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+  return QString();
 }
 
 Comando::Comando(QWidget* parent, const QString& nome, const QString& didascalia, const QString& icona)

@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
+
+#include "ui/Guard.h"
 
 namespace ui {
 
@@ -138,6 +141,28 @@ CampoProvincia creaCampoProvincia(QWidget* parent, const QString& nomeCombo, con
 
 // A hidden label that carries a value between screens.
 QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome);
+
+// A push button that never takes part in Enter (no default, no auto-default).
+QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& testo);
+
+// The one writer of a value into a control, as loaders and editors show a
+// stored field: edits, labels, multi-line texts; an editable combo box keeps
+// the text when no list item matches; a check box is ticked by "Sì", cleared
+// by "No" and left as it is by anything else.
+void ScriviControllo(QWidget* w, const QString& testo);
+// The value of a control as it is stored (a check box as "Sì" / "No").
+QString LeggiControllo(QWidget* w);
+
+// Connects a user signal of s to the handler h of f; the handler runs inside guard().
+template <class S, class Segnale, class F>
+void collega(S* s, Segnale segnale, F* f, void (F::*h)()) {
+  QObject::connect(s, segnale, f, [f, h] { guard([&] { (f->*h)(); }); });
+}
+// A click of b runs h of f.
+template <class F>
+void collega(QAbstractButton* b, F* f, void (F::*h)()) {
+  collega(b, &QAbstractButton::clicked, f, h);
+}
 
 // A command picture button: picture with its caption, never takes the focus.
 class Comando : public QToolButton {

@@ -8,14 +8,12 @@
 #include <exception>
 
 #include "core/Errori.h"
+#include "core/Win1252.h"
 #include "ui/Controlli.h"
 
 namespace ui {
 
 namespace {
-const QString kSi = QStringLiteral("S\u00ec");
-const QString kNo = QStringLiteral("No");
-
 // lblPosizione as a record number; anything else is a conversion failure.
 qint64 numeroPosizione(const QString& testo) {
   bool ok = false;
@@ -44,28 +42,6 @@ class InvioCombo : public QObject {
   QPointer<QWidget> next_;
 };
 }  // namespace
-
-QString Editore::testo(QWidget* w) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? kSi : kNo;
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  return QString();
-}
-
-void Editore::impostaTesto(QWidget* w, const QString& t) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    e->setText(t);
-  } else if (auto* l = qobject_cast<QLabel*>(w)) {
-    l->setText(t);
-  } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-    // Only the two stored flags change the box; anything else leaves it as it was.
-    if (t == kSi) c->setChecked(true);
-    else if (t == kNo) c->setChecked(false);
-  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-    c->setEditText(t);
-  }
-}
 
 void Editore::configura(ConfigEditore c) {
   c_ = std::move(c);
@@ -104,8 +80,13 @@ bool Editore::conArchivio(Icona icona, const std::function<void(core::Archivio&)
 void Editore::notifica(Icona icona) { dialogs().notifica(icona, core::kMessaggioArchivio); }
 
 void Editore::mostra(const core::Scheda& s, qint64 numero) {
-  for (const auto& l : c_.campi) impostaTesto(l.controllo, s.leggi(l.campo));
+  for (const auto& l : c_.campi) ScriviControllo(l.controllo, s.leggi(l.campo));
   c_.lblPosizione->setText(QString::number(numero));
+}
+
+void Editore::mostra(const RecordGrezzo& r, qint64 numero) {
+  const core::Tracciato& t = r.tracciato();
+  mostra(core::Scheda(t, QByteArray(r.dati(), t.dimensione())), numero);
 }
 
 void Editore::carica(core::Archivio& a, qint64 numero) {
@@ -116,7 +97,7 @@ void Editore::carica(core::Archivio& a, qint64 numero) {
 
 core::Scheda Editore::componi() const {
   core::Scheda s(*c_.tracciato);
-  for (const auto& l : c_.campi) s.scrivi(l.campo, testo(l.controllo));
+  for (const auto& l : c_.campi) s.scrivi(l.campo, LeggiControllo(l.controllo));
   return s;
 }
 
@@ -185,33 +166,48 @@ void Editore::nuovo() {
   for (const auto& l : c_.campi) {
     if (auto* cb = qobject_cast<QCheckBox*>(l.controllo)) cb->setChecked(false);
     else if (auto* co = qobject_cast<QComboBox*>(l.controllo)) co->setCurrentIndex(-1);  // no item selected
-    impostaTesto(l.controllo, QString());
+    ScriviControllo(l.controllo, QString());
   }
-  for (const auto& [w, t] : c_.predefiniti) impostaTesto(w, t);
+  for (const auto& [w, t] : c_.predefiniti) ScriviControllo(w, t);
   c_.lblPosizione->clear();
   mettiFuoco(c_.primoCampo);
 }
 
+const Legame* Editore::numeroTagliato(const ValoriCalcolati& v) const {
+  for (const Legame& l : c_.campi) {
+    if (!l.numerico) continue;
+    QString testo = LeggiControllo(l.controllo);
+    for (const auto& [w, t] : v)
+      if (w == l.controllo) testo = t;
+    if (core::ToWin1252(core::Trim(testo)).size() > c_.tracciato->capacita(l.campo)) return &l;
+  }
+  return nullptr;
+}
+
 void Editore::salva() {
+  ValoriCalcolati valori;
   try {
     if (c_.primaDegliObbligatori && !c_.primaDegliObbligatori()) return;  // it has told the user why
-  } catch (const std::exception&) {
-    notifica(c_.icone.salva);
-    return;
-  }
-  for (const auto& o : c_.obbligatori) {
-    if (core::Trim(testo(o.controllo)).isEmpty()) {
-      avviso(o.messaggio);
-      mettiFuoco(o.fuoco ? o.fuoco : o.controllo);
-      return;
+    for (const auto& o : c_.obbligatori) {
+      if (core::Trim(LeggiControllo(o.controllo)).isEmpty()) {
+        avviso(o.messaggio);
+        mettiFuoco(o.fuoco ? o.fuoco : o.controllo);
+        return;
+      }
     }
-  }
-  try {
-    if (c_.prepara && !c_.prepara()) return;  // it has told the user why
+    if (c_.prepara && !c_.prepara(valori)) return;
   } catch (const std::exception&) {
     notifica(c_.icone.salva);
     return;
   }
+  // A number cut to its field would be stored as a different number.
+  if (const Legame* l = numeroTagliato(valori)) {
+    const bool proprio = !l->messaggio.isEmpty();
+    avviso(proprio ? l->messaggio : c_.numeroTroppoLungo.messaggio);
+    mettiFuoco(proprio ? l->fuoco : c_.numeroTroppoLungo.fuoco);
+    return;
+  }
+  for (const auto& [w, t] : valori) ScriviControllo(w, t);
   bool aggiornato = false;
   const bool ok = conArchivio(c_.icone.salva, [&](core::Archivio& a) {
     const core::Scheda s = componi();
@@ -225,7 +221,9 @@ void Editore::salva() {
       c_.lblPosizione->setText(QString::number(a.accoda(s)));
     }
   });
-  if (ok) informazione(aggiornato ? kSalvataggioAggiornato : kSalvataggioInserito);
+  if (!ok) return;
+  if (c_.dopoSalvataggio) c_.dopoSalvataggio();
+  informazione(aggiornato ? kSalvataggioAggiornato : kSalvataggioInserito);
 }
 
 void Editore::duplica() {
@@ -237,7 +235,7 @@ void Editore::duplica() {
     if (l) l->clear();
   for (QLabel* l : c_.desc)
     if (l) l->clear();
-  for (QWidget* w : c_.altriAllegati) impostaTesto(w, QString());
+  for (QWidget* w : c_.altriAllegati) ScriviControllo(w, QString());
   c_.lblPosizione->clear();
   if (!conArchivio(c_.icone.duplica, [](core::Archivio&) {})) return;
   mettiFuoco(c_.primoCampo);

@@ -6,20 +6,58 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "core/Archivio.h"
 #include "core/Testo.h"
 #include "ui/Dialogs.h"
+#include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
 
 namespace ui {
 
 // One record field and the control that shows it: a line edit, a hidden
-// label, a check box ("Sì" / "No") or an editable combo box.
+// label, a multi-line text, a check box ("Sì" / "No") or an editable combo box.
 struct Legame {
   int campo;
   QWidget* controllo;
+  // A number that must never be cut: a save whose value for this field is
+  // longer than the field is refused, with messaggio and fuoco (when given)
+  // or the editor's ConfigEditore::numeroTroppoLungo.
+  bool numerico = false;
+  QString messaggio = {};
+  QWidget* fuoco = nullptr;
+};
+
+// A refused save: the warning and the control that receives the focus.
+struct Rifiuto {
+  QString messaggio;
+  QWidget* fuoco = nullptr;
+};
+
+// Texts that a save's preparation computed for controls; written into them
+// only once every check has passed, so a refused save leaves the fields as typed.
+using ValoriCalcolati = std::vector<std::pair<QWidget*, QString>>;
+
+// The editor's own preparation of a save: fills the values it computed and
+// returns false when it stopped the save itself (with its own message);
+// throwing gives the archive-access message. A preparation that takes no
+// values writes its controls itself.
+class Preparazione {
+ public:
+  Preparazione() = default;
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&, ValoriCalcolati&>
+  Preparazione(F f) : f_(std::move(f)) {}
+  template <class F>
+    requires(std::is_invocable_r_v<bool, F&> && !std::is_invocable_r_v<bool, F&, ValoriCalcolati&>)
+  Preparazione(F f) : f_([g = std::move(f)](ValoriCalcolati&) mutable { return g(); }) {}
+  explicit operator bool() const { return bool(f_); }
+  bool operator()(ValoriCalcolati& v) const { return f_(v); }
+
+ private:
+  std::function<bool(ValoriCalcolati&)> f_;
 };
 
 // A field the save requires: empty after trimming stops the save with
@@ -88,10 +126,12 @@ struct ConfigEditore {
   // (check boxes cleared).
   std::vector<std::pair<QWidget*, QString>> predefiniti;
   QWidget* primoCampo = nullptr;           // focus after new and duplicate
-  std::vector<Obbligatorio> obbligatori;   // in the order the save tests them
-  // Runs first at every save, before the required fields. Returns false when
-  // it stopped the save itself (with its own message).
+  // The save, in steps: primaDegliObbligatori (the movement total, the
+  // document calculation: false when it stopped the save, throwing gives the
+  // archive-access message), the required fields in order, prepara, the
+  // refusal of numbers that would be cut, the write, then dopoSalvataggio.
   std::function<bool()> primaDegliObbligatori;
+  std::vector<Obbligatorio> obbligatori;   // in the order the save tests them
   QString chiave;                          // key word for the search and attachments screens
   // Attachment labels (none on the document editors); duplicate empties them
   // and the further labels in altriAllegati.
@@ -101,10 +141,9 @@ struct ConfigEditore {
   IconeArchivio icone = kIconeArticolo;
   QLabel* lblPosizione = nullptr;
   QLabel* panInfo = nullptr;
-  // Runs after the required fields and before the record is built. Returns
-  // false when it stopped the save itself (with its own message); throwing
-  // gives the archive-access message.
-  std::function<bool()> prepara;
+  Preparazione prepara;
+  Rifiuto numeroTroppoLungo;               // for the numeric Legami without their own
+  std::function<void()> dopoSalvataggio;   // after a stored record, before its notice
   std::vector<Suggerimento> suggerimenti;  // hint bar sentences
   std::vector<QWidget*> sfondo;            // background that empties the hint bar
   // Enter order; the last leads to the first. Edits and combo boxes; an
@@ -112,11 +151,6 @@ struct ConfigEditore {
   std::vector<QWidget*> catenaInvio;
 };
 
-// A screen for one use: shown modally, then destroyed.
-inline void mostraPerUso(Form* f) {
-  showModal(f);
-  delete f;
-}
 // The help window: title and paragraphs.
 template <class G>
 void mostraGuida(G* g, const QString& titolo, const QString& testo) {
@@ -139,8 +173,10 @@ class Editore {
   void salva();
   void duplica();
 
-  // Puts a record's fields into the controls and sets lblPosizione to numero.
+  // The one full load of a record: every bound field into its control, and
+  // lblPosizione set to numero. Searches and lists load through it.
   void mostra(const core::Scheda& s, qint64 numero);
+  void mostra(const RecordGrezzo& r, qint64 numero);
   // The record buffer filled from the controls.
   core::Scheda componi() const;
   void svuotaSuggerimento();
@@ -164,10 +200,6 @@ class Editore {
     mostraPerUso(f);
   }
 
-  // Text of a bound control (edit, label, combo; check box as "Sì"/"No").
-  static QString testo(QWidget* w);
-  static void impostaTesto(QWidget* w, const QString& t);
-
   // Runs f on the open archive (created when missing) and closes it; a failure
   // shows the archive message with icona and gives false. For an editor's own
   // commands over its file, such as a new document that takes the next number.
@@ -177,6 +209,8 @@ class Editore {
   void notifica(Icona icona);
   void carica(core::Archivio& a, qint64 numero);
   void mettiFuoco(QWidget* w);
+  // The first numeric field whose value would be cut, or null.
+  const Legame* numeroTagliato(const ValoriCalcolati& v) const;
 
   ConfigEditore c_;
 };

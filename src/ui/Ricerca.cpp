@@ -1,15 +1,11 @@
 #include "ui/Ricerca.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -190,14 +186,6 @@ bool TrovaInLista(ListaRecords* lista, const QString& testo, QString& ultima) {
   if (trovata >= 0) lista->seleziona(trovata);
   ultima = ago;
   return true;
-}
-
-QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* b = new QPushButton(testo, parent);
-  b->setObjectName(nome);
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
 }
 
 // ---- SchermoElenco
@@ -444,24 +432,6 @@ void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString&
     riga(r, r1252);
     if (core::Rifila(r1252) == cercata) carica(r, numero);
   });
-}
-
-void ScriviControllo(QWidget* w, const QString& testo) {
-  if (auto* e = qobject_cast<QLineEdit*>(w))
-    e->setText(testo);
-  else if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(testo);
-  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-    p->setPlainText(testo);
-  else if (auto* t = qobject_cast<QTextEdit*>(w))
-    t->setPlainText(testo);
-  else if (auto* c = qobject_cast<QComboBox*>(w))
-    c->setCurrentText(testo);
-}
-
-void ScriviFlag(QAbstractButton* box, int flag) {
-  if (flag == 1) box->setChecked(true);
-  if (flag == 0) box->setChecked(false);
 }
 
 }  // namespace ui

@@ -95,9 +95,6 @@ inline const QString kRigo02 = QStringLiteral(
     "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.");
 inline const QString kRigo03 = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
 
-// A push button that never takes part in Enter (no default, no auto-default).
-QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& testo);
-
 // What every list screen has: the find box, the list, print and close.
 class SchermoElenco : public Form {
   Q_OBJECT
@@ -212,10 +209,5 @@ class SchermoRicerca : public SchermoElenco {
 // Throws core::ErroreArchivio when the file cannot be read.
 void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo, const CostruisciRiga& riga,
                    const std::function<void(const RecordGrezzo&, qint64 numero)>& carica);
-
-// Copies text into a target control whatever its kind (edit, label, memo, combo).
-void ScriviControllo(QWidget* w, const QString& testo);
-// A flag: "Sì" ticks, "No" clears, anything else leaves the check box as it is.
-void ScriviFlag(QAbstractButton* box, int flag);
 
 }  // namespace ui

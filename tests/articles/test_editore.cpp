@@ -156,6 +156,57 @@ TEST_F(Editore, AStrayRecordNumberIsAnArchiveErrorNotACrash) {
   EXPECT_EQ(leggiFile("Prova.pro").size(), 34);
 }
 
+// The save in steps: the hook before the required fields, then the
+// preparation, whose values are checked against the numeric fields before any
+// of them reaches a control, then the write and the hook after it.
+TEST_F(Editore, SaveStepsRefuseANumberThatWouldBeCut) {
+  QStringList passi;
+  QString calcolato;
+  ui::ConfigEditore c = f.editore.config();
+  c.campi[2].numerico = true;  // Citta, 10 characters
+  c.numeroTroppoLungo = {"numero troppo lungo", f.txtNome};
+  c.primaDegliObbligatori = [&] { return passi.append("prima"), true; };
+  c.prepara = [&](ui::ValoriCalcolati& v) {
+    passi.append("prepara");
+    if (!calcolato.isEmpty()) v = {{f.txtCitta, calcolato}, {f.lblNascosto, "x"}};
+    return true;
+  };
+  c.dopoSalvataggio = [&] { passi.append("dopo"); };
+  f.editore.configura(std::move(c));
+  f.editore.nuovo();
+
+  f.editore.salva();  // no name
+  EXPECT_EQ(passi, QStringList{"prima"});
+  digita(f.txtNome, "Ugo");
+  calcolato = "12345678901";
+  fuoco(f.txtCitta);
+  f.editore.salva();
+  EXPECT_EQ(dlg.testi(), (QStringList{"manca il nome", "numero troppo lungo"}));
+  EXPECT_EQ(QApplication::focusWidget(), f.txtNome);
+  EXPECT_EQ(f.txtCitta->text(), "Roma");  // nothing computed was written
+  EXPECT_EQ(f.lblNascosto->text(), "");
+  EXPECT_FALSE(esisteFile("Prova.pro"));
+
+  calcolato.clear();  // a control's own text is checked as well
+  f.txtCitta->setText("  abcdefghijk ");
+  f.editore.salva();
+  EXPECT_EQ(dlg.testi().last(), "numero troppo lungo");
+  EXPECT_FALSE(esisteFile("Prova.pro"));
+
+  passi.clear();
+  calcolato = "1234567890";
+  f.editore.salva();
+  EXPECT_EQ(passi, (QStringList{"prima", "prepara", "dopo"}));
+  EXPECT_EQ(f.txtCitta->text(), "1234567890");
+  EXPECT_EQ(f.lblNascosto->text(), "x");
+  EXPECT_EQ(leggiFile("Prova.pro").mid(14, 11), QByteArray("\x0a" "1234567890"));
+  EXPECT_EQ(f.lblPosizione->text(), "1");
+
+  ui::Preparazione senzaValori = [] { return false; };  // a preparation that writes its controls itself
+  ui::ValoriCalcolati v;
+  EXPECT_FALSE(senzaValori(v));
+}
+
 TEST_F(Editore, EnterChainPassesThroughAComboAndWrapsAround) {
   fuoco(f.txtNome);
   premi(f.txtNome, Qt::Key_Return);

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -388,4 +391,41 @@ TEST_F(ControlliTest, ComboProvincia) {
   zt::fuoco(c);
   EXPECT_EQ(c->currentIndex(), -1);
   EXPECT_EQ(c->currentText(), "NA");
+}
+
+// The one writer of stored values into controls, as loaders and editors use it.
+TEST_F(ControlliTest, ScriviControlloPerOgniTipoDiControllo) {
+  QWidget w;
+  auto* edit = new ui::Edit(&w);
+  auto* memo = new QPlainTextEdit(&w);
+  auto* box = new QCheckBox(&w);
+  auto* combo = new QComboBox(&w);
+  combo->setEditable(true);
+  combo->addItems({"AG", "RM"});
+  auto* fisso = new QComboBox(&w);
+  fisso->addItems({"Uno", "Due"});
+
+  ui::ScriviControllo(edit, "testo lungo oltre ogni limite");
+  ui::ScriviControllo(memo, "riga 1\nriga 2");
+  EXPECT_EQ(ui::LeggiControllo(edit), "testo lungo oltre ogni limite");
+  EXPECT_EQ(ui::LeggiControllo(memo), "riga 1\nriga 2");
+
+  ui::ScriviControllo(combo, "RM");
+  EXPECT_EQ(combo->currentIndex(), 1);
+  ui::ScriviControllo(combo, "PZ");  // no item: the selection goes, the text stays
+  EXPECT_EQ(combo->currentIndex(), -1);
+  EXPECT_EQ(ui::LeggiControllo(combo), "PZ");
+  ui::ScriviControllo(fisso, "Due");
+  EXPECT_EQ(fisso->currentIndex(), 1);
+
+  const struct {
+    const char* valore;
+    bool prima, dopo;
+  } flag[] = {{"S\xc3\xac", false, true}, {"No", true, false}, {"Si", true, true}, {"", false, false}, {"X", true, true}};
+  for (const auto& f : flag) {
+    box->setChecked(f.prima);
+    ui::ScriviControllo(box, QString::fromUtf8(f.valore));
+    EXPECT_EQ(box->isChecked(), f.dopo) << f.valore;
+  }
+  EXPECT_EQ(ui::LeggiControllo(box), QString::fromUtf8("S\xc3\xac"));
 }

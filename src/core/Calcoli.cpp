@@ -1,0 +1,43 @@
+#include "core/Calcoli.h"
+
+#include <cmath>
+
+#include "core/Testo.h"
+
+namespace core {
+
+namespace {
+const QString kZeroImporto = QStringLiteral("0,00");
+
+// A computed amount: general number text, then two decimals.
+std::optional<QString> Importo(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  return NormalizzaImporto(NumeroInTesto(v), 2, kZeroImporto, kZeroImporto);
+}
+}  // namespace
+
+std::optional<QString> PrezzoConIva(const QString& prezzo, const QString& perc, const QString& conIva) {
+  double p = 0, r = 0, g = 0;
+  if (!TestoInNumero(prezzo, p) || !TestoInNumero(perc, r) || !TestoInNumero(conIva, g)) return std::nullopt;
+  return Importo(p + p * r / 100);
+}
+
+std::optional<QString> PrezzoScorporato(const QString& conIva, const QString& perc) {
+  double g = 0, r = 0;
+  if (!TestoInNumero(conIva, g) || !TestoInNumero(perc, r)) return std::nullopt;
+  return Importo(g * 100 / (r + 100));
+}
+
+std::optional<QString> ValoreMerce(const QString& costo, const QString& giacenza) {
+  double c = 0, q = 0;
+  if (!TestoInNumero(costo, c) || !TestoInNumero(giacenza, q)) return std::nullopt;
+  return Importo(c * q);
+}
+
+std::optional<QString> GiacenzaIntera(const QString& testo) {
+  double v = 0;
+  if (!TestoInNumero(testo, v) || !std::isfinite(v)) return std::nullopt;
+  return NumeroInTesto(Arrotonda(v, 0) + 0.0);  // + 0.0: no "-0"
+}
+
+}  // namespace core
