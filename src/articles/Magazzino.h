@@ -5,16 +5,15 @@
 #include <QPushButton>
 
 #include "ui/Controlli.h"
-#include "ui/Editore.h"
-#include "ui/Form.h"
+#include "ui/SchermoEditore.h"
 
-class TfrmMagazzino : public ui::Form {
+// The frame (browse bar, lblPosizione, panInfo, attachment labels, panContainer)
+// comes from ui::SchermoEditore.
+class TfrmMagazzino : public ui::SchermoEditore {
   Q_OBJECT
  public:
   explicit TfrmMagazzino(QWidget* owner = nullptr);
   ~TfrmMagazzino() override;
-  // The editor that searches and lists load records through.
-  ui::Editore& editore() { return editore_; }
 
   // Edit fields, in Enter order.
   ui::Edit* txtCodice;
@@ -60,22 +59,13 @@ class TfrmMagazzino : public ui::Form {
   QFrame* effCollocazione;
   QFrame* effNote;
 
-  // Hidden labels: measures, attachments, the (always empty) folder pair.
+  // Hidden labels: measures, the (always empty) folder pair.
   QLabel* memConsumo;
   QLabel* memAderenza;
   QLabel* memRumore;
   QLabel* memOnde;
-  QLabel* lblFile01;
-  QLabel* lblFile02;
-  QLabel* lblFile03;
-  QLabel* lblDesc01;
-  QLabel* lblDesc02;
-  QLabel* lblDesc03;
   QLabel* lblCartella;
   QLabel* lblCartellaDesc;
-
-  QLabel* lblPosizione;  // record number on screen, empty for a new card
-  QLabel* panInfo;       // hint bar
 
   // Commands.
   ui::Comando* cmdNuovo;
@@ -90,10 +80,6 @@ class TfrmMagazzino : public ui::Form {
   ui::Comando* cmdWeb;
   ui::Comando* cmdGuida;
   ui::Comando* cmdEsci;
-  ui::Comando* cmdPrimo;
-  ui::Comando* cmdIndietro;
-  ui::Comando* cmdAvanti;
-  ui::Comando* cmdUltimo;
 
   // Buttons of the card.
   QPushButton* btnAggiungi;
@@ -105,24 +91,14 @@ class TfrmMagazzino : public ui::Form {
   ui::Comando* impFornitore;
 
   // Background: moving the mouse over these empties the hint bar.
-  QWidget* panContainer;
   QFrame* shpContainer;
   QFrame* shpSezione01;
   QFrame* shpSezione02;
   QFrame* shpSezione03;
   QFrame* shpSezione04;
-  QFrame* panControlli;
-  QFrame* shpFrecce;
   QLabel* imgDecoro;
 
   // Command handlers.
-  void cmdPrimoClick();
-  void cmdIndietroClick();
-  void cmdAvantiClick();
-  void cmdUltimoClick();
-  void cmdNuovoClick();
-  void cmdSalvaClick();
-  void cmdDuplicaClick();
   void cmdFileClick();
   void cmdTrovaClick();
   void cmdEsportaClick();
@@ -130,7 +106,6 @@ class TfrmMagazzino : public ui::Form {
   void cmdStampaClick();
   void cmdPDFClick();
   void cmdGuidaClick();
-  void cmdEsciClick();
   void cmdWebClick();
   void btnCalcolaClick();
   void btnScorporaClick();
@@ -151,17 +126,13 @@ class TfrmMagazzino : public ui::Form {
 
  protected:
   void FormShow() override;
-  void FormClose() override;
-  void paintEvent(QPaintEvent* e) override;
 
  private:
-  void FormCreate();
   void creaControlli();
   void configuraEditore();
   void apriGiacenza(const QString& didascalia);
   bool preparaSalvataggio(ui::ValoriCalcolati& v);
-
-  ui::Editore editore_;
+  void prezziNonValidi(const QString& messaggio);
 };
 
 extern TfrmMagazzino* frmMagazzino;

@@ -40,4 +40,26 @@ std::optional<QString> GiacenzaIntera(const QString& testo) {
   return NumeroInTesto(Arrotonda(v, 0) + 0.0);  // + 0.0: no "-0"
 }
 
+ErroreArticolo RicalcolaArticolo(NumeriArticolo& n) {
+  const QString zero = QStringLiteral("0");
+  auto o = [](const QString& t, const QString& predefinito) { return Trim(t).isEmpty() ? predefinito : t; };
+  NumeriArticolo r;
+  const auto giacenza = GiacenzaIntera(o(n.giacenza, zero));
+  const auto sottoscorta = GiacenzaIntera(o(n.sottoscorta, zero));
+  if (!giacenza || !sottoscorta) return ErroreArticolo::NonNumero;
+  r.giacenza = *giacenza;
+  r.sottoscorta = *sottoscorta;
+  r.percIva = o(n.percIva, zero);
+  r.costo = o(n.costo, kZeroImporto);
+  r.prezzo = o(n.prezzo, kZeroImporto);
+  const auto conIva = PrezzoConIva(r.prezzo, r.percIva, o(n.prezzoConIva, kZeroImporto));
+  if (!conIva) return ErroreArticolo::PrezzoConIva;
+  const auto valore = ValoreMerce(r.costo, r.giacenza);
+  if (!valore) return ErroreArticolo::Valore;
+  r.prezzoConIva = *conIva;
+  r.valore = *valore;
+  n = r;
+  return ErroreArticolo::Nessuno;
+}
+
 }  // namespace core

@@ -18,4 +18,15 @@ std::optional<QString> ValoreMerce(const QString& costo, const QString& giacenza
 // general number text; nullopt when the text is not a number.
 std::optional<QString> GiacenzaIntera(const QString& testo);
 
+// The card's numbers as its save stores them.
+struct NumeriArticolo {
+  QString giacenza, sottoscorta, percIva, costo, valore, prezzo, prezzoConIva;
+};
+enum class ErroreArticolo { Nessuno, NonNumero, PrezzoConIva, Valore };
+// Empty fields take their defaults ("0", "0,00"), stock and warning level
+// become whole numbers, the price with VAT and the stock value are computed
+// again; cost, price and rate keep their text. On an error (a stock that is
+// not a number, a price or a value that cannot be computed) n is left as it was.
+ErroreArticolo RicalcolaArticolo(NumeriArticolo& n);
+
 }  // namespace core

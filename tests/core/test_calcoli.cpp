@@ -54,3 +54,28 @@ TEST(Calcoli, GiacenzaIntera) {
     else EXPECT_FALSE(r) << c.testo;
   }
 }
+
+TEST(Calcoli, RicalcolaArticoloPerIlSalvataggio) {
+  NumeriArticolo n{"2,5", "", "", "1,5", "99", "10", ""};
+  EXPECT_EQ(RicalcolaArticolo(n), ErroreArticolo::Nessuno);
+  const NumeriArticolo atteso{"3", "0", "0", "1,5", "4,50", "10", "10,00"};
+  for (auto m : {&NumeriArticolo::giacenza, &NumeriArticolo::sottoscorta, &NumeriArticolo::percIva,
+                 &NumeriArticolo::costo, &NumeriArticolo::valore, &NumeriArticolo::prezzo,
+                 &NumeriArticolo::prezzoConIva})
+    EXPECT_EQ(n.*m, atteso.*m);
+
+  const struct {
+    NumeriArticolo n;
+    ErroreArticolo errore;
+  } casi[] = {
+      {{"abc", "0", "0", "1", "", "1", ""}, ErroreArticolo::NonNumero},
+      {{"1", "1.5", "0", "1", "", "1", ""}, ErroreArticolo::NonNumero},
+      {{"1", "0", "0", "1", "", "1,2,3", ""}, ErroreArticolo::PrezzoConIva},
+      {{"1", "0", "0", "1,2,3", "", "1", ""}, ErroreArticolo::Valore},
+  };
+  for (const auto& c : casi) {
+    NumeriArticolo n = c.n;
+    EXPECT_EQ(RicalcolaArticolo(n), c.errore) << c.n.giacenza.toStdString();
+    EXPECT_EQ(n.giacenza, c.n.giacenza);  // left as it was
+  }
+}

@@ -1,0 +1,32 @@
+#include "ui/Stile.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace ui::stile {
+
+QString riquadro(const QString& nome, int opacita) {
+  return QStringLiteral("QFrame#%1 { background: rgba(255,255,255,%2); border: 1px solid %3; border-radius: 6px; }")
+      .arg(nome)
+      .arg(opacita)
+      .arg(kBordo);
+}
+
+QString barraSuggerimenti() {
+  return QStringLiteral(
+             "QLabel#panInfo { background: white; border: 1px solid %1; border-radius: 4px; padding: 2px 8px; }")
+      .arg(kBordo);
+}
+
+QString titoloFinestra() { return QStringLiteral("color: white; font-size: 20pt; font-weight: bold;"); }
+
+QString titoloSezione() { return QStringLiteral("color: %1; font-weight: bold;").arg(kTitolo); }
+
+void sfondoSfumato(QPainter& p, const QRect& r) {
+  QLinearGradient g(0, r.top(), 0, r.bottom());
+  g.setColorAt(0, kSfumaturaAlto);
+  g.setColorAt(1, kSfumaturaBasso);
+  p.fillRect(r, g);
+}
+
+}  // namespace ui::stile
