@@ -11,6 +11,7 @@
 
 #include "core/Archivio.h"
 #include "core/Testo.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
@@ -199,6 +200,10 @@ class Editore {
     f->txtDesc03->setText(core::Trim(c_.desc[2]->text()));
     mostraPerUso(f);
   }
+
+  // The control writer and reader of ui/Controlli, under the editor's names.
+  static QString testo(QWidget* w) { return LeggiControllo(w); }
+  static void impostaTesto(QWidget* w, const QString& t) { ScriviControllo(w, t); }
 
   // Runs f on the open archive (created when missing) and closes it; a failure
   // shows the archive message with icona and gives false. For an editor's own
