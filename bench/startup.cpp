@@ -2,7 +2,8 @@
 // window painted (first showing included), against a process that only shows
 // a bare Qt window of the same size on the same display. Pairs of fresh
 // processes alternate in one run; prints min/median/max of both, the ratio of
-// the medians and the milliseconds over the bare window, then how long the
+// the medians and the milliseconds over the bare window, the processor time
+// each spent until painted (steady when the machine is busy), then how long the
 // remaining start-up instances take in the idle turns and the longest turn
 // (the worst wait of a key typed meanwhile).
 //
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,13 @@ using Orologio = std::chrono::steady_clock;
 // ------------------------------------------------------------ child processes
 
 int canale = -1;  // the pipe to the parent
+
+// The processor time of the whole process so far, all threads, in ms.
+double Processore() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void Invia(const std::string& riga) {
   const std::string r = riga + "\n";
@@ -66,7 +75,7 @@ int Finestra(int argc, char** argv) {
   QWidget w;
   w.resize(400, 290);
   Dipinta d(&w, [] {
-    Invia("dipinta");
+    Invia("dipinta " + std::to_string(Processore()));
     std::_Exit(0);
   });
   w.show();
@@ -96,7 +105,7 @@ int Programma(int argc, char** argv) {
   std::unique_ptr<Dipinta> d;
   return app::Programma(argc, argv, [&d] {
     d = std::make_unique<Dipinta>(frmPassword, [] {
-      Invia("dipinta");
+      Invia("dipinta " + std::to_string(Processore()));
       MisuraTurni();
     });
   });
@@ -106,6 +115,7 @@ int Programma(int argc, char** argv) {
 
 struct Esito {
   double ms = 0;         // start to painted
+  double cpu = 0;        // processor time until then
   double createMs = -1;  // painted to every instance created
   double turnoMs = -1;   // longest turn meanwhile
 };
@@ -139,6 +149,7 @@ bool Esegui(const char* self, const char* modo, Esito& e) {
   close(p[0]);
   int stato = 0;
   waitpid(pid, &stato, 0);
+  std::sscanf(letto.c_str(), "dipinta %lf", &e.cpu);
   long long tutto = 0, turno = 0;
   const auto pos = letto.find("create ");
   if (pos != std::string::npos && std::sscanf(letto.c_str() + pos, "create %lld %lld", &tutto, &turno) == 2) {
@@ -182,7 +193,7 @@ int main(int argc, char** argv) {
   if (n <= 0) return 2;
   self[n] = 0;
 
-  std::vector<double> base, zoz, create, turni;
+  std::vector<double> base, zoz, cpuBase, cpuZoz, create, turni;
   for (int i = 0; i < coppie; ++i) {
     Esito b, z;
     // Alternating which goes first, so neither always meets warmer caches.
@@ -194,6 +205,8 @@ int main(int argc, char** argv) {
     }
     base.push_back(b.ms);
     zoz.push_back(z.ms);
+    cpuBase.push_back(b.cpu);
+    cpuZoz.push_back(z.cpu);
     if (z.createMs >= 0) {
       create.push_back(z.createMs);
       turni.push_back(z.turnoMs);
@@ -204,6 +217,9 @@ int main(int argc, char** argv) {
   Stampa("login window:", zoz);
   const double mb = Riassumi(base).med, mz = Riassumi(zoz).med;
   std::printf("ratio of medians: %.3f   over the bare window: %+.2f ms\n", mz / mb, mz - mb);
+  // What the processes spent, all threads: it tells a busy machine from a slow start.
+  Stampa("processor time, bare window:", cpuBase);
+  Stampa("processor time, login window:", cpuZoz);
   if (!create.empty()) {
     Stampa("then every instance created:", create);
     Stampa("longest idle turn meanwhile:", turni);
