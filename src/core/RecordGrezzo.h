@@ -2,6 +2,7 @@
 // The one decoder of stored records, and the scan of a whole record file for a
 // list, a search or an export: the file is read in large blocks and fields are
 // decoded in place, only when asked for.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
@@ -49,5 +50,21 @@ void ScorriArchivio(const QString& path, const Tracciato& t,
 // storage once per block.
 void ScorriBlocchi(const QString& path, const Tracciato& t,
                    const std::function<void(const char* dati, qint64 n, qint64 primo)>& fn);
+
+// Line builders over stored (trimmed) Windows-1252 bytes.
+inline void Accoda(QByteArray& riga, QByteArrayView testo) { riga.append(testo); }
+// Incolonna of a stored field: cut or padded with blanks to n characters.
+void AccodaColonna(QByteArray& riga, QByteArrayView testo, int n);
+// The column of two fields: first, one blank, second, cut or padded to n
+// characters without trimming again.
+void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView secondo, int n);
+
+// A search criterion over a record: its caption (UTF-8), the name of its
+// controls without their prefix (txt..., eff...) and the field it looks in.
+struct CriterioCampo {
+  const char* didascalia;
+  const char* nome;
+  int campo;
+};
 
 }  // namespace core

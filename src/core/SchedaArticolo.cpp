@@ -53,4 +53,22 @@ NuovaGiacenza RiscriviGiacenza(const QString& path, qint64 numero, double delta)
   return n;
 }
 
+void RigaArticoloCon(const RecordGrezzo& r, QByteArray& s, QByteArrayView costo, QByteArrayView etichettaUltimo,
+                     int ultimo) {
+  using A = TSchedaArticolo;
+  AccodaColonna(s, r.testo1252(A::Codice), 30);
+  s += "  ";
+  AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
+  s += costo;
+  AccodaColonna(s, r.testo1252(A::Costo), 12);
+  s += "  Giacenza: ";
+  AccodaColonna(s, r.testo1252(A::Giacenza), 12);
+  s += etichettaUltimo;
+  Accoda(s, r.testo1252(ultimo));
+}
+
+void RigaArticolo(const RecordGrezzo& r, QByteArray& riga) {
+  RigaArticoloCon(r, riga, "  Costo: ", "  Note: ", TSchedaArticolo::Note);
+}
+
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 // The article card, the records of Magazzino.pro (4874 bytes).
 #include "core/Archivio.h"
+#include "core/RecordGrezzo.h"
 
 namespace core {
 
@@ -17,6 +18,28 @@ struct TSchedaArticolo {
 };
 
 inline QString FileMagazzino();  // program folder + "Magazzino.pro"
+
+// The criteria of the article search and of the article pickers, in screen order.
+inline constexpr CriterioCampo kCriteriArticolo[] = {
+    {"Codice articolo:", "Codice", TSchedaArticolo::Codice},
+    {"Tipologia:", "Tipologia", TSchedaArticolo::Tipologia},
+    {"Marca:", "Marca", TSchedaArticolo::Marca},
+    {"Modello:", "Modello", TSchedaArticolo::Modello},
+    {"Descrizione:", "Descrizione", TSchedaArticolo::Descrizione},
+    {"Accessori:", "Accessori", TSchedaArticolo::Accessori},
+    {"Fornitore:", "Fornitore", TSchedaArticolo::Fornitore},
+    {"Estremi documento di acquisto:", "Documento", TSchedaArticolo::Documento},
+    {"Collocazione in magazzino:", "Collocazione", TSchedaArticolo::Collocazione},
+    {"Note:", "Note", TSchedaArticolo::Note},
+};
+
+// The article line of the search and the low-stock list.
+void RigaArticolo(const RecordGrezzo& r, QByteArray& riga);
+// The article columns (code, brand and model, cost, stock) with the cost's
+// label, then the label and the trimmed text of the last field (the inventory
+// ends on the value, the article line on the note). Labels are Windows-1252.
+void RigaArticoloCon(const RecordGrezzo& r, QByteArray& riga, QByteArrayView costo, QByteArrayView etichettaUltimo,
+                     int ultimo);
 
 // Stock rewrite of the article pickers: reads record numero (1-based) whole,
 // adds delta to Giacenza (general number text, not rounded), sets Valore to

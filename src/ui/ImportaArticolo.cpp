@@ -18,20 +18,7 @@ DescrizioneRicerca Ricerca() {
   d.caption = QStringLiteral(" Importa articoli da magazzino");
   d.archivio = [] { return core::FileMagazzino(); };
   d.tracciato = &A::tracciato();
-  auto c = [](const char* did, const char* nome, int campo) {
-    return CriterioRicerca{QString::fromUtf8(did), QStringLiteral("txt") + QLatin1String(nome),
-                           QStringLiteral("eff") + QLatin1String(nome), campo};
-  };
-  d.criteri = {c("Codice articolo:", "Codice", A::Codice),
-               c("Tipologia:", "Tipologia", A::Tipologia),
-               c("Marca:", "Marca", A::Marca),
-               c("Modello:", "Modello", A::Modello),
-               c("Descrizione:", "Descrizione", A::Descrizione),
-               c("Accessori:", "Accessori", A::Accessori),
-               c("Fornitore:", "Fornitore", A::Fornitore),
-               c("Estremi documento di acquisto:", "Documento", A::Documento),
-               c("Collocazione in magazzino:", "Collocazione", A::Collocazione),
-               c("Note:", "Note", A::Note)};
+  d.criteri = Criteri(core::kCriteriArticolo);
   d.riga = RigaImportaArticolo;
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo articoli in magazzino");
@@ -110,9 +97,8 @@ SchermoImportaArticolo::SchermoImportaArticolo(QWidget* owner, DescrizioneImport
   importa->addStretch(1);
   importa->addWidget(btnAggiorna);
   importa->addWidget(btnNonAggiornare);
-  auto* v = static_cast<QVBoxLayout*>(panContainer->layout());
-  v->insertLayout(v->count() - 1, articolo);
-  v->insertLayout(v->count() - 1, importa);
+  pannelloRisultato->addLayout(articolo);
+  pannelloRisultato->addLayout(importa);
 
   connect(lstRecords, &QListView::clicked, this, [this] { guard([this] { lstRecordsClick(); }); });
   connect(btnValore, &QPushButton::clicked, this, [this] { guard([this] { btnValoreClick(); }); });

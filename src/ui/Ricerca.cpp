@@ -276,6 +276,15 @@ int CriteriSoddisfatti(const std::vector<QByteArray>& aghi, const std::vector<in
   return n;
 }
 
+std::vector<CriterioRicerca> Criteri(std::span<const core::CriterioCampo> tabella) {
+  std::vector<CriterioRicerca> c;
+  for (const core::CriterioCampo& v : tabella) {
+    const QString nome = QString::fromLatin1(v.nome);
+    c.push_back({QString::fromUtf8(v.didascalia), QStringLiteral("txt") + nome, QStringLiteral("eff") + nome, v.campo});
+  }
+  return c;
+}
+
 SchermoRicerca::SchermoRicerca(QWidget* owner, DescrizioneRicerca d) : SchermoElenco(owner), d_(std::move(d)) {
   setCaption(d_.caption);
   setDimensioneFissa(862, 560);
@@ -347,6 +356,8 @@ SchermoRicerca::SchermoRicerca(QWidget* owner, DescrizioneRicerca d) : SchermoEl
   auto* risultati = new QVBoxLayout(panContainer);
   disponiTrova(risultati);
   risultati->addWidget(lblRigo03);
+  pannelloRisultato = new QVBoxLayout;
+  risultati->addLayout(pannelloRisultato);
   auto* basso = new QHBoxLayout;
   basso->addWidget(lblTrovate, 1);
   basso->addWidget(btnStampa);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "core/Archivio.h"
@@ -142,6 +143,9 @@ struct CriterioRicerca {
   int campo;
 };
 
+// The criteria of a table of core::CriterioCampo (txt and eff + nome).
+std::vector<CriterioRicerca> Criteri(std::span<const core::CriterioCampo> tabella);
+
 // What a member search supplies.
 struct DescrizioneRicerca {
   QString caption;
@@ -187,6 +191,10 @@ class SchermoRicerca : public SchermoElenco {
   QLabel* lblRigo04;
   QLabel* lblRigo05;
   QLabel* lblRigo06;
+  // Rows that a picker or a lookup adds to the result panel (selected record,
+  // quantity, import buttons), between the list and the count; its widgets go
+  // into panContainer.
+  QVBoxLayout* pannelloRisultato;
 
   void btnCercaMouseDown();
   void btnCercaClick();
