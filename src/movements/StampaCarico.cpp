@@ -88,6 +88,7 @@ StampaMovimento::StampaMovimento(const LatoMovimento& lato, QWidget* owner) : ui
   setCaption(QStringLiteral(" Stampa scheda"));
   setDimensioneFissa(364, 287);
   setSenzaChiusura(true);
+  setCentratura(ui::Centratura::Chiamante);  // on the editor
   auto* testo = new QLabel(QStringLiteral("Premere Stampa per stampare la scheda corrente."), this);
   testo->setWordWrap(true);
   btnAnnulla = ui::creaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
