@@ -24,6 +24,7 @@
 #include "shell/PartitaIva.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
+#include "ui/RigheDocumento.h"
 
 TfrmDDT* frmDDT = nullptr;
 
@@ -353,98 +354,59 @@ void TfrmDDT::creaControlli() {
   testa->addWidget(panCliente, 4);
   testa->addWidget(panNumFattura, 2);
 
-  // Row pages: all six in one cell, one visible at a time.
-  auto* pagine = new QGridLayout;
-  const char* colonne[] = {"Quant.", "Codice articolo:", "Descrizione:", "Prezzo:", "% Sc.", "Importo tot.", "Es."};
-  for (int p = 0; p < kPagine; ++p) {
-    const QString X(QChar('A' + p));
-    QFrame* pg = Riquadro(panContainer, QStringLiteral("grpPage") + Due(p + 1), QStringLiteral("background: white;"));
-    grpPage[size_t(p)] = pg;
-    auto* g = new QGridLayout(pg);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setVerticalSpacing(2);
-    imgIndietro[size_t(p)] = new ui::Comando(pg, QStringLiteral("imgIndietro_") + X, QString(), QStringLiteral("indietro"));
-    imgAvanti[size_t(p)] = new ui::Comando(pg, QStringLiteral("imgAvanti_") + X, QString(), QStringLiteral("avanti"));
-    auto* titolo = new QLabel(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), pg);
-    titolo->setObjectName(QStringLiteral("titProdotti_") + X);
-    titolo->setAlignment(Qt::AlignCenter);
-    titolo->setMouseTracking(true);
-    titolo->setStyleSheet(QStringLiteral("background: #1E4BB4; color: white; font-weight: bold; padding: 4px;"));
-    auto* capo = new QHBoxLayout;
-    capo->addWidget(imgIndietro[size_t(p)]);
-    capo->addWidget(titolo, 1);
-    capo->addWidget(imgAvanti[size_t(p)]);
-    g->addLayout(capo, 0, 0, 1, 9);
-    for (int c = 0; c < 7; ++c)
-      g->addWidget(Titolo(pg, QStringLiteral("tit%1_%2").arg(c).arg(X), QString::fromUtf8(colonne[c])), 1, c + 1);
-    if (p > 0) pg->hide();
-    pagine->addWidget(pg, 0, 0);
+  // Item rows: thirty rows on six pages of five, from the column table.
+  const QString esente = QStringLiteral("Contrassegna come articolo esente da IVA.");
+  const QString importa = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+  using C = ui::ColonnaRighe;
+  std::vector<C> tabella{
+      {"txtQuant", C::Testo, "Quant", QStringLiteral("Quant."), 54, 6, ui::Filtro::CifreVirgola, Qt::AlignHCenter},
+      {"txtCodice", C::Testo, "Codice", QStringLiteral("Codice articolo:"), 142, 20},
+      {"txtDesc", C::Testo, "Descrizione", QStringLiteral("Descrizione:"), 300, 55},
+      {"txtPrezzo", C::Testo, "Prezzo", QStringLiteral("Prezzo:"), 108, 10, ui::Filtro::CifreVirgola, Qt::AlignRight},
+      {"txtPercSconto", C::Testo, "PercSconto", QStringLiteral("% Sc."), 54, 6, ui::Filtro::CifreVirgola,
+       Qt::AlignHCenter},
+      {"txtImporto", C::Importo, "Importo", QStringLiteral("Importo tot."), 108, 0, ui::Filtro::Nessuno, Qt::AlignRight},
+      {"chkEs", C::Spunta, "Esente", QStringLiteral("Es."), 26, 0, ui::Filtro::Nessuno, Qt::AlignLeft, false, true,
+       esente},
+      {"impMag", C::Pulsante, nullptr, QString(), 22, 0, ui::Filtro::Nessuno, Qt::AlignLeft, false, false, importa,
+       QStringLiteral("avanti")},
+  };
+  righe_ = new ui::RigheDocumento(
+      panContainer, std::move(tabella),
+      ui::RigheDocumento::Testi{QStringLiteral("Visualizza i prossimi cinque articoli."),
+                                QStringLiteral("Visualizza i cinque articoli precedenti."),
+                                QStringLiteral("PRODOTTI E SERVIZI FORNITI")});
+  for (int k = 1; k <= kRighe; ++k) {
+    const size_t i = size_t(k - 1);
+    txtQuant[i] = righe_->edit(0, k);
+    txtCodice[i] = righe_->edit(1, k);
+    txtDesc[i] = righe_->edit(2, k);
+    txtPrezzo[i] = righe_->edit(3, k);
+    txtPercSconto[i] = righe_->edit(4, k);
+    txtImporto[i] = righe_->etichetta(5, k);
+    chkEs[i] = righe_->spunta(6, k);
+    impMag[i] = righe_->pulsante(7, k);
+    lblNum[i] = righe_->numero(k);
+    // Labels let the pointer through to what lies beneath.
+    txtImporto[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblNum[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  for (int k = 0; k < kRighe; ++k) {
-    QFrame* pg = grpPage[size_t(k / 5)];
-    auto* g = static_cast<QGridLayout*>(pg->layout());
-    const int r = 2 + k % 5;
-    const QString nn = Due(k + 1);
-    lblNum[size_t(k)] = new QLabel(QStringLiteral("%1.").arg(k + 1), pg);
-    lblNum[size_t(k)]->setObjectName(QStringLiteral("lblNum") + nn);
-    lblNum[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblNum[size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblNum[size_t(k)]->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
-    g->addWidget(lblNum[size_t(k)], r, 0);
-    ui::Campo q = campo(pg, QStringLiteral("Quant") + nn, 6, 54);
-    ui::Campo cod = campo(pg, QStringLiteral("Codice") + nn, 20, 142);
-    ui::Campo desc = campo(pg, QStringLiteral("Desc") + nn, 55);
-    ui::Campo pr = campo(pg, QStringLiteral("Prezzo") + nn, 10, 108);
-    ui::Campo sc = campo(pg, QStringLiteral("PercSconto") + nn, 6, 54);
-    txtQuant[size_t(k)] = q.edit;
-    txtCodice[size_t(k)] = cod.edit;
-    txtDesc[size_t(k)] = desc.edit;
-    txtPrezzo[size_t(k)] = pr.edit;
-    txtPercSconto[size_t(k)] = sc.edit;
-    q.edit->setAlignment(Qt::AlignCenter);
-    sc.edit->setAlignment(Qt::AlignCenter);
-    pr.edit->setAlignment(Qt::AlignRight);
-    for (ui::Edit* e : {q.edit, pr.edit, sc.edit}) {
-      e->setFiltro(ui::Filtro::CifreVirgola);
-      e->setTabNelCampo(false);
-    }
-    QFrame* shp = Riquadro(pg, QStringLiteral("shpImporto") + nn, QStringLiteral("background: #FDF1DA;"));
-    shp->setFixedWidth(108);
-    txtImporto[size_t(k)] = new QLabel(QStringLiteral("0,00"), shp);
-    txtImporto[size_t(k)]->setObjectName(QStringLiteral("txtImporto") + nn);
-    txtImporto[size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtImporto[size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    txtImporto[size_t(k)]->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    auto* hi = new QHBoxLayout(shp);
-    hi->setContentsMargins(4, 0, 4, 0);
-    hi->addWidget(txtImporto[size_t(k)]);
-    chkEs[size_t(k)] = new QCheckBox(pg);
-    chkEs[size_t(k)]->setObjectName(QStringLiteral("chkEs") + nn);
-    impMag[size_t(k)] = piccolo(pg, qPrintable(QStringLiteral("impMag") + nn), "avanti");
-    int c = 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{q.holder, cod.holder, desc.holder, pr.holder, sc.holder, shp,
-                                                      chkEs[size_t(k)], impMag[size_t(k)]})
-      g->addWidget(w, r, c++);
+  for (int c = 0; c < righe_->colonne(); ++c)
+    for (int p = 1; p <= kPagine; ++p)
+      if (QLabel* t = righe_->titolo(c, p)) t->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (int p = 1; p <= kPagine; ++p) {
+    grpPage[size_t(p - 1)] = righe_->pagina(p);
+    imgAvanti[size_t(p - 1)] = righe_->avanti(p);
+    imgIndietro[size_t(p - 1)] = righe_->indietro(p);
   }
-  // Tab runs row by row; on the first page the exempt boxes of rows 4 and 5 come last.
-  for (int p = 0; p < kPagine; ++p) {
-    QWidget* prima = nullptr;
-    auto accoda = [&prima, this](QWidget* w) {
-      if (prima) setTabOrder(prima, w);
-      prima = w;
-    };
-    for (int j = 0; j < 5; ++j) {
-      const size_t k = size_t(p * 5 + j);
-      for (QWidget* w : std::initializer_list<QWidget*>{txtQuant[k], txtCodice[k], txtDesc[k], txtPrezzo[k],
-                                                        txtPercSconto[k]})
-        accoda(w);
-      if (p != 0 || j < 3) accoda(chkEs[k]);
-    }
-    if (p == 0) {
-      accoda(chkEs[3]);
-      accoda(chkEs[4]);
-    }
-  }
+  // On the first page the exempt boxes of rows 4 and 5 come last in Tab order.
+  setTabOrder(txtPercSconto[4], chkEs[3]);
+  setTabOrder(chkEs[3], chkEs[4]);
+  setTabOrder(txtPercSconto[2], chkEs[2]);
+  setTabOrder(chkEs[2], txtQuant[3]);
+  setTabOrder(txtPercSconto[3], txtQuant[4]);
+  auto* pagine = new QVBoxLayout;
+  pagine->addWidget(righe_->pagine());
 
   // Totals band.
   auto totale = [&](const char* nome, int larghezza = 121) {
@@ -558,8 +520,6 @@ void TfrmDDT::creaControlli() {
   txtProvCliente->setSvuotaAlFuoco(true);
 
   // Hint bar and its background.
-  const QString esente = QStringLiteral("Contrassegna come articolo esente da IVA.");
-  const QString importa = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
   std::vector<ui::Suggerimento> s{
       {btnCancDitta, QStringLiteral("Cancella i dati della Ditta emittente.")},
       {btnLogo, QStringLiteral("Carica il logo della Ditta emittente.")},
@@ -588,14 +548,7 @@ void TfrmDDT::creaControlli() {
       {cmdDatiTrasporto, QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.")},
       {chkSaldata, QStringLiteral("Contrassegna come Documento di Trasporto in sospeso.")},
   };
-  for (int k = 0; k < kRighe; ++k) {
-    s.push_back({chkEs[size_t(k)], esente});
-    s.push_back({impMag[size_t(k)], importa});
-  }
-  for (int p = 0; p < kPagine; ++p) {
-    if (p < kPagine - 1) s.push_back({imgAvanti[size_t(p)], QStringLiteral("Visualizza i prossimi cinque articoli.")});
-    if (p > 0) s.push_back({imgIndietro[size_t(p)], QStringLiteral("Visualizza i cinque articoli precedenti.")});
-  }
+  for (const ui::Suggerimento& r : righe_->suggerimenti()) s.push_back(r);
   suggerimenti_ = std::move(s);
 }
 
@@ -630,34 +583,17 @@ void TfrmDDT::collega() {
   new InvioPreme(btnFocus);
   new InvioSpunta(chkSaldata);
 
-  for (int p = 0; p < kPagine; ++p) {
-    if (p > 0)
-      connect(imgIndietro[size_t(p)], &QAbstractButton::clicked, this, [this, p] {
-        mostraPagina(p - 1);
-        txtQuant[size_t((p - 1) * 5)]->setFocus();
-      });
-    if (p < kPagine - 1)
-      connect(imgAvanti[size_t(p)], &QAbstractButton::clicked, this, [this, p] {
-        mostraPagina(p + 1);
-        txtQuant[size_t((p + 1) * 5)]->setFocus();
-      });
-  }
-  imgIndietro[0]->setEnabled(false);
-  imgAvanti[kPagine - 1]->setEnabled(false);
 
   // Number fields of a row: every key that reaches them empties the amounts
   // first, Enter moves along the row, and leaving rewrites the number.
-  auto numero = [this](ui::Edit* e, int riga, QWidget* dopo) {
-    e->setInvioVerso(dopo);
+  auto numero = [this](ui::Edit* e, int riga) {
     connect(e, &ui::Edit::tastoGiu, this, [this, riga](QKeyEvent*, bool*) { svuotaImporti(riga); });
   };
   for (int k = 0; k < kRighe; ++k) {
     const size_t i = size_t(k);
-    numero(txtQuant[i], k, txtCodice[i]);
-    numero(txtPrezzo[i], k, txtPercSconto[i]);
-    numero(txtPercSconto[i], k, chkEs[i]);
-    txtCodice[i]->setInvioVerso(txtDesc[i]);
-    txtDesc[i]->setInvioVerso(txtPrezzo[i]);
+    numero(txtQuant[i], k);
+    numero(txtPrezzo[i], k);
+    numero(txtPercSconto[i], k);
     for (ui::Edit* e : {txtQuant[i], txtPercSconto[i]})
       connect(e, &ui::Edit::uscito, this,
               [e] { e->setText(core::NormalizzaQuantita(e->text(), 4, e->text(), QString())); });
@@ -729,16 +665,7 @@ void TfrmDDT::configuraEditore() {
            {TSchedaDDT::OraPartenza, memOraPartenza}, {TSchedaDDT::OraConsegna, memOraConsegna},
            {TSchedaDDT::Porto, memPorto}})
     l.push_back({campo, w});
-  for (int k = 0; k < kRighe; ++k) {
-    const size_t i = size_t(k);
-    l.push_back({TSchedaDDT::Quant + k, txtQuant[i]});
-    l.push_back({TSchedaDDT::Codice + k, txtCodice[i]});
-    l.push_back({TSchedaDDT::Descrizione + k, txtDesc[i]});
-    l.push_back({TSchedaDDT::Prezzo + k, txtPrezzo[i]});
-    l.push_back({TSchedaDDT::PercSconto + k, txtPercSconto[i]});
-    l.push_back({TSchedaDDT::Importo + k, txtImporto[i]});
-    l.push_back({TSchedaDDT::Esente + k, chkEs[i]});
-  }
+  for (const ui::Legame& r : righe_->legami(TSchedaDDT::tracciato())) l.push_back(r);
   for (auto [campo, w] : std::initializer_list<std::pair<int, QWidget*>>{
            {TSchedaDDT::TotImponibile, txtTotImponibile}, {TSchedaDDT::PercIva, txtPercIva},
            {TSchedaDDT::TotImposta, txtTotImposta},       {TSchedaDDT::TotIva, txtTotIva},
@@ -764,11 +691,11 @@ void TfrmDDT::configuraEditore() {
   c.sfondo.push_back(this);
   for (QFrame* f : findChildren<QFrame*>()) {
     const QString n = f->objectName();
-    if (n.startsWith(QLatin1String("pan")) || n.startsWith(QLatin1String("shp")) || n.startsWith(QLatin1String("grp")))
+    // The row pages give their own background.
+    if ((n.startsWith(QLatin1String("pan")) || n.startsWith(QLatin1String("shp"))) && !righe_->pagine()->isAncestorOf(f))
       c.sfondo.push_back(f);
   }
-  for (QLabel* t : findChildren<QLabel*>())
-    if (t->objectName().startsWith(QLatin1String("titProdotti_"))) c.sfondo.push_back(t);
+  for (QWidget* w : righe_->sfondo()) c.sfondo.push_back(w);
   c.catenaInvio = {txtDitta,      txtViaDitta,     txtCapDitta,       txtCittaDitta, txtProvDitta,    txtIvaDitta,
                    txtCodFiscDitta, txtLibero01,   txtLibero02,       txtCliente,    txtViaCliente,   txtCapCliente,
                    txtCittaCliente, txtProvCliente, txtIvaCliente,    txtCodFiscCliente, txtRiferimenti, txtNumFatt,
@@ -826,17 +753,9 @@ void TfrmDDT::PulisciScheda() {
   txtCliente->setFocus();
 }
 
-void TfrmDDT::mostraPagina(int p) {
-  for (int i = 0; i < kPagine; ++i)
-    if (i != p) grpPage[size_t(i)]->hide();
-  grpPage[size_t(p)]->show();
-}
+void TfrmDDT::mostraPagina(int p) { righe_->mostraPagina(p + 1); }
 
-int TfrmDDT::paginaVisibile() const {
-  for (int i = 0; i < kPagine; ++i)
-    if (!grpPage[size_t(i)]->isHidden()) return i;
-  return 0;
-}
+int TfrmDDT::paginaVisibile() const { return righe_->paginaVisibile() - 1; }
 
 void TfrmDDT::fuocoSu(QWidget* w) {
   for (int p = 0; p < kPagine; ++p)

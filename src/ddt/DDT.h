@@ -7,13 +7,19 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/CalcoloDocumento.h"
 #include "ui/Controlli.h"
 #include "ui/Editore.h"
 #include "ui/Form.h"
+
+namespace ui {
+class RigheDocumento;
+}
 
 class TfrmDDT : public ui::Form {
   Q_OBJECT
@@ -56,13 +62,13 @@ class TfrmDDT : public ui::Form {
   ui::Comando* impOggi;
 
   // Rows (object names carry the two-digit row: txtQuant01 ... txtQuant30).
-  std::array<QFrame*, kPagine> grpPage{};
-  std::array<ui::Comando*, kPagine> imgIndietro{}, imgAvanti{};
+  std::array<QWidget*, kPagine> grpPage{};
+  std::array<QToolButton*, kPagine> imgIndietro{}, imgAvanti{};
   std::array<QLabel*, kRighe> lblNum{};
   std::array<ui::Edit*, kRighe> txtQuant{}, txtCodice{}, txtDesc{}, txtPrezzo{}, txtPercSconto{};
   std::array<QLabel*, kRighe> txtImporto{};
   std::array<QCheckBox*, kRighe> chkEs{};
-  std::array<ui::Comando*, kRighe> impMag{};
+  std::array<QToolButton*, kRighe> impMag{};
 
   // Totals and bottom band.
   QLabel *txtTotImponibile, *txtTotImposta, *txtTotIva, *txtTotEsente, *txtTotFattura;
@@ -116,6 +122,7 @@ class TfrmDDT : public ui::Form {
   void svuotaImporti(int riga);  // -1: the totals only
   void dataKeyDown(QKeyEvent* e, bool* gestito);
   ui::Editore editore_;
+  ui::RigheDocumento* righe_ = nullptr;  // a child of the screen
   std::vector<ui::Suggerimento> suggerimenti_;
 };
 

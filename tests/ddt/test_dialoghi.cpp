@@ -9,12 +9,14 @@
 #include <sys/resource.h>
 
 #include "core/Numerazione.h"
+#include "core/SchedaAnagrafica.h"
 #include "core/SchedaArticolo.h"
 #include "ddt/DatiTrasporto.h"
 #include "ddt/DdtTest.h"
 #include "ddt/ImportaMagazzinoDoc.h"
 #include "ddt/Logo.h"
 #include "ddt/Numerazione.h"
+#include "registries/TrovaClienti.h"
 #include "shell/Calendario.h"
 #include "shell/CodFisc.h"
 #include "shell/PartitaIva.h"
@@ -49,9 +51,15 @@ TEST_F(DdtTest, TastiDelleRigheSvuotanoGliImportiEFiltrano) {
   EXPECT_EQ(ddt->txtImporto[2]->text(), "");
   EXPECT_EQ(ddt->txtImporto[3]->text(), "1,00");
   EXPECT_EQ(ddt->txtTotFattura->text(), "");
-  // Tab moves on from a number field.
+  // Tab moves on from a number field; on page 1 the exempt boxes of rows 4 and 5 come last.
   premi(ddt->txtQuant[2], Qt::Key_Tab);
   EXPECT_TRUE(ddt->txtCodice[2]->hasFocus());
+  fuoco(ddt->txtPercSconto[3]);
+  premi(ddt->txtPercSconto[3], Qt::Key_Tab);
+  EXPECT_TRUE(ddt->txtQuant[4]->hasFocus());
+  fuoco(ddt->txtPercSconto[4]);
+  premi(ddt->txtPercSconto[4], Qt::Key_Tab);
+  EXPECT_TRUE(ddt->chkEs[3]->hasFocus());
   // The rate empties the totals and no row amount.
   ddt->txtTotImposta->setText("1");
   digita(ddt->txtPercIva, "x");
@@ -284,6 +292,40 @@ TEST_F(PickerTest, AvvisiEChiusureSilenziose) {
   EXPECT_EQ(ddt->txtCodice[0]->text(), "A1");
   importa(1, 0, true, "3");
   EXPECT_EQ(core::Scheda(A::tracciato(), leggiFile("Magazzino.pro")).leggi(A::Giacenza), "0");
+}
+
+TEST_F(DdtTest, ClienteDallArchivioAnagrafico) {
+  using C = core::TSchedaCliente;
+  core::Scheda c(C::tracciato());
+  c.scrivi(C::Cognome, "Rossi");
+  c.scrivi(C::Nome, "Mario");
+  c.scrivi(C::IndirizzoRes, "Via Roma 1");
+  c.scrivi(C::CapRes, "20100");
+  c.scrivi(C::ComuneRes, "Milano");
+  c.scrivi(C::ProvRes, "MI");
+  c.scrivi(C::PartitaIva, "01234567890");
+  c.scrivi(C::CodFisc, "RSSMRA80A01F205X");
+  scriviFile("Clienti.pro", c.bytes());
+  apri();
+  ddt->txtRiferimenti->setText("resta");
+  modali.push_back([](ui::Form* f) {
+    auto* t = qobject_cast<TfrmTrovaClienti*>(f);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->lblMemory->text(), "ddt");
+    clic(t->btnCerca);
+    t->lstRecords->seleziona(0);
+    t->lstRecordsDblClick();
+  });
+  clic(ddt->impCliente);
+  EXPECT_EQ(ddt->txtCliente->text(), "Rossi Mario");
+  EXPECT_EQ(ddt->txtViaCliente->text(), "Via Roma 1");
+  EXPECT_EQ(ddt->txtCapCliente->text(), "20100");
+  EXPECT_EQ(ddt->txtCittaCliente->text(), "Milano");
+  EXPECT_EQ(ddt->txtProvCliente->currentText(), "MI");
+  EXPECT_EQ(ddt->txtIvaCliente->text(), "01234567890");
+  EXPECT_EQ(ddt->txtCodFiscCliente->text(), "RSSMRA80A01F205X");
+  EXPECT_EQ(ddt->txtRiferimenti->text(), "resta");
+  EXPECT_EQ(ddt->lblPosizione->text(), "");
 }
 
 TEST_F(DdtTest, DatiTrasportoApplicaEAnnulla) {
