@@ -283,7 +283,7 @@ std::vector<Legame> RigheDocumento::legami(const core::Tracciato& t) const {
     for (int k = 1; k <= kRighe; ++k) {
       const int campo = t.indice(col.serie, k);
       Q_ASSERT_X(campo >= 0, "RigheDocumento::legami", col.serie);
-      if (campo >= 0) v.push_back(Legame{campo, controllo(c, k)});
+      if (campo >= 0) v.push_back(Legame{campo, controllo(c, k), col.numerico});
     }
   }
   return v;

@@ -35,6 +35,7 @@ struct ColonnaRighe {
   bool invio = true;         // the column is a step of its row's Enter chain
   QString suggerimento;      // hint-bar sentence of the control ("" none)
   QString icona;             // a button's picture (an artwork key)
+  bool numerico = false;     // a number the save must never cut (see Legame)
 };
 
 // Lives as long as the screen it is built on (a child of it).

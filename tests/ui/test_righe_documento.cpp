@@ -37,7 +37,19 @@ class Documento : public ui::Form {
             {"txtDesc", C::Testo, "Descrizione", "Descrizione:", 300, 55},
             {"txtPrezzo", C::Testo, "Prezzo", "Prezzo:", 108, 10, ui::Filtro::CifreVirgola, Qt::AlignRight},
             {"txtPercSconto", C::Testo, "PercSconto", "% Sc.", 54, 6, ui::Filtro::CifreVirgola, Qt::AlignHCenter},
-            {"txtImporto", C::Importo, "Importo", "Importo tot.", 108, 0, {}, Qt::AlignRight, false, false},
+            {"txtImporto",
+             C::Importo,
+             "Importo",
+             "Importo tot.",
+             108,
+             0,
+             {},
+             Qt::AlignRight,
+             false,
+             false,
+             "",
+             "",
+             true},
             {"chkEs", C::Spunta, "Esente", "Es.", 26, 0, {}, Qt::AlignLeft, false, true, "Esente."},
             {"impMag", C::Pulsante, nullptr, "", 22, 0, {}, Qt::AlignLeft, false, false, "Importa.", "importa"},
         },
@@ -205,8 +217,12 @@ TEST_F(Righe, LegamiPairEachControlWithItsElementOfTheSeries) {
     EXPECT_STREQ(kDocumento.nome(it->campo), c.campo);
     EXPECT_EQ(kDocumento.offset(it->campo), c.offset);
   }
-  // No button and no other control is paired.
-  for (const ui::Legame& l : legami) EXPECT_FALSE(l.controllo->objectName().startsWith("impMag"));
+  // No button is paired; the amounts are numbers a save must not cut.
+  for (const ui::Legame& l : legami) {
+    EXPECT_FALSE(l.controllo->objectName().startsWith("impMag"));
+    EXPECT_EQ(l.numerico, l.controllo->objectName().startsWith("txtImporto"))
+        << l.controllo->objectName().toStdString();
+  }
 }
 
 TEST_F(Righe, HintsOfTheColumnsAndArrows) {
