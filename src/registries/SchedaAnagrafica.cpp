@@ -307,7 +307,8 @@ void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
       e = k.edit;
       e->setLunghezzaMassima(tr.capacita(d.campo));
       const int car = d.larghezza ? d.larghezza : qBound(6, tr.capacita(d.campo), 40);
-      holder->setMinimumWidth(QFontMetrics(e->font()).averageCharWidth() * car + 12);
+      // Set on the edit: its holder follows the edit's size.
+      e->setMinimumSize(QFontMetrics(e->font()).averageCharWidth() * car + 8, e->sizeHint().height());
     }
     e->setFiltro(d.filtro);
     if (d.rifiutati) e->setRifiutati(QString::fromUtf8(d.rifiutati));
