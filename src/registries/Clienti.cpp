@@ -106,7 +106,7 @@ TfrmClienti::~TfrmClienti() {
   if (frmClienti == this) frmClienti = nullptr;
 }
 
-void TfrmClienti::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaClienti(this)); }
+void TfrmClienti::cmdTrovaClick() { editore().mostraConChiave(new TfrmTrovaClienti(this)); }
 void TfrmClienti::cmdRicontattaClick() { apri(new TfrmRicontatta(this)); }
 void TfrmClienti::cmdEsportaClick() { apri(new TfrmExpClienti(this)); }
 

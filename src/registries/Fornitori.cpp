@@ -93,7 +93,7 @@ TfrmFornitori::~TfrmFornitori() {
   if (frmFornitori == this) frmFornitori = nullptr;
 }
 
-void TfrmFornitori::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaFornitori(this)); }
+void TfrmFornitori::cmdTrovaClick() { editore().mostraConChiave(new TfrmTrovaFornitori(this)); }
 void TfrmFornitori::cmdRicontattaClick() { apri(new TfrmRicontattaFor(this)); }
 void TfrmFornitori::cmdEsportaClick() { apri(new TfrmExpFornitori(this)); }
 

@@ -2,8 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "core/Testo.h"
@@ -16,6 +14,7 @@
 #include "ui/Artwork.h"
 #include "ui/Guard.h"
 #include "ui/Shell.h"
+#include "ui/Stile.h"
 
 const char* const kRifiutatiCliente =
     "&/<>\u20AC\u00A3\u00B0"
@@ -34,9 +33,6 @@ QString SiNo(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S\u00
 
 namespace {
 
-const QString kStileSezione = QStringLiteral(
-    "QFrame#%1 { background: rgba(255,255,255,170); border: 1px solid #5b84b1; border-radius: 6px; }");
-
 // Characters that make a mailto target say more than its address.
 QString IndirizzoMail(const QString& indirizzo) {
   QString r;
@@ -54,7 +50,8 @@ QString IndirizzoMail(const QString& indirizzo) {
 
 }  // namespace
 
-SchedaAnagrafica::SchedaAnagrafica(QWidget* owner, DescrizioneAnagrafica d) : ui::Form(owner), d_(std::move(d)) {
+SchedaAnagrafica::SchedaAnagrafica(QWidget* owner, DescrizioneAnagrafica d)
+    : ui::SchermoEditore(owner), d_(std::move(d)) {
   setObjectName(d_.oggetto);
   setCaption(d_.caption);
   setWindowState(Qt::WindowMaximized);
@@ -64,32 +61,15 @@ SchedaAnagrafica::SchedaAnagrafica(QWidget* owner, DescrizioneAnagrafica d) : ui
 QString SchedaAnagrafica::t(const QWidget* w) { return core::Trim(ui::Editore::testo(const_cast<QWidget*>(w))); }
 
 void SchedaAnagrafica::creaCornice() {
-  auto* radice = new QVBoxLayout(this);
-  radice->setContentsMargins(8, 8, 8, 6);
-  radice->setSpacing(6);
-
-  panContainer = new QWidget(this);
-  panContainer->setObjectName(QStringLiteral("panContainer"));
-  radice->addWidget(panContainer, 1);
-  auto* corpo = new QHBoxLayout(panContainer);
-  corpo->setContentsMargins(0, 0, 0, 0);
-  corpo->setSpacing(10);
-
+  QHBoxLayout* corpo = creaCorpo();
   shpContainer = new QFrame(panContainer);
   shpContainer->setObjectName(QStringLiteral("shpContainer"));
   corpo->addWidget(shpContainer, 1);
   auto* sinistra = new QVBoxLayout(shpContainer);
   sinistra->setContentsMargins(0, 0, 0, 0);
   sinistra->setSpacing(6);
-
-  auto* testata = new QHBoxLayout;
-  auto* figura = new QLabel(shpContainer);
-  figura->setPixmap(ui::Artwork::immagine(d_.icona, QSize(44, 44)));
-  auto* titolo = new QLabel(d_.titolo, shpContainer);
-  titolo->setStyleSheet(QStringLiteral("color: white; font-size: 20pt; font-weight: bold;"));
-  testata->addWidget(figura);
-  testata->addWidget(titolo, 1);
-  sinistra->addLayout(testata);
+  imgDecoro = creaTestata(shpContainer, sinistra, d_.icona, d_.titolo);
+  imgDecoro->setObjectName(QStringLiteral("imgDecoro"));
 
   QFrame** bkg[] = {&bkgSezione01, &bkgSezione02, &bkgSezione03, &bkgSezione04, &bkgSezione05};
   QFrame** shp[] = {&shpSezione01, &shpSezione02, &shpSezione03, &shpSezione04, &shpSezione05};
@@ -98,7 +78,7 @@ void SchedaAnagrafica::creaCornice() {
     const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
     auto* b = new QFrame(shpContainer);
     b->setObjectName(QStringLiteral("bkgSezione") + n);
-    b->setStyleSheet(kStileSezione.arg(b->objectName()));
+    b->setStyleSheet(ui::stile::riquadro(b->objectName()));
     auto* h = new QHBoxLayout(b);
     h->setContentsMargins(8, 6, 8, 6);
     auto* img = new QLabel(b);
@@ -111,7 +91,7 @@ void SchedaAnagrafica::creaCornice() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
     auto* tit = new QLabel(d_.titoliSezioni[i], s);
-    tit->setStyleSheet(QStringLiteral("color: #1f3f6b; font-weight: bold;"));
+    tit->setStyleSheet(ui::stile::titoloSezione());
     v->addWidget(tit);
     h->addWidget(s, 1);
     sinistra->addWidget(b);
@@ -121,146 +101,67 @@ void SchedaAnagrafica::creaCornice() {
   }
   sinistra->addStretch(1);
 
-  panControlli = new QFrame(panContainer);
-  panControlli->setObjectName(QStringLiteral("panControlli"));
-  panControlli->setStyleSheet(QStringLiteral(
-      "QFrame#panControlli { background: rgba(255,255,255,120); border: 1px solid #5b84b1; border-radius: 6px; }"));
-  corpo->addWidget(panControlli);
-  auto* colonna = new QVBoxLayout(panControlli);
-  colonna->setContentsMargins(6, 6, 6, 6);
-  colonna->setSpacing(3);
-  struct DefComando {
-    ui::Comando* SchedaAnagrafica::*membro;
-    const char* nome;
-    const char* didascalia;
-    const char* icona;
-  };
-  static const DefComando comandi[] = {
-      {&SchedaAnagrafica::cmdNuovo, "cmdNuovo", "Nuovo", "nuovo"},
-      {&SchedaAnagrafica::cmdDuplica, "cmdDuplica", "Duplica", "duplica"},
-      {&SchedaAnagrafica::cmdFile, "cmdFile", "Allega file", "allegati"},
-      {&SchedaAnagrafica::cmdSalva, "cmdSalva", "Salva", "salva"},
-      {&SchedaAnagrafica::cmdTrova, "cmdTrova", "Trova", "trova"},
-      {&SchedaAnagrafica::cmdAnteprima, "cmdAnteprima", "Anteprima", "anteprima"},
-      {&SchedaAnagrafica::cmdStampa, "cmdStampa", "Stampa", "stampa"},
-      {&SchedaAnagrafica::cmdPDF, "cmdPDF", "Crea PDF", "pdf"},
-      {&SchedaAnagrafica::cmdRicontatta, "cmdRicontatta", "Da ricontattare", "elenco"},
-      {&SchedaAnagrafica::cmdEsporta, "cmdEsporta", "Esporta archivio", "esporta"},
-      {&SchedaAnagrafica::cmdGuida, "cmdGuida", "Guida", "guida"},
-      {&SchedaAnagrafica::cmdEsci, "cmdEsci", "Esci", "esci"},
-  };
-  for (const auto& c : comandi) {
-    auto* b = new ui::Comando(panControlli, QString::fromLatin1(c.nome), QString::fromUtf8(c.didascalia),
-                              QString::fromLatin1(c.icona));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setMinimumWidth(160);
-    colonna->addWidget(b);
-    this->*(c.membro) = b;
-  }
-  colonna->addStretch(1);
-  imgDecoro = new QLabel(panControlli);
-  imgDecoro->setObjectName(QStringLiteral("imgDecoro"));
-  imgDecoro->setAlignment(Qt::AlignCenter);
-  imgDecoro->setPixmap(ui::Artwork::immagine(d_.icona, QSize(96, 96)));
-  colonna->addWidget(imgDecoro);
-
-  auto* fondo = new QHBoxLayout;
-  fondo->setSpacing(10);
-  radice->addLayout(fondo);
-  shpInfo = new QFrame(this);
-  shpInfo->setObjectName(QStringLiteral("shpInfo"));
-  auto* info = new QHBoxLayout(shpInfo);
-  info->setContentsMargins(0, 0, 0, 0);
-  panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
-  panInfo->setObjectName(QStringLiteral("panInfo"));
-  panInfo->setFixedHeight(30);
-  panInfo->setStyleSheet(QStringLiteral(
-      "QLabel#panInfo { background: white; border: 1px solid #5b84b1; border-radius: 4px; padding: 2px 8px; }"));
-  info->addWidget(panInfo);
-  fondo->addWidget(shpInfo, 1);
-  shpFrecce = new QFrame(this);
-  shpFrecce->setObjectName(QStringLiteral("shpFrecce"));
-  shpFrecce->setStyleSheet(QStringLiteral(
-      "QFrame#shpFrecce { background: rgba(255,255,255,170); border: 1px solid #5b84b1; border-radius: 6px; }"));
-  fondo->addWidget(shpFrecce);
-  auto* frecce = new QHBoxLayout(shpFrecce);
-  frecce->setContentsMargins(6, 2, 6, 2);
-  auto freccia = [&](const char* nome, const char* icona) {
-    auto* c = new ui::Comando(shpFrecce, QString::fromLatin1(nome), QString(), QString::fromLatin1(icona));
-    frecce->addWidget(c);
-    return c;
-  };
-  cmdPrimo = freccia("cmdPrimo", "primo");
-  cmdIndietro = freccia("cmdIndietro", "indietro");
-  lblPosizione = new QLabel(shpFrecce);
-  lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-  lblPosizione->setAlignment(Qt::AlignCenter);
-  lblPosizione->setMinimumWidth(60);
-  QFont fb = lblPosizione->font();
-  fb.setBold(true);
-  lblPosizione->setFont(fb);
-  frecce->addWidget(lblPosizione);
-  cmdAvanti = freccia("cmdAvanti", "avanti");
-  cmdUltimo = freccia("cmdUltimo", "ultimo");
-
-  auto nascosta = [this](const char* nome) { return ui::creaEtichettaNascosta(this, QString::fromLatin1(nome)); };
-  lblFile01 = nascosta("lblFile01");
-  lblFile02 = nascosta("lblFile02");
-  lblFile03 = nascosta("lblFile03");
-  lblDesc01 = nascosta("lblDesc01");
-  lblDesc02 = nascosta("lblDesc02");
-  lblDesc03 = nascosta("lblDesc03");
+  using S = SchedaAnagrafica;
+  namespace F = ui::FrasiSchede;
+  corpo->addWidget(creaColonnaComandi<S>(
+      this, panContainer,
+      {
+          {&S::cmdNuovo, "cmdNuovo", QStringLiteral("Nuovo"), "nuovo", F::Nuovo, &S::cmdNuovoClick},
+          {&S::cmdDuplica, "cmdDuplica", QStringLiteral("Duplica"), "duplica", F::Duplica, &S::cmdDuplicaClick},
+          {&S::cmdFile, "cmdFile", QStringLiteral("Allega file"), "allegati", F::File, &S::cmdFileClick},
+          {&S::cmdSalva, "cmdSalva", QStringLiteral("Salva"), "salva", F::Salva, &S::cmdSalvaClick},
+          {&S::cmdTrova, "cmdTrova", QStringLiteral("Trova"), "trova", F::Trova, &S::cmdTrovaClick},
+          {&S::cmdAnteprima, "cmdAnteprima", QStringLiteral("Anteprima"), "anteprima", F::Anteprima,
+           &S::cmdAnteprimaClick},
+          {&S::cmdStampa, "cmdStampa", QStringLiteral("Stampa"), "stampa", F::Stampa, &S::cmdStampaClick},
+          {&S::cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), "pdf", F::PDF, &S::cmdPDFClick},
+          {&S::cmdRicontatta, "cmdRicontatta", QStringLiteral("Da ricontattare"), "elenco",
+           d_.suggerimentoRicontatta, &S::cmdRicontattaClick},
+          {&S::cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), "esporta", F::Esporta,
+           &S::cmdEsportaClick},
+          {&S::cmdGuida, "cmdGuida", QStringLiteral("Guida"), "guida", F::Guida, &S::cmdGuidaClick},
+          {&S::cmdEsci, "cmdEsci", QStringLiteral("Esci"), "esci", F::Esci, &S::cmdEsciClick},
+      }));
+  creaAllegati();
 
   chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), this);
   chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
   // Enter and Tab pass it by; a click ticks it.
   chkRicontatta->setFocusPolicy(Qt::ClickFocus);
+  suggerimento(chkRicontatta, d_.suggerimentoFlag);
 
-  auto bottone = [this](const char* nome, const char* icona) {
+  struct DefBottone {
+    QToolButton* S::*membro;
+    const char* nome;
+    const char* icona;
+    const char* frase;
+    void (S::*gestore)();
+  };
+  static const DefBottone bottoni[] = {
+      {&S::btnCodFisc, "btnCodFisc", "aggiorna", "Controlla il codice fiscale.", &S::btnCodFiscClick},
+      {&S::btnPartitaIva, "btnPartitaIva", "aggiorna", "Controlla il numero di partita IVA.",
+       &S::btnPartitaIvaClick},
+      {&S::btnCarta, "btnCarta", "aggiorna", "Controlla il numero di carta di credito.", &S::btnCartaClick},
+      {&S::btnIban, "btnIban", "aggiorna", "Controlla l'IBAN.", &S::btnIbanClick},
+      {&S::btnEmail, "btnEmail", "email", "Invia una e-mail all'indirizzo indicato.", &S::btnEmailClick},
+  };
+  for (const DefBottone& d : bottoni) {
     auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(nome));
+    b->setObjectName(QString::fromLatin1(d.nome));
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setIcon(QIcon(ui::Artwork::immagine(QString::fromLatin1(icona), QSize(20, 20))));
+    b->setIcon(QIcon(ui::Artwork::immagine(QString::fromLatin1(d.icona), QSize(20, 20))));
     b->setIconSize(QSize(20, 20));
-    return b;
-  };
-  btnCodFisc = bottone("btnCodFisc", "aggiorna");
-  btnPartitaIva = bottone("btnPartitaIva", "aggiorna");
-  btnCarta = bottone("btnCarta", "aggiorna");
-  btnIban = bottone("btnIban", "aggiorna");
-  btnEmail = bottone("btnEmail", "email");
+    suggerimento(b, QString::fromUtf8(d.frase));
+    const auto gestore = d.gestore;
+    connect(b, &QAbstractButton::clicked, this, [this, gestore] { ui::guard([&] { (this->*gestore)(); }); });
+    this->*(d.membro) = b;
+  }
   icoEmail = new QLabel(this);
   icoEmail->setObjectName(QStringLiteral("icoEmail"));
   icoEmail->setPixmap(ui::Artwork::immagine(QStringLiteral("mail"), QSize(20, 20)));
   icoEmail->hide();
-
-  auto clic = [this](QAbstractButton* b, auto h) {
-    connect(b, &QAbstractButton::clicked, this, [this, h] { ui::guard([&] { (this->*h)(); }); });
-  };
-  clic(cmdPrimo, &SchedaAnagrafica::cmdPrimoClick);
-  clic(cmdIndietro, &SchedaAnagrafica::cmdIndietroClick);
-  clic(cmdAvanti, &SchedaAnagrafica::cmdAvantiClick);
-  clic(cmdUltimo, &SchedaAnagrafica::cmdUltimoClick);
-  clic(cmdNuovo, &SchedaAnagrafica::cmdNuovoClick);
-  clic(cmdSalva, &SchedaAnagrafica::cmdSalvaClick);
-  clic(cmdDuplica, &SchedaAnagrafica::cmdDuplicaClick);
-  clic(cmdFile, &SchedaAnagrafica::cmdFileClick);
-  clic(cmdTrova, &SchedaAnagrafica::cmdTrovaClick);
-  clic(cmdAnteprima, &SchedaAnagrafica::cmdAnteprimaClick);
-  clic(cmdStampa, &SchedaAnagrafica::cmdStampaClick);
-  clic(cmdPDF, &SchedaAnagrafica::cmdPDFClick);
-  clic(cmdRicontatta, &SchedaAnagrafica::cmdRicontattaClick);
-  clic(cmdEsporta, &SchedaAnagrafica::cmdEsportaClick);
-  clic(cmdGuida, &SchedaAnagrafica::cmdGuidaClick);
-  clic(cmdEsci, &SchedaAnagrafica::cmdEsciClick);
-  clic(btnCodFisc, &SchedaAnagrafica::btnCodFiscClick);
-  clic(btnPartitaIva, &SchedaAnagrafica::btnPartitaIvaClick);
-  clic(btnCarta, &SchedaAnagrafica::btnCartaClick);
-  clic(btnIban, &SchedaAnagrafica::btnIbanClick);
-  clic(btnEmail, &SchedaAnagrafica::btnEmailClick);
 }
 
 void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
@@ -357,77 +258,21 @@ void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
   c.primoCampo = primoCampo();
   c.obbligatori = obbligatori();
   c.chiave = d_.chiave;
-  c.file = {lblFile01, lblFile02, lblFile03};
-  c.desc = {lblDesc01, lblDesc02, lblDesc03};
   c.icone = ui::kIconeAnagrafiche;
-  c.lblPosizione = lblPosizione;
-  c.panInfo = panInfo;
-  namespace F = ui::FrasiSchede;
-  c.suggerimenti = {
-      {cmdNuovo, F::Nuovo},
-      {cmdSalva, F::Salva},
-      {cmdPrimo, F::Primo},
-      {cmdIndietro, F::Indietro},
-      {cmdAvanti, F::Avanti},
-      {cmdUltimo, F::Ultimo},
-      {cmdDuplica, F::Duplica},
-      {cmdTrova, F::Trova},
-      {cmdRicontatta, d_.suggerimentoRicontatta},
-      {cmdFile, F::File},
-      {cmdStampa, F::Stampa},
-      {cmdAnteprima, F::Anteprima},
-      {cmdPDF, F::PDF},
-      {cmdEsporta, F::Esporta},
-      {cmdGuida, F::Guida},
-      {cmdEsci, F::Esci},
-      {btnCodFisc, QStringLiteral("Controlla il codice fiscale.")},
-      {btnPartitaIva, QStringLiteral("Controlla il numero di partita IVA.")},
-      {btnCarta, QStringLiteral("Controlla il numero di carta di credito.")},
-      {btnIban, QStringLiteral("Controlla l'IBAN.")},
-      {btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
-      {chkRicontatta, d_.suggerimentoFlag},
-  };
-  c.sfondo = {this,         panContainer, shpContainer, panControlli, shpFrecce,    shpInfo,
-              imgDecoro,    lblPosizione, bkgSezione01, bkgSezione02, bkgSezione03, bkgSezione04,
+  c.sfondo = {shpContainer, imgDecoro,    bkgSezione01, bkgSezione02, bkgSezione03, bkgSezione04,
               bkgSezione05, shpSezione01, shpSezione02, shpSezione03, shpSezione04, shpSezione05};
   c.catenaInvio = catena;
-  editore_.configura(std::move(c));
-}
-
-void SchedaAnagrafica::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QLinearGradient g(0, 0, 0, height());
-  g.setColorAt(0, QColor(70, 130, 180));
-  g.setColorAt(1, Qt::white);
-  p.fillRect(rect(), g);
-}
-
-void SchedaAnagrafica::cmdPrimoClick() { editore_.primo(); }
-void SchedaAnagrafica::cmdIndietroClick() { editore_.indietro(); }
-void SchedaAnagrafica::cmdAvantiClick() { editore_.avanti(); }
-void SchedaAnagrafica::cmdUltimoClick() { editore_.ultimo(); }
-void SchedaAnagrafica::cmdSalvaClick() { editore_.salva(); }
-void SchedaAnagrafica::cmdDuplicaClick() { editore_.duplica(); }
-
-void SchedaAnagrafica::cmdNuovoClick() {
-  editore_.nuovo();  // empties every field, the combos with no item selected
+  configuraEditore(std::move(c));
 }
 
 void SchedaAnagrafica::FormShow() { cmdNuovoClick(); }
 
-void SchedaAnagrafica::FormClose() {
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
-  hide();
-}
-
-void SchedaAnagrafica::cmdEsciClick() { close(); }
-
 void SchedaAnagrafica::carica(const ui::RecordGrezzo& r, qint64 numero) {
   const core::Scheda s(*d_.tracciato, QByteArray(r.dati(), d_.tracciato->dimensione()));
-  editore_.mostra(s, numero);
+  editore().mostra(s, numero);
 }
 
-void SchedaAnagrafica::cmdFileClick() { editore_.mostraAllegati(new TfrmAllegaCartella(this)); }
+void SchedaAnagrafica::cmdFileClick() { editore().mostraAllegati(new TfrmAllegaCartella(this)); }
 
 void SchedaAnagrafica::cmdStampaClick() { ui::StampaScheda(this, d_.titoloStampa, righeStampa()); }
 void SchedaAnagrafica::cmdAnteprimaClick() { ui::AnteprimaScheda(this, d_.titoloStampa, righeStampa()); }

@@ -15,6 +15,7 @@
 #include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
 #include "ui/ReportScheda.h"
+#include "ui/SchermoEditore.h"
 
 class SchedaAnagrafica;
 
@@ -56,18 +57,10 @@ struct DescrizioneAnagrafica {
   QString titoloGuida, testoGuida;
 };
 
-class SchedaAnagrafica : public ui::Form {
+class SchedaAnagrafica : public ui::SchermoEditore {
   Q_OBJECT
  public:
   QCheckBox* chkRicontatta;
-  QLabel* lblFile01;
-  QLabel* lblFile02;
-  QLabel* lblFile03;
-  QLabel* lblDesc01;
-  QLabel* lblDesc02;
-  QLabel* lblDesc03;
-  QLabel* lblPosizione;
-  QLabel* panInfo;
 
   ui::Comando* cmdNuovo;
   ui::Comando* cmdDuplica;
@@ -81,10 +74,6 @@ class SchedaAnagrafica : public ui::Form {
   ui::Comando* cmdEsporta;
   ui::Comando* cmdGuida;
   ui::Comando* cmdEsci;
-  ui::Comando* cmdPrimo;
-  ui::Comando* cmdIndietro;
-  ui::Comando* cmdAvanti;
-  ui::Comando* cmdUltimo;
 
   QToolButton* btnCodFisc;
   QToolButton* btnPartitaIva;
@@ -93,11 +82,7 @@ class SchedaAnagrafica : public ui::Form {
   QToolButton* btnEmail;
   QLabel* icoEmail;
 
-  QWidget* panContainer;
   QFrame* shpContainer;
-  QFrame* panControlli;
-  QFrame* shpFrecce;
-  QFrame* shpInfo;
   QLabel* imgDecoro;
   QFrame* bkgSezione01;
   QFrame* bkgSezione02;
@@ -110,19 +95,11 @@ class SchedaAnagrafica : public ui::Form {
   QFrame* shpSezione04;
   QFrame* shpSezione05;
 
-  void cmdPrimoClick();
-  void cmdIndietroClick();
-  void cmdAvantiClick();
-  void cmdUltimoClick();
-  void cmdNuovoClick();
-  void cmdSalvaClick();
-  void cmdDuplicaClick();
   void cmdFileClick();
   void cmdStampaClick();
   void cmdAnteprimaClick();
   void cmdPDFClick();
   void cmdGuidaClick();
-  void cmdEsciClick();
   virtual void cmdTrovaClick() = 0;
   virtual void cmdRicontattaClick() = 0;
   virtual void cmdEsportaClick() = 0;
@@ -145,12 +122,8 @@ class SchedaAnagrafica : public ui::Form {
   void costruisci(const std::vector<CampoAnagrafica>& campi, const std::function<QWidget*()>& primoCampo,
                   const std::function<std::vector<ui::Obbligatorio>()>& obbligatori);
   void FormShow() override;
-  void FormClose() override;
-  void paintEvent(QPaintEvent* e) override;
   // Trimmed text of a field control.
   static QString t(const QWidget* w);
-  ui::Editore editore_;
-  const DescrizioneAnagrafica& descrizione() const { return d_; }
   // Per-use screens of the card, created with the card as owner.
   template <class T>
   void apri(T* f) { ui::mostraPerUso(f); }
