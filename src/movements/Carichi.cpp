@@ -149,8 +149,12 @@ void EditoreMovimenti::creaControlli() {
   cmdEsci = comando(panContainer, "cmdEsci", QStringLiteral("Esci"), "esci");
   for (QWidget* w : std::initializer_list<QWidget*>{cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdFile, cmdStampa,
                                                     cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo,
-                                                    cmdEsporta, cmdListino})
+                                                    cmdEsporta, cmdListino}) {
+    // Captions whole, never shortened with dots.
+    if (auto* c = qobject_cast<ui::Comando*>(w); c && !c->text().isEmpty())
+      c->setMinimumWidth(c->fontMetrics().horizontalAdvance(c->text()) + 12);
     strip->addWidget(w);
+  }
   strip->addStretch(1);
   strip->addWidget(cmdGuida);
   strip->addWidget(cmdEsci);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -69,6 +70,7 @@ QComboBox* MenuRiepilogoMovimenti::creaCombo(const QString& nome, const QStringL
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   c->addItems(voci);
+  c->setMinimumWidth(QFontMetrics(c->font()).horizontalAdvance(voci.value(8, voci.value(0))) + 48);
   c->lineEdit()->setMaxLength(32767);
   c->installEventFilter(this);
   c->lineEdit()->installEventFilter(this);

@@ -52,15 +52,16 @@ class MovimentiTest : public ScreenTest {
   }
   static void registra(const char* classe, ui::Form* f) { ui::registraIstanza(QString::fromLatin1(classe), f); }
 
-  static QByteArray movimento(std::initializer_list<std::pair<int, QString>> campi) {
-    core::Scheda s(M::tracciato());
-    for (const auto& [c, t] : campi) s.scrivi(c, t);
+  static QByteArray record(const core::Tracciato& t, std::initializer_list<std::pair<int, QString>> campi) {
+    core::Scheda s(t);
+    for (const auto& [c, testo] : campi) s.scrivi(c, testo);
     return s.bytes();
   }
+  static QByteArray movimento(std::initializer_list<std::pair<int, QString>> campi) {
+    return record(M::tracciato(), campi);
+  }
   static QByteArray articolo(std::initializer_list<std::pair<int, QString>> campi) {
-    core::Scheda s(A::tracciato());
-    for (const auto& [c, t] : campi) s.scrivi(c, t);
-    return s.bytes();
+    return record(A::tracciato(), campi);
   }
   void anno(const QString& nome, std::initializer_list<QByteArray> record) {
     QByteArray b;

@@ -115,11 +115,14 @@ TEST_F(Importa, RifiutiEGuasti) {
       if (c.clicca) clicRiga(p->lstRecords, 0);
       clic(c.aggiorna ? p->btnAggiorna : p->btnNonAggiornare);
       aperto = p->isVisible();
-      if (c.clicca && c.resta) EXPECT_EQ(p->lblGiacenza->text(), core::Scheda(A::tracciato(), c.archivio).leggi(A::Giacenza));
+      // The labels keep the clicked article's texts when the picker stays open.
+      if (c.clicca && c.resta) {
+        EXPECT_EQ(p->lblGiacenza->text(), core::Scheda(A::tracciato(), c.archivio).leggi(A::Giacenza));
+      }
     });
     EXPECT_EQ(leggiFile("Magazzino.pro"), c.atteso);
     EXPECT_EQ(aperto, c.resta);
-    if (c.messaggio) {
+    if (c.messaggio != nullptr) {
       ASSERT_EQ(dlg.boxes.size(), 1u);
       EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
       EXPECT_EQ(dlg.boxes[0].testo, QString(c.messaggio) == "lungo" ? lungo : nessuno);

@@ -89,32 +89,29 @@ TEST_F(Riepilogo, RifiutiDelMenu) {
     const char *anno, *gi, *mi, *gf, *mf;
     const char* testo;
     bool icona;
-    QWidget* MenuRiepilogoMovimenti::*fuoco;
   };
-  using R = MenuRiepilogoMovimenti;
   const Caso casi[] = {
-      {"24", "01", "Gennaio", "31", "Gennaio", "Attenzione: indicare l'anno solare utilizzando quattro cifre.", true,
-       nullptr},
+      {"24", "01", "Gennaio", "31", "Gennaio", "Attenzione: indicare l'anno solare utilizzando quattro cifre.", true},
       {"2024", "", "Gennaio", "31", "Gennaio",
-       "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata.", true, nullptr},
+       "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata.", true},
       {"2024", "01", "", "31", "Gennaio",
-       "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata.", true, nullptr},
+       "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata.", true},
       {"2024", "01", "Gennaio", "", "Gennaio",
-       "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata.", true, nullptr},
+       "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata.", true},
       {"2024", "01", "Gennaio", "31", " ",
-       "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata.", true, nullptr},
+       "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata.", true},
       {"2023", "29", "febbraio", "31", "Marzo",
        "Attenzione: la data 29/02/2023 di inizio intervallo non esiste.\n\r\n\rPer poter visualizzare il riepilogo "
        "è necessario indicare una data valida.",
-       false, nullptr},
+       false},
       {"2024", "01", "Aprile", "31", "APRILE",
        "Attenzione: la data 31/04/2024 di fine intervallo non esiste.\n\r\n\rPer poter visualizzare il riepilogo è "
        "necessario indicare una data valida.",
-       false, nullptr},
+       false},
       {"2024", "02", "Marzo", "01", "Marzo",
        "Attenzione: la data di fine intervallo (01/03/2024) non può essere anteriore a quella di inizio intervallo "
        "(02/03/2024).\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.",
-       false, nullptr},
+       false},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.testo);
