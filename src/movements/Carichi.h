@@ -7,16 +7,14 @@
 
 #include "movements/Movimenti.h"
 #include "ui/Controlli.h"
-#include "ui/Editore.h"
-#include "ui/Form.h"
+#include "ui/SchermoEditore.h"
 
-class EditoreMovimenti : public ui::Form {
+class EditoreMovimenti : public ui::SchermoEditore {
   Q_OBJECT
  public:
   EditoreMovimenti(const LatoMovimento& lato, QWidget* owner);
 
   const LatoMovimento& lato() const { return lato_; }
-  ui::Editore& editore() { return editore_; }
 
   ui::Edit* txtNumDoc;
   ui::Edit* txtDataDoc;
@@ -32,21 +30,25 @@ class EditoreMovimenti : public ui::Form {
   ui::Edit* txtCostoTot;
   ui::Edit* txtNote;
   QCheckBox* chkDaSaldare;
+  // The edits paint their own highlight: these rectangles stay hidden.
+  QFrame* effNumDoc;
+  QFrame* effDataDoc;
+  QFrame* effFornitore;
+  QFrame* effRecapiti;
+  QFrame* effData;
+  QFrame* effCodice;
+  QFrame* effTipologia;
+  QFrame* effMarca;
+  QFrame* effDescrizione;
+  QFrame* effCostoUni;
+  QFrame* effQuant;
+  QFrame* effCostoTot;
+  QFrame* effNote;
 
-  QLabel* lblCampo01;
-  QLabel* lblCampo02;
-  QLabel* lblCampo03;
-  QLabel* lblCampo04;
-  QLabel* lblCampo05;
   QLabel* lblFile;  // hidden: the year file
-  QLabel* lblFile01;
-  QLabel* lblFile02;
-  QLabel* lblFile03;
-  QLabel* lblDesc01;
-  QLabel* lblDesc02;
-  QLabel* lblDesc03;
-  QLabel* lblPosizione;
-  QLabel* panInfo;
+  QFrame* grpDocumento;
+  QFrame* grpOperazione;
+  QFrame* grpNote;
 
   ui::Comando* cmdNuovo;
   ui::Comando* cmdDuplica;
@@ -54,10 +56,6 @@ class EditoreMovimenti : public ui::Form {
   ui::Comando* cmdTrova;
   ui::Comando* cmdFile;
   ui::Comando* cmdStampa;
-  ui::Comando* cmdPrimo;
-  ui::Comando* cmdIndietro;
-  ui::Comando* cmdAvanti;
-  ui::Comando* cmdUltimo;
   ui::Comando* cmdEsporta;
   ui::Comando* cmdListino;
   ui::Comando* cmdGuida;
@@ -66,22 +64,13 @@ class EditoreMovimenti : public ui::Form {
   ui::Comando* btnCalcola;
   ui::Comando* impCliente = nullptr;  // goods-out only
 
-  QWidget* panContainer;
-
   void cmdNuovoClick();
-  void cmdSalvaClick();
-  void cmdDuplicaClick();
   void cmdTrovaClick();
   void cmdFileClick();
   void cmdStampaClick();
-  void cmdPrimoClick();
-  void cmdIndietroClick();
-  void cmdAvantiClick();
-  void cmdUltimoClick();
   void cmdEsportaClick();
   void cmdListinoClick();
   void cmdGuidaClick();
-  void cmdEsciClick();
   void btnImpEsameClick();
   void btnCalcolaClick();
   void impClienteClick();
@@ -91,8 +80,6 @@ class EditoreMovimenti : public ui::Form {
 
  protected:
   void FormShow() override;
-  void FormClose() override;
-  void paintEvent(QPaintEvent* e) override;
 
  private:
   void creaControlli();
@@ -101,7 +88,6 @@ class EditoreMovimenti : public ui::Form {
   bool primaDegliObbligatori();
 
   const LatoMovimento& lato_;
-  ui::Editore editore_;
 };
 
 class TfrmCarichi : public EditoreMovimenti {

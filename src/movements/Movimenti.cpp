@@ -85,8 +85,7 @@ void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& s) {
 void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint64 numero) {
   EditoreMovimenti* e = EditoreDi(lato);
   if (!e) return;
-  const core::Tracciato& t = M::tracciato();
-  e->editore().mostra(core::Scheda(t, QByteArray(r.dati(), t.dimensione())), numero);
+  e->editore().mostra(r, numero);
 }
 
 QString TestoGuidaMovimenti(const LatoMovimento& l) {

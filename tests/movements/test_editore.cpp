@@ -54,6 +54,7 @@ TEST_F(Editore, NuovaSchedaESalvataggio) {
   premi(carichi->txtDataDoc, Qt::Key_Return);
   EXPECT_EQ(carichi->txtDataDoc->text(), "05/03/2024");
   clic(carichi->chkDaSaldare);
+  carichi->lblFile02->setText("foto.jpg");  // as the attachments dialog leaves it
   clic(carichi->cmdSalva);
   EXPECT_EQ(dlg.testi(), QStringList{"La scheda corrente è stata inserita in archivio."});
   EXPECT_EQ(carichi->lblPosizione->text(), "1");
@@ -63,7 +64,7 @@ TEST_F(Editore, NuovaSchedaESalvataggio) {
                                  {M::DataDoc, "05/03/2024"}, {M::Data, oggi}, {M::Codice, "A12"},
                                  {M::Tipologia, "Viteria"}, {M::Marca, "Acme M6"}, {M::Descrizione, "Vite M6"},
                                  {M::CostoUni, "2,50"}, {M::Quant, "3"}, {M::CostoTot, "7,50"}, {M::Note, "nota"},
-                                 {M::DaSaldare, "Sì"}});
+                                 {M::DaSaldare, "Sì"}, {M::File02, "foto.jpg"}});
   EXPECT_EQ(leggiFile("2024.odc"), atteso);
   EXPECT_EQ(leggiFile("2024.odc").mid(1428, 3), QByteArray("\x02S\xEC", 3));
   // A second save overwrites the same record.
