@@ -92,13 +92,19 @@ void MenuMovimenti::FormShow() {
   txtAnnoLavoro->setFocus();
 }
 
+namespace {
+// The year of an edit, or "" after the refusal (the notice, the focus back on the edit).
+QString AnnoDi(ui::Edit* e) {
+  if (core::AnnoValido(e->text())) return core::Trim(e->text());
+  ui::avviso(kAnnoQuattroCifre);
+  e->setFocus();
+  return QString();
+}
+}  // namespace
+
 void MenuMovimenti::btnApriLavoroClick() {
-  if (!core::AnnoValido(txtAnnoLavoro->text())) {
-    ui::avviso(kAnnoQuattroCifre);
-    txtAnnoLavoro->setFocus();
-    return;
-  }
-  const QString anno = core::Trim(txtAnnoLavoro->text());
+  const QString anno = AnnoDi(txtAnnoLavoro);
+  if (anno.isEmpty()) return;
   if (EditoreMovimenti* e = EditoreDi(lato_)) {
     e->lblFile->setText(core::FileAnnuale(anno, lato_.estensione));
     e->setCaption(QStringLiteral(" Zozuzoz - Operazioni di ") + lato_.parola + QStringLiteral(" anno ") + anno);
@@ -108,12 +114,8 @@ void MenuMovimenti::btnApriLavoroClick() {
 }
 
 void MenuMovimenti::btnApriRiepLavoroClick() {
-  if (!core::AnnoValido(txtAnnoRiepLavoro->text())) {
-    ui::avviso(kAnnoQuattroCifre);
-    txtAnnoRiepLavoro->setFocus();
-    return;
-  }
-  const QString anno = core::Trim(txtAnnoRiepLavoro->text());
+  const QString anno = AnnoDi(txtAnnoRiepLavoro);
+  if (anno.isEmpty()) return;
   if (MenuRiepilogoMovimenti* m = MenuRiepilogoDi(lato_)) {
     m->lblFile->setText(core::FileAnnuale(anno, lato_.estensione));
     m->setCaption(QStringLiteral(" Zozuzoz - Riepilogo operazioni di ") + lato_.parola + QStringLiteral(" anno ") +
