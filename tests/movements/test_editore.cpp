@@ -2,6 +2,7 @@
 // save's refusals, field exits, date fields, highlight, loading and goods-out.
 #include <QCalendarWidget>
 #include <QDate>
+#include <QDir>
 
 #include "MovimentiTest.h"
 #include "core/Testo.h"
@@ -212,6 +213,17 @@ TEST_F(Editore, SfogliaDuplicaEFlagSconosciuto) {
   EXPECT_TRUE(carichi->lblFile01->text().isEmpty());
   EXPECT_TRUE(carichi->lblPosizione->text().isEmpty());
   EXPECT_EQ(carichi->focusWidget(), carichi->txtNumDoc);
+  // A year file that cannot be used: the error icon when browsing, a warning when duplicating.
+  QDir().mkdir(dir + "2022.odc");
+  carichi->lblFile->setText(dir + "2022.odc");
+  dlg.boxes.clear();
+  clic(carichi->cmdUltimo);
+  carichi->lblPosizione->setText("1");
+  clic(carichi->cmdDuplica);
+  ASSERT_EQ(dlg.boxes.size(), 2u);
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Errore);
+  EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Avviso);
+  EXPECT_TRUE(dlg.boxes[0].testo.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
   // A year without a file: browsing creates it empty.
   carichi->lblFile->setText(dir + "2023.odc");
   dlg.boxes.clear();

@@ -5,11 +5,31 @@
 
 #include "MovimentiTest.h"
 #include "movements/RiepilogoCarico.h"
+#include "shell/Avvio.h"
 
 namespace zt {
 namespace {
 
 class Menu : public MovimentiTest {};
+
+TEST_F(Menu, DalLanciatoreAllAnno) {
+  // The real launcher in place of the fixture's stand-in.
+  ui::registraIstanza("TfrmAvvio", nullptr);
+  auto* lanciatore = new TfrmAvvio;
+  registra("TfrmAvvio", lanciatore);
+  lanciatore->show();
+  clic(lanciatore->imgScarichi);
+  EXPECT_TRUE(menuScarico->isVisible());
+  EXPECT_FALSE(lanciatore->isVisible());
+  menuScarico->txtAnnoLavoro->setText("2025");
+  clic(menuScarico->btnApriLavoro);
+  EXPECT_TRUE(scarichi->isVisible());
+  EXPECT_EQ(scarichi->lblFile->text(), dir + "2025.ods");
+  clic(scarichi->cmdEsci);
+  EXPECT_TRUE(lanciatore->isVisible());
+  ui::registraIstanza("TfrmAvvio", avvio);
+  delete lanciatore;
+}
 
 TEST_F(Menu, AnnoDelMenuEInstradamento) {
   const QString oggi = QDate::currentDate().toString("yyyy");
