@@ -1,5 +1,6 @@
 // Unpaid lists, movement searches and the card print.
 #include <QDateTime>
+#include <QPlainTextEdit>
 
 #include "MovimentiTest.h"
 #include "movements/Sospese.h"
@@ -111,6 +112,14 @@ TEST_F(Liste, StampaSchedaSullaPagina) {
   EXPECT_EQ(r.oggetto("txtNumDoc").text(), "");
   EXPECT_DOUBLE_EQ(r.oggetto("txtNote").y, 7 + 5 * 12 + 0.55);
   EXPECT_DOUBLE_EQ(r.oggetto("txtNote").x, 44);
+  // The goods-out card: its own title and captions, row by row.
+  const QStringList didascalie = {"Documento n.", "Data emissione:", "Cliente:", "Telefono preferenziale:",
+                                  "Data scarico:", "Codice articolo:", "Tipologia:", "Marca e modello:",
+                                  "Descrizione:", "Prezzo unitario:", "Quantità scaricata:", "Prezzo totale:", "Note:"};
+  ui::Report s = ReportMovimento(LatoScarico());
+  EXPECT_EQ(s.oggetto("titArcataSup").text(), "SCHEDA SCARICO MERCE");
+  for (int k = 0; k < 13; ++k)
+    EXPECT_EQ(s.oggetto(QStringLiteral("titRiga%1").arg(k + 1, 2, 10, QLatin1Char('0'))).text(), didascalie[k]);
   // The screen prints through the print dialog and closes, printed or cancelled.
   modali.push_back([](ui::Form* f) {
     auto* s = static_cast<TfrmStampaCarico*>(f);
@@ -122,6 +131,43 @@ TEST_F(Liste, StampaSchedaSullaPagina) {
   clic(carichi->cmdStampa);
   ASSERT_EQ(dlg.boxes.size(), 1u);
   EXPECT_EQ(dlg.boxes[0].tipo, Box::Stampa);
+}
+
+TEST_F(Liste, GuideDelleSchermate) {
+  QString titolo, testo;
+  const std::function<void(ui::Form*)> leggi = [&](ui::Form* f) {
+    titolo = f->findChild<QLabel*>("lblTitolo")->text();
+    testo = f->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
+  };
+  struct Caso {
+    std::function<void()> apri;
+    const char* titolo;
+    int paragrafi;
+  };
+  const Caso casi[] = {
+      {[&] {
+         modali.push_back(leggi);
+         clic(carichi->cmdGuida);
+       },
+       "Applicazione Operazioni di Carico.", 10},
+      {[&] {
+         modali.push_back(leggi);
+         clic(menuScarico->imgGuida);
+       },
+       "Applicazione Operazioni di Scarico.", 10},
+      {[&] {
+         modali.push_back([](ui::Form* f) { clic(f->findChild<QWidget*>("cmdGuida")); });
+         modali.push_back(leggi);
+         clic(carichi->cmdEsporta);
+       },
+       "Esportazione archivio operazioni di carico in Microsoft Excel.", 3},
+  };
+  for (const Caso& c : casi) {
+    titolo.clear();
+    c.apri();
+    EXPECT_EQ(titolo, c.titolo);
+    EXPECT_EQ(testo.replace("\r\n", "\n").split("\n\n").size(), c.paragrafi) << c.titolo;
+  }
 }
 
 }  // namespace
