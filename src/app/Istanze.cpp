@@ -30,6 +30,11 @@
 #include "ddt/Logo.h"
 #include "ddt/MenuDDT.h"
 #include "ddt/Numerazione.h"
+#include "invoices/DatiFattura.h"
+#include "invoices/Fatture.h"
+#include "invoices/ImportaMagazzinoFat.h"
+#include "invoices/MenuFatture.h"
+#include "invoices/NumerazioneFat.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -127,12 +132,12 @@ void Ordine() {
   Crea(frmRicontatta, "TfrmRicontatta");
   Crea(frmTrovaClienti, "TfrmTrovaClienti");
   Crea(frmExpClienti, "TfrmExpClienti");
-  // TfrmMenuFatture
-  // TfrmFatture
+  Crea(frmMenuFatture, "TfrmMenuFatture");
+  Crea(frmFatture, "TfrmFatture");
   Crea(frmLogo, "TfrmLogo");
   // TfrmStatistiche
-  // TfrmNumerazioneFat
-  // TfrmDatiFattura
+  Crea(frmNumerazioneFat, "TfrmNumerazioneFat");
+  Crea(frmDatiFattura, "TfrmDatiFattura");
   // TfrmExpFatture
   // TfrmRiepAnnuale
   // TfrmRiepMensile
@@ -141,7 +146,7 @@ void Ordine() {
   // TfrmStampaFat
   // TfrmAnteprimaFat
   // TfrmCrea_PDF_Fat
-  // TfrmImportaMagazzinoFat
+  Crea(frmImportaMagazzinoFat, "TfrmImportaMagazzinoFat");
   // TfrmSospeseFat
   Crea(frmMenuDDT, "TfrmMenuDDT");
   Crea(frmDDT, "TfrmDDT");

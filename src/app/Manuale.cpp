@@ -5,6 +5,7 @@
 #include "articles/MenuRiepilogo.h"
 #include "movements/Movimenti.h"
 #include "ddt/DDT.h"
+#include "invoices/Fatture.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -29,5 +30,6 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {LatoScarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoScarico())},
       {LatoScarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoScarico())},
       {TitoloGuidaDDT(), TestoGuidaDDT()},
+      {TitoloGuidaFatture(), TestoGuidaFatture()},
   };
 }

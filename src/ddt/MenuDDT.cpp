@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "core/Cartella.h"
 #include "core/Testo.h"
@@ -16,38 +15,37 @@
 
 TfrmMenuDDT* frmMenuDDT = nullptr;
 
-TfrmMenuDDT::TfrmMenuDDT(QWidget* owner) : ui::Form(owner) {
-  setObjectName(QStringLiteral("frmMenuDDT"));
-  setCaption(QStringLiteral(" Zozuzoz - Emissione DDT"));
+MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(owner), d_(std::move(d)) {
+  setObjectName(d_.oggetto);
+  setCaption(d_.didascalia);
   setWindowState(Qt::WindowMaximized);
-  if (!frmMenuDDT) frmMenuDDT = this;
 
-  imgTitolo = new QLabel(QStringLiteral("EMISSIONE DDT"), this);
-  imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-  imgTitolo->setStyleSheet(QStringLiteral("color: #1E4BB4; font-size: 28pt; font-weight: bold;"));
-  lblInfo = new QLabel(QStringLiteral("In questo ambiente è possibile archiviare i documenti di trasporto emessi per "
-                                      "consegnare la merce ai propri clienti."),
-                       this);
-  lblInfo->setObjectName(QStringLiteral("lblInfo"));
-  lblInfo->setWordWrap(true);
-  intAnnoPreventivi = new QLabel(QStringLiteral("Emissione DDT:"), this);
-  intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
-  intAnnoPreventivi->setStyleSheet(
+  if (*d_.nomeTitolo) {
+    titolo_ = new QLabel(d_.titolo, this);
+    titolo_->setObjectName(QString::fromLatin1(d_.nomeTitolo));
+    titolo_->setStyleSheet(QStringLiteral("color: #1E4BB4; font-size: 28pt; font-weight: bold;"));
+  }
+  info_ = new QLabel(d_.info, this);
+  info_->setObjectName(QString::fromLatin1(d_.nomeInfo));
+  info_->setWordWrap(true);
+  intestazione_ = new QLabel(d_.intestazione, this);
+  intestazione_->setObjectName(QString::fromLatin1(d_.nomeIntestazione));
+  intestazione_->setStyleSheet(
       QStringLiteral("background: black; color: white; font-family: Verdana; font-size: 12pt; font-weight: bold;"));
-  titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), this);
-  titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
-  titAnnoPreventivi->setStyleSheet(QStringLiteral("font-family: Verdana; font-size: 20pt; font-weight: bold;"));
-  ui::Campo anno = ui::creaCampo(this, QStringLiteral("txtAnnoPreventivi"), QStringLiteral("effAnnoPreventivi"));
-  txtAnnoPreventivi = anno.edit;
-  txtAnnoPreventivi->setEffetto(anno.eff);
-  txtAnnoPreventivi->setLunghezzaMassima(4);
-  txtAnnoPreventivi->setFiltro(ui::Filtro::Cifre);
+  titoloAnno_ = new QLabel(QStringLiteral("Anno:"), this);
+  titoloAnno_->setObjectName(QString::fromLatin1(d_.nomeTitoloAnno));
+  titoloAnno_->setStyleSheet(QStringLiteral("font-family: Verdana; font-size: 20pt; font-weight: bold;"));
+  ui::Campo anno = ui::creaCampo(this, QString::fromLatin1(d_.nomeAnno), QString::fromLatin1(d_.nomeEffAnno));
+  anno_ = anno.edit;
+  anno_->setEffetto(anno.eff);
+  anno_->setLunghezzaMassima(4);
+  anno_->setFiltro(ui::Filtro::Cifre);
   QFont f(QStringLiteral("Verdana"), 14);
   f.setBold(true);
-  txtAnnoPreventivi->setFont(f);
+  anno_->setFont(f);
   anno.holder->setFixedWidth(110);
-  btnApriPreventivi = shell::CreaPulsante(this, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"));
-  txtAnnoPreventivi->setInvioVerso(btnApriPreventivi);
+  apri_ = shell::CreaPulsante(this, QString::fromLatin1(d_.nomeApri), QStringLiteral("Apri"));
+  anno_->setInvioVerso(apri_);
   imgEmail = new shell::Cliccabile(this, QStringLiteral("imgEmail"));
   imgEmail->setPixmap(ui::Artwork::immagine(QStringLiteral("logo"), QSize(18, 16)));
   lnkWeb = shell::CreaLink(this, QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"));
@@ -58,74 +56,110 @@ TfrmMenuDDT::TfrmMenuDDT(QWidget* owner) : ui::Form(owner) {
 
   auto* v = new QVBoxLayout(this);
   auto* alto = new QHBoxLayout;
-  alto->addWidget(imgTitolo, 1);
+  if (titolo_) alto->addWidget(titolo_, 1);
+  else alto->addStretch(1);
+  auto* logo = new QHBoxLayout;
+  logo->addWidget(imgEmail);
+  logo->addWidget(lnkWeb);
+  alto->addLayout(logo);
   alto->addWidget(imgGuida);
   alto->addWidget(imgEsci);
   v->addLayout(alto);
-  v->addWidget(lblInfo);
+  v->addWidget(info_);
   v->addStretch(1);
-  v->addWidget(intAnnoPreventivi, 0, Qt::AlignHCenter);
+  corpo_ = new QVBoxLayout;
+  corpo_->addWidget(intestazione_, 0, Qt::AlignHCenter);
   auto* riga = new QHBoxLayout;
   riga->addStretch(1);
-  riga->addWidget(titAnnoPreventivi);
+  riga->addWidget(titoloAnno_);
   riga->addWidget(anno.holder);
-  riga->addWidget(btnApriPreventivi);
+  riga->addWidget(apri_);
   riga->addStretch(1);
-  v->addLayout(riga);
-  auto* logo = new QHBoxLayout;
-  logo->addStretch(1);
-  logo->addWidget(imgEmail);
-  logo->addWidget(lnkWeb);
-  logo->addStretch(1);
-  v->addLayout(logo);
+  corpo_->addLayout(riga);
+  v->addLayout(corpo_);
   v->addStretch(2);
-  setTabOrder(txtAnnoPreventivi, btnApriPreventivi);
+  setTabOrder(anno_, apri_);
 
-  connect(btnApriPreventivi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApriPreventiviClick(); }); });
-  connect(imgEsci, &QAbstractButton::clicked, this, [this] { imgEsciClick(); });
-  connect(imgGuida, &QAbstractButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  destinazioni_ = {{QStringLiteral("avvio"), QStringLiteral("TfrmAvvio")}, {d_.chiave, d_.editor}};
+  connect(apri_, &QPushButton::clicked, this, [this] { ui::guard([this] { apriEditor(); }); });
+  ui::collega(imgEsci, this, &MenuAnnoDocumento::imgEsciClick);
+  ui::collega(imgGuida, this, &MenuAnnoDocumento::imgGuidaClick);
   for (shell::Cliccabile* c : {lnkWeb, imgEmail}) {
     connect(c, &shell::Cliccabile::premuto, this, [this] { shell::ColoraLink(lnkWeb, shell::kColoreLinkPremuto); });
     connect(c, &shell::Cliccabile::rilasciato, this, [this] { shell::ColoraLink(lnkWeb, shell::kColoreLink); });
-    connect(c, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { lnkWebClick(); }); });
+    ui::collega(c, &shell::Cliccabile::cliccato, this, &MenuAnnoDocumento::lnkWebClick);
   }
+}
+
+void MenuAnnoDocumento::FormShow() {
+  anno_->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
+  lblMemory->setText(QStringLiteral("avvio"));
+  anno_->setFocus();
+}
+
+void MenuAnnoDocumento::apriEditor() {
+  // The year builds a file name: four digits, however they were entered.
+  if (!core::AnnoValido(anno_->text())) {
+    ui::avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    anno_->setFocus();
+    return;
+  }
+  preparaEditor(core::Trim(anno_->text()));
+  lblMemory->setText(d_.chiave);
+  close();
+}
+
+void MenuAnnoDocumento::FormClose() {
+  const QString chiave = core::Trim(lblMemory->text());
+  for (const auto& [valore, classe] : destinazioni_) {
+    if (valore != chiave) continue;
+    if (ui::Form* f = ui::istanza(classe)) f->show();
+    break;
+  }
+  hide();
+}
+
+void MenuAnnoDocumento::imgEsciClick() { close(); }
+
+void MenuAnnoDocumento::imgGuidaClick() { ui::mostraGuida(new TfrmGuida(this), d_.titoloGuida, d_.testoGuida); }
+
+void MenuAnnoDocumento::lnkWebClick() { ui::mostraPerUso(new TfrmLogo(this)); }
+
+TfrmMenuDDT::TfrmMenuDDT(QWidget* owner)
+    : MenuAnnoDocumento(
+          owner, Descrizione{QStringLiteral("frmMenuDDT"),
+                             QStringLiteral(" Zozuzoz - Emissione DDT"),
+                             "imgTitolo",
+                             QStringLiteral("EMISSIONE DDT"),
+                             "lblInfo",
+                             QStringLiteral("In questo ambiente è possibile archiviare i documenti di trasporto emessi "
+                                            "per consegnare la merce ai propri clienti."),
+                             "intAnnoPreventivi",
+                             "titAnnoPreventivi",
+                             "txtAnnoPreventivi",
+                             "effAnnoPreventivi",
+                             "btnApriPreventivi",
+                             QStringLiteral("Emissione DDT:"),
+                             QStringLiteral("ddt"),
+                             QStringLiteral("TfrmDDT"),
+                             TitoloGuidaDDT(),
+                             TestoGuidaDDT()}) {
+  if (!frmMenuDDT) frmMenuDDT = this;
+  imgTitolo = titolo_;
+  lblInfo = info_;
+  intAnnoPreventivi = intestazione_;
+  titAnnoPreventivi = titoloAnno_;
+  txtAnnoPreventivi = anno_;
+  btnApriPreventivi = apri_;
 }
 
 TfrmMenuDDT::~TfrmMenuDDT() {
   if (frmMenuDDT == this) frmMenuDDT = nullptr;
 }
 
-void TfrmMenuDDT::FormShow() {
-  txtAnnoPreventivi->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
-  lblMemory->setText(QStringLiteral("avvio"));
-  txtAnnoPreventivi->setFocus();
-}
-
-void TfrmMenuDDT::btnApriPreventiviClick() {
-  // The year builds a file name: four digits, however they were entered.
-  if (!core::AnnoValido(txtAnnoPreventivi->text())) {
-    ui::avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
-    txtAnnoPreventivi->setFocus();
-    return;
-  }
-  const QString anno = core::Trim(txtAnnoPreventivi->text());
+void TfrmMenuDDT::preparaEditor(const QString& anno) {
   if (frmDDT) {
     frmDDT->lblFile->setText(core::FileAnnuale(anno, QStringLiteral(".ddt")));
     frmDDT->setCaption(QStringLiteral(" Zozuzoz - Emissione DDT anno ") + anno);
   }
-  lblMemory->setText(QStringLiteral("ddt"));
-  close();
 }
-
-void TfrmMenuDDT::FormClose() {
-  const QString dove = core::Trim(lblMemory->text()) == QLatin1String("ddt") ? QStringLiteral("TfrmDDT")
-                                                                              : QStringLiteral("TfrmAvvio");
-  if (ui::Form* f = ui::istanza(dove)) f->show();
-  hide();
-}
-
-void TfrmMenuDDT::imgEsciClick() { close(); }
-
-void TfrmMenuDDT::imgGuidaClick() { ui::mostraGuida(new TfrmGuida(this), TitoloGuidaDDT(), TestoGuidaDDT()); }
-
-void TfrmMenuDDT::lnkWebClick() { ui::mostraPerUso(new TfrmLogo(this)); }

@@ -387,6 +387,25 @@ CampoProvincia creaCampoProvincia(QWidget* parent, const QString& nomeCombo, con
   return {holder, combo, holder->eff};
 }
 
+namespace {
+class InvioSpunta : public QObject {
+ public:
+  explicit InvioSpunta(QAbstractButton* c) : QObject(c), c_(c) { c->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+    c_->toggle();
+    return true;
+  }
+
+ private:
+  QAbstractButton* c_;
+};
+}  // namespace
+
+void spuntaConInvio(QAbstractButton* casella) { new InvioSpunta(casella); }
+
 QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome) {
   auto* l = new QLabel(parent);
   l->setObjectName(nome);

@@ -139,6 +139,9 @@ struct CampoProvincia {
 };
 CampoProvincia creaCampoProvincia(QWidget* parent, const QString& nomeCombo, const QString& nomeEff);
 
+// Enter on the focused check box toggles it, as Space does; the focus stays.
+void spuntaConInvio(QAbstractButton* casella);
+
 // A hidden label that carries a value between screens.
 QLabel* creaEtichettaNascosta(QWidget* parent, const QString& nome);
 

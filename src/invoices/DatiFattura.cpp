@@ -1,0 +1,103 @@
+#include "invoices/DatiFattura.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/Testo.h"
+#include "invoices/Fatture.h"
+#include "shell/Comuni.h"
+#include "ui/Guard.h"
+
+TfrmDatiFattura* frmDatiFattura = nullptr;
+
+TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
+  setCaption(QStringLiteral(" Altre informazioni"));
+  setSenzaChiusura(true);
+  setStyleSheet(QStringLiteral("TfrmDatiFattura { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                               "stop:0 #4682B4, stop:1 white); }"));
+  QFont campoFont = font();
+  campoFont.setPointSize(12);
+  campoFont.setBold(true);
+
+  lblIstruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
+                                            "per salvare le modifiche."),
+                             this);
+  lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+  lblIstruzioni->setWordWrap(true);
+
+  // Two columns of three, in the order of the table; the edit names are the
+  // editor's contract, the captions their meaning.
+  struct Voce {
+    ui::Edit** edit;
+    const char* nome;
+    const char* titolo;
+    const char* testo;
+    int max;
+  };
+  const Voce voci[] = {
+      {&txtVeicolo, "Veicolo", "lblCampo01", "Destinazione merce:", 50},
+      {&txtMarca, "Marca", "lblCampo02", "Vettore:", 50},
+      {&txtColore, "Colore", "lblCampo05", "Aspetto esteriore dei beni:", 50},
+      {&txtImmatricolazione, "Immatricolazione", "lblCampo04", "Porto:", 30},
+      {&txtAlimentazione, "Alimentazione", "lblCampo03", "Causale del trasporto:", 50},
+      {&txtTarga, "Targa", "lblCampo06", "Numero colli:", 30},
+  };
+  auto* g = new QGridLayout;
+  int i = 0;
+  for (const Voce& v : voci) {
+    ui::Campo c = ui::creaCampo(this, QStringLiteral("txt") + QLatin1String(v.nome),
+                                QStringLiteral("eff") + QLatin1String(v.nome));
+    c.edit->setEffetto(c.eff);
+    c.edit->setLunghezzaMassima(v.max);
+    c.edit->setFont(campoFont);
+    *v.edit = c.edit;
+    auto* t = new QLabel(QString::fromUtf8(v.testo), this);
+    t->setObjectName(QString::fromLatin1(v.titolo));
+    t->setStyleSheet(QStringLiteral("color: #00008B;"));
+    g->addWidget(t, (i / 2) * 2, i % 2);
+    g->addWidget(c.holder, (i / 2) * 2 + 1, i % 2);
+    ++i;
+  }
+  // Enter runs through the six edits in a ring and never reaches a button.
+  const auto e = campi();
+  for (size_t k = 0; k < e.size(); ++k) e[k]->setInvioVerso(e[(k + 1) % e.size()]);
+
+  lblMemory = ui::creaEtichettaNascosta(this, QStringLiteral("lblMemory"));
+  lblMemory->setText(QStringLiteral("lblMemory"));
+  btnAnnulla = shell::CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+  btnApplica = shell::CreaPulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->addWidget(btnAnnulla);
+  pulsanti->addStretch(1);
+  pulsanti->addWidget(btnApplica);
+
+  auto* v = new QVBoxLayout(this);
+  v->addWidget(lblIstruzioni);
+  v->addLayout(g);
+  v->addStretch(1);
+  v->addLayout(pulsanti);
+  setDimensioneFissa(654, 363);
+  std::vector<QWidget*> ordine(e.begin(), e.end());
+  ordine.push_back(btnAnnulla);
+  ordine.push_back(btnApplica);
+  for (size_t k = 1; k < ordine.size(); ++k) setTabOrder(ordine[k - 1], ordine[k]);
+  ui::collega(btnApplica, this, &TfrmDatiFattura::btnApplicaClick);
+  ui::collega(btnAnnulla, this, &TfrmDatiFattura::btnAnnullaClick);
+}
+
+void TfrmDatiFattura::FormShow() {
+  shell::CentraSulloSchermo(this);
+  txtVeicolo->setFocus();
+}
+
+void TfrmDatiFattura::btnApplicaClick() {
+  if (core::Trim(lblMemory->text()) == QLatin1String("fatture") && frmFatture) {
+    const std::array<QLabel*, 6> mem{frmFatture->memVeicolo,       frmFatture->memMarca,
+                                     frmFatture->memColore,        frmFatture->memImmatricolazione,
+                                     frmFatture->memAlimentazione, frmFatture->memTarga};
+    const auto e = campi();
+    for (size_t k = 0; k < e.size(); ++k) mem[k]->setText(core::Trim(e[k]->text()));
+  }
+  close();
+}

@@ -1,0 +1,3 @@
+#include "invoices/ImportaMagazzinoFat.h"
+
+TfrmImportaMagazzinoFat* frmImportaMagazzinoFat = nullptr;

@@ -1,0 +1,13 @@
+#pragma once
+// The article lookup of an invoice row: the DDT row's picker with the keys
+// "fat_art_01" .. "fat_art_30", filling the invoice editor's rows.
+#include "ddt/ImportaMagazzinoDoc.h"
+
+class TfrmImportaMagazzinoFat : public TfrmImportaMagazzinoDoc {
+  Q_OBJECT
+ public:
+  explicit TfrmImportaMagazzinoFat(QWidget* owner = nullptr)
+      : TfrmImportaMagazzinoDoc(owner, QStringLiteral("fat_art_"), QStringLiteral("TfrmFatture")) {}
+};
+
+extern TfrmImportaMagazzinoFat* frmImportaMagazzinoFat;

@@ -1,0 +1,20 @@
+#pragma once
+// The invoice numbering dialog: the DDT's start dialog with its own key and
+// section, and the flag that adds "/" and the current year to the number.
+#include <QCheckBox>
+
+#include "ddt/Numerazione.h"
+
+class TfrmNumerazioneFat : public TfrmNumerazione {
+  Q_OBJECT
+ public:
+  explicit TfrmNumerazioneFat(QWidget* owner = nullptr);
+
+  QCheckBox* chkTipo;
+
+ protected:
+  void LeggiAltro() override;
+  void ScriviAltro(std::vector<std::pair<QString, QString>>& voci) override;
+};
+
+extern TfrmNumerazioneFat* frmNumerazioneFat;
