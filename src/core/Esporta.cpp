@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/Cartella.h"
-#include "core/RecordGrezzo.h"
+#include "core/Testo.h"
 #include "core/Win1252.h"
 
 namespace core {

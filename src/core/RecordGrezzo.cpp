@@ -16,19 +16,6 @@
 
 namespace core {
 
-QByteArrayView CampoGrezzo(const Tracciato& t, const char* dati, int i) {
-  const int off = t.offset(i);
-  const int len = std::min(int(static_cast<unsigned char>(dati[off])), t.capacita(i));
-  return QByteArrayView(dati + off + 1, len);
-}
-
-QByteArrayView Rifila(QByteArrayView v) {
-  qsizetype a = 0, b = v.size();
-  while (a < b && static_cast<unsigned char>(v[a]) <= 32) ++a;
-  while (b > a && static_cast<unsigned char>(v[b - 1]) <= 32) --b;
-  return v.sliced(a, b - a);
-}
-
 QString RecordGrezzo::campo(int i) const {
   const QByteArrayView v = CampoGrezzo(*t_, dati_, i);
   return FromWin1252(v.data(), int(v.size()));

@@ -5,17 +5,23 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 #include "core/Archivio.h"
+#include "core/Testo.h"
 
 namespace core {
 
 // The stored Windows-1252 bytes of field i of a record, not trimmed; a length
-// byte above the capacity reads as the capacity.
-QByteArrayView CampoGrezzo(const Tracciato& t, const char* dati, int i);
-// Bytes without leading and trailing bytes of value 32 or less.
-QByteArrayView Rifila(QByteArrayView v);
+// byte above the capacity reads as the capacity. Inline: a scan calls it for
+// every field it shows of every record.
+inline QByteArrayView CampoGrezzo(const Tracciato& t, const char* dati, int i) {
+  const int off = t.offset(i);
+  const int len = std::min(int(static_cast<unsigned char>(dati[off])), t.capacita(i));
+  return QByteArrayView(dati + off + 1, len);
+}
+
 
 // One record in place, inside a buffer; valid as long as the buffer.
 class RecordGrezzo {

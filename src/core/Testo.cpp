@@ -352,12 +352,7 @@ bool ContieneMinuscoleAZ(QByteArrayView testo, QByteArrayView ago) {
 bool TestoInNumero(QByteArrayView testo, double& out) {
   // The plain form, sign, digits and one ",": read here the way the text
   // version reads it. Anything else goes through the text version.
-  const QByteArrayView t = [&] {
-    qsizetype a = 0, b = testo.size();
-    while (a < b && static_cast<unsigned char>(testo[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(testo[b - 1]) <= 32) --b;
-    return testo.sliced(a, b - a);
-  }();
+  const QByteArrayView t = Rifila(testo);
   char c[40];
   qsizetype k = 0, i = 0;
   bool semplice = t.size() > 0 && t.size() < 30;

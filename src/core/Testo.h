@@ -10,6 +10,13 @@ namespace core {
 
 // Removes leading and trailing characters whose code is 32 or less.
 QString Trim(const QString& s);
+// The same on bytes (Windows-1252 keeps those codes as they are).
+inline QByteArrayView Rifila(QByteArrayView v) {
+  qsizetype a = 0, b = v.size();
+  while (a < b && static_cast<unsigned char>(v[a]) <= 32) ++a;
+  while (b > a && static_cast<unsigned char>(v[b - 1]) <= 32) --b;
+  return v.sliced(a, b - a);
+}
 // Upper-cases only the letters a to z.
 QString MaiuscoleAZ(const QString& s);
 // Lower-cases only the letters A to Z (search needles and the text they are looked for in).
