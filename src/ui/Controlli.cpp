@@ -76,6 +76,8 @@ bool Edit::event(QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
       keyPressEvent(k);
+      // Accepted whatever the field did with it, or the screen would move the focus.
+      k->accept();
       return true;
     }
   }

@@ -147,10 +147,20 @@ TEST_F(ControlliTest, FiltriDiCifre) {
   f.b.edit->insertFromMimeData();
   EXPECT_EQ(f.b.edit->text(), "12,3");
 
-  // A field without filter lets Tab move on.
+  // A field without filter lets Tab move on, unless it chooses to keep it; a
+  // filtered field may choose to let it go.
   zt::digita(f.libero, "x");
   QTest::keyClick(f.libero, Qt::Key_Tab);
   EXPECT_FALSE(f.libero->hasFocus());
+  f.libero->setTabNelCampo(true);
+  zt::fuoco(f.libero);
+  QTest::keyClick(f.libero, Qt::Key_Tab);
+  EXPECT_TRUE(f.libero->hasFocus());
+  EXPECT_EQ(f.libero->text(), "x");
+  e->setTabNelCampo(false);
+  zt::fuoco(e);
+  QTest::keyClick(e, Qt::Key_Tab);
+  EXPECT_FALSE(e->hasFocus());
 }
 
 TEST_F(ControlliTest, MaiuscoloMentreSiDigita) {
