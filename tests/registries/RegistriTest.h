@@ -3,6 +3,7 @@
 // their start-up instances so the searches and lists can load into them.
 #include <QApplication>
 #include <QByteArray>
+#include <QTest>
 
 #include "core/Archivio.h"
 #include "core/SchedaAnagrafica.h"
@@ -33,8 +34,11 @@ class RegistriTest : public ScreenTest {
     delete fornitori;
     ScreenTest::TearDown();
   }
+  // Shown and active, as the launcher leaves it (a real display activates windows later).
   void mostra(ui::Form* f) {
     f->show();
+    f->activateWindow();
+    QTest::qWaitForWindowActive(f, 2000);
     QApplication::processEvents();
   }
 

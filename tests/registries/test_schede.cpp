@@ -1,6 +1,7 @@
 // The client and supplier cards driven as a user would: typing, Enter, save,
 // browse, duplicate, the check buttons, the e-mail button, the print rows.
 #include <QDir>
+#include <QEnterEvent>
 #include <QTest>
 
 #include "registries/RegistriTest.h"
@@ -338,6 +339,37 @@ TEST_F(Fornitori, PrintRowsUseTheirOwnTitles) {
   EXPECT_EQ(r[22], std::make_pair(QStringLiteral("Da ricontattare:"), QStringLiteral("No")));
   for (size_t i = 0; i < r.size(); ++i)
     if (i != 22) EXPECT_EQ(r[i].second, "") << i;
+}
+
+// The two cards' own sentences differ on purpose: no shared text.
+TEST_F(Clienti, HintBarSentencesOfBothCards) {
+  auto entra = [](QWidget* w) {
+    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &e);
+  };
+  EXPECT_EQ(fornitori->panInfo->text(), "Pronto per archiviare una nuova scheda...");
+  mostra(clienti);
+  const std::pair<QWidget*, QString> frasi[] = {
+      {clienti->cmdRicontatta, "Visualizza l'elenco dei Clienti da ricontattare."},
+      {fornitori->cmdRicontatta, "Visualizza l'elenco dei fornitori da ricontattare."},
+      {clienti->chkRicontatta, "Annota che il cliente \u00e8 da ricontattare per questioni in sospeso."},
+      {fornitori->chkRicontatta,
+       "Spunta questa casella per annotare che il fornitore \u00e8 da ricontattare per questioni in sospeso."},
+      {clienti->cmdAnteprima, "Visualizza l'anteprima di stampa."},
+      {fornitori->btnIban, "Controlla l'IBAN."},
+      {clienti->btnEmail, "Invia una e-mail all'indirizzo indicato."},
+  };
+  for (const auto& [w, frase] : frasi) {
+    entra(w);
+    auto* card = static_cast<SchedaAnagrafica*>(w->window());
+    EXPECT_EQ(card->panInfo->text(), frase);
+  }
+  entra(clienti->txtCognome);  // fields have no hint
+  EXPECT_EQ(clienti->panInfo->text(), "Invia una e-mail all'indirizzo indicato.");
+  QMouseEvent m(QEvent::MouseMove, QPointF(2, 2), clienti->bkgSezione03->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(clienti->bkgSezione03, &m);
+  EXPECT_EQ(clienti->panInfo->text(), "");
 }
 
 }  // namespace
