@@ -18,7 +18,7 @@ TEST_F(FattureTest, MenuApreIlFileDellAnnoSoloConQuattroCifre) {
   menu->show();
   QApplication::processEvents();
   EXPECT_EQ(menu->txtAnnoFatture->text(), QString::number(QDate::currentDate().year()));
-  EXPECT_TRUE(menu->txtAnnoFatture->hasFocus());
+  EXPECT_EQ(menu->focusWidget(), menu->txtAnnoFatture);
   menu->txtAnnoFatture->clear();
   digita(menu->txtAnnoFatture, "2 0a2/45");
   EXPECT_EQ(menu->txtAnnoFatture->text(), "2024");
