@@ -11,6 +11,7 @@
 #include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/SchedaDDT.h"
+#include "ddt/Documento.h"
 #include "core/Testo.h"
 #include "ddt/DatiTrasporto.h"
 #include "ddt/ImportaMagazzinoDoc.h"
@@ -31,13 +32,6 @@ TfrmDDT* frmDDT = nullptr;
 using core::TSchedaDDT;
 
 namespace {
-
-const QString kValoriNonValidi = QStringLiteral(
-    "Attenzione: valori non validi.\n\r\n\r"
-    "Inserire correttamente quantità, prezzi, sconti e aliquota IVA prima di premere il pulsante Salva.");
-const QString kImportiElevati = QStringLiteral(
-    "Attenzione: importi troppo elevati.\n\r\n\r"
-    "Ridurre quantità, prezzi o aliquota IVA prima di premere il pulsante Salva.");
 
 QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -107,6 +101,27 @@ QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
   f->setObjectName(nome);
   f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(nome, stile));
   return f;
+}
+
+// The controls this editor shares with the invoice editor's routines.
+ControlliDocumento Documento(TfrmDDT* d) {
+  ControlliDocumento c;
+  c.ditta = {d->txtDitta,    d->txtViaDitta, d->txtCapDitta,  d->txtCittaDitta, d->txtProvDitta,
+             d->txtIvaDitta, d->txtCodFiscDitta, d->txtLibero01, d->txtLibero02, d->txtPagamento,
+             d->txtBanca,    d->txtIban,     d->txtPercIva};
+  c.quant = d->txtQuant;
+  c.prezzo = d->txtPrezzo;
+  c.sconto = d->txtPercSconto;
+  c.importo = d->txtImporto;
+  c.esente = d->chkEs;
+  c.percIva = d->txtPercIva;
+  c.totali = {d->txtTotImponibile, d->txtTotImposta, d->txtTotIva, d->txtTotEsente, d->txtTotFattura};
+  c.fuocoSu = [d](QWidget* w) {
+    for (int p = 0; p < TfrmDDT::kPagine; ++p)
+      if (d->grpPage[size_t(p)]->isAncestorOf(w)) d->mostraPagina(p);
+    w->setFocus(Qt::OtherFocusReason);
+  };
+  return c;
 }
 
 }  // namespace
@@ -706,25 +721,12 @@ void TfrmDDT::configuraEditore() {
 // ---- Showing, closing, emptying ----
 
 void TfrmDDT::FormShow() {
-  const core::DatiDitta d = core::LeggiDitta();
-  const std::array<QWidget*, core::kVociDitta> controlli{txtDitta,    txtViaDitta,  txtCapDitta,   txtCittaDitta, txtProvDitta,
-                                                        txtIvaDitta, txtCodFiscDitta, txtLibero01, txtLibero02,   txtPagamento,
-                                                        txtBanca,    txtIban,      txtPercIva};
-  for (size_t i = 0; i < controlli.size(); ++i) ui::Editore::impostaTesto(controlli[i], d[i]);
+  MostraDitta(Documento(this));
   PulisciScheda();
 }
 
 void TfrmDDT::FormClose() {
-  const core::DatiDitta d{txtDitta->text(),        txtViaDitta->text(), txtCapDitta->text(), txtCittaDitta->text(),
-                          txtProvDitta->currentText(), txtIvaDitta->text(), txtCodFiscDitta->text(), txtLibero01->text(),
-                          txtLibero02->text(),     txtPagamento->text(), txtBanca->text(),    txtIban->text(),
-                          txtPercIva->text()};
-  try {
-    core::ScriviDitta(d);
-  } catch (const core::ErroreFile&) {
-    // The user still leaves the editor; the settings file keeps its old block.
-    ui::avviso(core::kMessaggioImpostazioni);
-  }
+  SalvaDitta(Documento(this));
   if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
   hide();
 }
@@ -791,20 +793,7 @@ void TfrmDDT::cmdSalvaClick() { editore_.salva(); }
 
 bool TfrmDDT::primaDegliObbligatori() {
   btnFocus->setFocus(Qt::OtherFocusReason);
-  const core::Calcolo c = calcola();
-  if (c.errore == core::PuntoErrore::Nessuno) return true;
-  // A save never stores the totals of a failed calculation.
-  ui::avviso(kValoriNonValidi);
-  if (c.errore == core::PuntoErrore::Aliquota) {
-    fuocoSu(txtPercIva);
-  } else {
-    const size_t k = size_t(c.rigaErrore);
-    QWidget* campo = c.errore == core::PuntoErrore::Sconto ? static_cast<QWidget*>(txtPercSconto[k])
-                     : c.errore == core::PuntoErrore::Prezzo ? static_cast<QWidget*>(txtPrezzo[k])
-                                                               : static_cast<QWidget*>(txtQuant[k]);
-    fuocoSu(campo);
-  }
-  return false;
+  return CalcoloPerSalvare(Documento(this));
 }
 
 bool TfrmDDT::prepara() {
@@ -814,62 +803,20 @@ bool TfrmDDT::prepara() {
     fuocoSu(txtData);
     return false;
   }
-  // A save never cuts a number's value: the first field that would lose
-  // digits before the comma (or part of an exponent form) stops it.
-  auto perde = [](const QString& t, int capacita) { return core::TaglioPerdeValore(t, capacita); };
-  QWidget* fermo = nullptr;
-  for (int k = 0; k < kRighe && !fermo; ++k) {
-    const size_t i = size_t(k);
-    if (perde(txtQuant[i]->text(), 6) || perde(txtImporto[i]->text(), 10)) fermo = txtQuant[i];
-    else if (perde(txtPrezzo[i]->text(), 10)) fermo = txtPrezzo[i];
-    else if (perde(txtPercSconto[i]->text(), 6)) fermo = txtPercSconto[i];
-  }
-  if (!fermo)
-    for (QString t : {txtPercIva->text(), txtTotImponibile->text(), txtTotImposta->text(), txtTotIva->text(),
-                      txtTotEsente->text(), txtTotFattura->text()})
-      if (perde(t, 10)) fermo = txtPercIva;
-  if (fermo) {
-    ui::avviso(kImportiElevati);
-    fuocoSu(fermo);
-    return false;
-  }
-  return true;
+  return NumeriSenzaTagli(Documento(this));
 }
 
 void TfrmDDT::btnFocusClick() { txtNumFatt->setText(core::Trim(txtNumFatt->text())); }
 
 // ---- Calculation ----
 
-core::Calcolo TfrmDDT::calcola() {
-  std::array<core::RigaCalcolo, core::kRigheDocumento> righe;
-  for (size_t k = 0; k < righe.size(); ++k)
-    righe[k] = {txtQuant[k]->text(), txtPrezzo[k]->text(), txtPercSconto[k]->text(), txtImporto[k]->text(),
-                chkEs[k]->isChecked()};
-  const core::Calcolo c = core::CalcolaDocumento(righe, txtPercIva->text());
-  for (size_t k = 0; k < righe.size(); ++k) {
-    txtQuant[k]->setText(c.righe[k].quant);
-    txtPrezzo[k]->setText(c.righe[k].prezzo);
-    txtImporto[k]->setText(c.righe[k].importo);
-  }
-  txtPercIva->setText(c.percIva);
-  txtTotImponibile->setText(c.totImponibile);
-  txtTotImposta->setText(c.totImposta);
-  txtTotIva->setText(c.totIva);
-  txtTotEsente->setText(c.totEsente);
-  txtTotFattura->setText(c.totFattura);
-  return c;
-}
+core::Calcolo TfrmDDT::calcola() { return CalcolaDocumento(Documento(this)); }
 
 void TfrmDDT::cmdCalcolaClick() { calcola(); }
 
 // ---- Commands that act on the editor or open a screen ----
 
-void TfrmDDT::btnCancDittaClick() {
-  for (QLineEdit* e : {txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta}) e->clear();
-  txtProvDitta->setEditText(QString());
-  for (QLineEdit* e : {txtIvaDitta, txtCodFiscDitta, txtLibero01, txtLibero02}) e->clear();
-  txtDitta->setFocus();
-}
+void TfrmDDT::btnCancDittaClick() { SvuotaDitta(Documento(this)); }
 
 void TfrmDDT::impOggiClick() { txtData->setText(core::ScriviData(QDate::currentDate())); }
 
@@ -911,23 +858,9 @@ void TfrmDDT::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), TitoloGuida
 
 void TfrmDDT::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }
 
-void TfrmDDT::controllaPartitaIva(ui::Edit* campo) {
-  auto* f = new TfrmPartitaIva(this);
-  f->txtPartitaIva->setText(core::Trim(campo->text()));
-  ui::mostraPerUso(f);
-}
+void TfrmDDT::controllaPartitaIva(ui::Edit* campo) { ControllaPartitaIva(this, campo); }
 
-void TfrmDDT::controllaCodiceFiscale(ui::Edit* campo) {
-  const QString s = core::Trim(campo->text());
-  // A codice fiscale made of digits only is a partita IVA.
-  if (!s.isEmpty() && core::SoloCifre(s)) {
-    controllaPartitaIva(campo);
-    return;
-  }
-  auto* f = new TfrmCodFisc(this);
-  f->txtCodFisc->setText(s);
-  ui::mostraPerUso(f);
-}
+void TfrmDDT::controllaCodiceFiscale(ui::Edit* campo) { ControllaCodiceFiscale(this, campo); }
 
 QString TitoloGuidaDDT() { return QStringLiteral("Applicazione Emissione DDT."); }
 

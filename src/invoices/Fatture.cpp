@@ -31,13 +31,6 @@ using core::TSchedaFattura;
 
 namespace {
 
-const QString kValoriNonValidi = QStringLiteral(
-    "Attenzione: valori non validi.\n\r\n\r"
-    "Inserire correttamente quantità, prezzi, sconti e aliquota IVA prima di premere il pulsante Salva.");
-const QString kImportiElevati = QStringLiteral(
-    "Attenzione: importi troppo elevati.\n\r\n\r"
-    "Ridurre quantità, prezzi o aliquota IVA prima di premere il pulsante Salva.");
-
 QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero = false) {
@@ -72,6 +65,16 @@ TfrmFatture::TfrmFatture(QWidget* owner) : ui::Form(owner) {
   setWindowState(Qt::WindowMaximized);
   if (!frmFatture) frmFatture = this;
   creaControlli();
+  documento_.ditta = {txtDitta,    txtViaDitta, txtCapDitta,  txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+                      txtLibero01, txtLibero02, txtPagamento, txtBanca,      txtIban,      txtPercIva};
+  documento_.quant = txtQuant;
+  documento_.prezzo = txtPrezzo;
+  documento_.sconto = txtPercSconto;
+  documento_.importo = txtImporto;
+  documento_.esente = chkEs;
+  documento_.percIva = txtPercIva;
+  documento_.totali = {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura};
+  documento_.fuocoSu = [this](QWidget* w) { fuocoSu(w); };
   collega();
   configuraEditore();
 }
@@ -504,9 +507,9 @@ void TfrmFatture::collega() {
   // Search, lists, summaries, prints, export and the DDT import come with the
   // invoice services.
   for (auto [b, campo] : {std::pair{btnIvaDitta, txtIvaDitta}, std::pair{btnIvaCliente, txtIvaCliente}})
-    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { controllaPartitaIva(c); }); });
+    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { ControllaPartitaIva(this, c); }); });
   for (auto [b, campo] : {std::pair{btnCodFiscDitta, txtCodFiscDitta}, std::pair{btnCodFiscCliente, txtCodFiscCliente}})
-    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { controllaCodiceFiscale(c); }); });
+    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { ControllaCodiceFiscale(this, c); }); });
   righe_->suPulsante(7, [this](int k) { impMagClick(k); });
   ui::spuntaConInvio(chkSaldata);
   for (QCheckBox* c : chkEs) ui::spuntaConInvio(c);
@@ -575,7 +578,7 @@ void TfrmFatture::configuraEditore() {
   c.icone = ui::kIconeDocumenti;
   c.lblPosizione = lblPosizione;
   c.panInfo = panInfo;
-  c.primaDegliObbligatori = [this] { return primaDegliObbligatori(); };
+  c.primaDegliObbligatori = [this] { return CalcoloPerSalvare(documento_); };
   c.prepara = [this] { return prepara(); };
   c.suggerimenti = suggerimenti_;
   c.sfondo.push_back(this);
@@ -596,26 +599,12 @@ void TfrmFatture::configuraEditore() {
 // ---- Showing, closing, emptying ----
 
 void TfrmFatture::FormShow() {
-  const core::DatiDitta d = core::LeggiDitta();
-  const std::array<QWidget*, core::kVociDitta> controlli{
-      txtDitta,    txtViaDitta,     txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
-      txtLibero01, txtLibero02,     txtPagamento, txtBanca,     txtIban,      txtPercIva};
-  for (size_t i = 0; i < controlli.size(); ++i) ui::Editore::impostaTesto(controlli[i], d[i]);
+  MostraDitta(documento_);
   PulisciScheda();
 }
 
 void TfrmFatture::FormClose() {
-  const core::DatiDitta d{txtDitta->text(),     txtViaDitta->text(),     txtCapDitta->text(),
-                          txtCittaDitta->text(), txtProvDitta->currentText(), txtIvaDitta->text(),
-                          txtCodFiscDitta->text(), txtLibero01->text(),  txtLibero02->text(),
-                          txtPagamento->text(), txtBanca->text(),        txtIban->text(),
-                          txtPercIva->text()};
-  try {
-    core::ScriviDitta(d);
-  } catch (const core::ErroreFile&) {
-    // The user still leaves the editor; the settings file keeps its old block.
-    ui::avviso(core::kMessaggioImpostazioni);
-  }
+  SalvaDitta(documento_);
   if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
   hide();
 }
@@ -671,23 +660,6 @@ void TfrmFatture::cmdNuovoClick() {
   txtCliente->setFocus();
 }
 
-bool TfrmFatture::primaDegliObbligatori() {
-  const core::Calcolo c = calcola();
-  if (c.errore == core::PuntoErrore::Nessuno) return true;
-  // A save never stores the totals of a failed calculation.
-  ui::avviso(kValoriNonValidi);
-  if (c.errore == core::PuntoErrore::Aliquota) {
-    fuocoSu(txtPercIva);
-  } else {
-    const size_t k = size_t(c.rigaErrore);
-    QWidget* campo = c.errore == core::PuntoErrore::Sconto ? static_cast<QWidget*>(txtPercSconto[k])
-                     : c.errore == core::PuntoErrore::Prezzo ? static_cast<QWidget*>(txtPrezzo[k])
-                                                               : static_cast<QWidget*>(txtQuant[k]);
-    fuocoSu(campo);
-  }
-  return false;
-}
-
 bool TfrmFatture::prepara() {
   if (!core::DataValida(txtData->text())) {
     ui::avviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
@@ -695,57 +667,12 @@ bool TfrmFatture::prepara() {
     fuocoSu(txtData);
     return false;
   }
-  // A save never cuts a number's value: the first field that would lose
-  // digits before the comma (or part of an exponent form) stops it.
-  auto perde = [](const QString& t, int capacita) { return core::TaglioPerdeValore(t, capacita); };
-  QWidget* fermo = nullptr;
-  for (size_t i = 0; i < size_t(kRighe) && !fermo; ++i) {
-    if (perde(txtQuant[i]->text(), 6) || perde(txtImporto[i]->text(), 10)) fermo = txtQuant[i];
-    else if (perde(txtPrezzo[i]->text(), 10)) fermo = txtPrezzo[i];
-    else if (perde(txtPercSconto[i]->text(), 6)) fermo = txtPercSconto[i];
-  }
-  if (!fermo)
-    for (const QString& t : {txtPercIva->text(), txtTotImponibile->text(), txtTotImposta->text(), txtTotIva->text(),
-                             txtTotEsente->text(), txtTotFattura->text()})
-      if (perde(t, 10)) fermo = txtPercIva;
-  if (fermo) {
-    ui::avviso(kImportiElevati);
-    fuocoSu(fermo);
-    return false;
-  }
-  return true;
-}
-
-// ---- Calculation ----
-
-core::Calcolo TfrmFatture::calcola() {
-  std::array<core::RigaCalcolo, core::kRigheDocumento> righe;
-  for (size_t k = 0; k < righe.size(); ++k)
-    righe[k] = {txtQuant[k]->text(), txtPrezzo[k]->text(), txtPercSconto[k]->text(), txtImporto[k]->text(),
-                chkEs[k]->isChecked()};
-  const core::Calcolo c = core::CalcolaDocumento(righe, txtPercIva->text());
-  for (size_t k = 0; k < righe.size(); ++k) {
-    txtQuant[k]->setText(c.righe[k].quant);
-    txtPrezzo[k]->setText(c.righe[k].prezzo);
-    txtImporto[k]->setText(c.righe[k].importo);
-  }
-  txtPercIva->setText(c.percIva);
-  txtTotImponibile->setText(c.totImponibile);
-  txtTotImposta->setText(c.totImposta);
-  txtTotIva->setText(c.totIva);
-  txtTotEsente->setText(c.totEsente);
-  txtTotFattura->setText(c.totFattura);
-  return c;
+  return NumeriSenzaTagli(documento_);
 }
 
 // ---- Commands that act on the editor or open a screen ----
 
-void TfrmFatture::btnCancDittaClick() {
-  for (QLineEdit* e : {txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta}) e->clear();
-  txtProvDitta->setEditText(QString());
-  for (QLineEdit* e : {txtIvaDitta, txtCodFiscDitta, txtLibero01, txtLibero02}) e->clear();
-  txtDitta->setFocus();
-}
+void TfrmFatture::btnCancDittaClick() { SvuotaDitta(documento_); }
 
 void TfrmFatture::impOggiClick() { txtData->setText(core::ScriviData(QDate::currentDate())); }
 
@@ -781,24 +708,6 @@ void TfrmFatture::cmdNumerazioneClick() {
 void TfrmFatture::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), TitoloGuidaFatture(), TestoGuidaFatture()); }
 
 void TfrmFatture::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }
-
-void TfrmFatture::controllaPartitaIva(ui::Edit* campo) {
-  auto* f = new TfrmPartitaIva(this);
-  f->txtPartitaIva->setText(core::Trim(campo->text()));
-  ui::mostraPerUso(f);
-}
-
-void TfrmFatture::controllaCodiceFiscale(ui::Edit* campo) {
-  const QString s = core::Trim(campo->text());
-  // A codice fiscale made of digits only is a partita IVA.
-  if (!s.isEmpty() && core::SoloCifre(s)) {
-    controllaPartitaIva(campo);
-    return;
-  }
-  auto* f = new TfrmCodFisc(this);
-  f->txtCodFisc->setText(s);
-  ui::mostraPerUso(f);
-}
 
 QString TitoloGuidaFatture() { return QStringLiteral("Applicazione Emissione Fatture Proforma."); }
 

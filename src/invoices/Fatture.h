@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CalcoloDocumento.h"
+#include "ddt/Documento.h"
 #include "ui/Controlli.h"
 #include "ui/Editore.h"
 #include "ui/Form.h"
@@ -85,7 +86,7 @@ class TfrmFatture : public ui::Form {
   void cmdAvantiClick() { editore_.avanti(); }
   void cmdUltimoClick() { editore_.ultimo(); }
   void cmdEsciClick() { close(); }
-  void cmdCalcolaClick() { calcola(); }
+  void cmdCalcolaClick() { CalcolaDocumento(documento_); }
   void PulisciScheda();
   void btnCancDittaClick();
   void impOggiClick();
@@ -95,8 +96,6 @@ class TfrmFatture : public ui::Form {
   void cmdNumerazioneClick();
   void cmdGuidaClick();
   void btnLogoClick();
-  void controllaPartitaIva(ui::Edit* campo);
-  void controllaCodiceFiscale(ui::Edit* campo);
   // The visible row page, 1 to 6.
   int paginaVisibile() const;
 
@@ -108,14 +107,12 @@ class TfrmFatture : public ui::Form {
   void creaControlli();
   void collega();
   void configuraEditore();
-  // The calculation on the screen's texts; the failure point comes back.
-  core::Calcolo calcola();
-  bool primaDegliObbligatori();
   bool prepara();
   // Focus on w, showing its row page first.
   void fuocoSu(QWidget* w);
   void svuotaImporti(int riga);  // 1-based; 0: the totals only
   ui::Editore editore_;
+  ControlliDocumento documento_;
   ui::RigheDocumento* righe_ = nullptr;
   std::vector<ui::Suggerimento> suggerimenti_;
 };
