@@ -16,19 +16,8 @@ double Memorizza(long double x) {
   return d;
 }
 
-// Pads an amount text to two decimals (an exponent form stays as it is).
-QString Completa(QString t) {
-  if (t.contains(QLatin1Char('E'))) return t;
-  const qsizetype k = t.indexOf(QLatin1Char(','));
-  if (k < 0)
-    t += QLatin1String(",00");
-  else if (k == t.size() - 2)
-    t += QLatin1Char('0');
-  return t;
-}
-
 // The text of a value rounded straight from the double.
-QString Centesimi(double x) { return Completa(NumeroInTesto(Arrotonda(x, 2))); }
+QString Centesimi(double x) { return CompletaImporto(NumeroInTesto(Arrotonda(x, 2))); }
 
 // The general text of x, then read back and rounded to d decimals.
 QString DalTesto(double x, int d) { return NormalizzaImporto(NumeroInTesto(x), d, QString(), QString()); }

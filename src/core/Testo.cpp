@@ -244,11 +244,7 @@ namespace {
 bool Esponenziale(const QString& t) { return t.contains(QLatin1Char('E')); }
 }  // namespace
 
-QString NormalizzaImporto(const QString& text, int d, const QString& vuoto, const QString& errore) {
-  if (Trim(text).isEmpty()) return vuoto;
-  double v;
-  if (!TestoInNumero(text, v)) return errore;
-  QString t = NumeroInTesto(Arrotonda(v, d));
+QString CompletaImporto(QString t) {
   // An exponent form stays as it is: decimals appended after it would not read back.
   if (Esponenziale(t) || t == QLatin1String("NAN") || t.endsWith(QLatin1String("INF"))) return t;
   const qsizetype k = t.indexOf(QLatin1Char(','));
@@ -257,6 +253,13 @@ QString NormalizzaImporto(const QString& text, int d, const QString& vuoto, cons
   else if (k == t.size() - 2)
     t += QLatin1Char('0');
   return t;
+}
+
+QString NormalizzaImporto(const QString& text, int d, const QString& vuoto, const QString& errore) {
+  if (Trim(text).isEmpty()) return vuoto;
+  double v;
+  if (!TestoInNumero(text, v)) return errore;
+  return CompletaImporto(NumeroInTesto(Arrotonda(v, d)));
 }
 
 QString NormalizzaImporto(double value, int d) {

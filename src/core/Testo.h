@@ -46,6 +46,8 @@ bool TestoInNumeroEsteso(const QString& s, long double& out);
 // exponent form at 1e15 and above and below 0,00001.
 QString NumeroInTesto(double v);
 
+// A general number text padded to at least two decimals; an exponent form stays as it is.
+QString CompletaImporto(QString t);
 // Amount text: rounded to d decimals, at least two decimals shown.
 QString NormalizzaImporto(const QString& text, int d, const QString& vuoto, const QString& errore);
 QString NormalizzaImporto(double value, int d);

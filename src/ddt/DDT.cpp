@@ -244,6 +244,44 @@ void TfrmDDT::creaControlli() {
     return c;
   };
 
+
+  // Street, post code, town, province, partita IVA and codice fiscale with
+  // their check buttons: lines 2 to 4 of the issuer and of the client panel.
+  struct Indirizzo {
+    ui::Edit *via, *cap, *citta;
+    ui::ComboProvincia* prov;
+    ui::Edit *iva, *cf;
+    ui::Comando *btnIva, *btnCodFisc;
+  };
+  auto indirizzo = [&](QFrame* pan, QGridLayout* g, const QString& suf) {
+    auto tit = [&](const char* nome, const char* testo) {
+      return Titolo(pan, QStringLiteral("tit") + QLatin1String(nome) + suf, QString::fromUtf8(testo));
+    };
+    Indirizzo r;
+    ui::Campo via = campo(pan, QStringLiteral("Via") + suf, 50);
+    riga(g, 1, 0, tit("Via", "Via e numero civico:"), via.holder, 3);
+    ui::Campo cap = campo(pan, QStringLiteral("Cap") + suf, 12, 62);
+    ui::Campo citta = campo(pan, QStringLiteral("Citta") + suf, 50);
+    ui::CampoProvincia prov =
+        ui::creaCampoProvincia(pan, QStringLiteral("txtProv") + suf, QStringLiteral("effProv") + suf);
+    riga(g, 2, 0, tit("Cap", "CAP:"), cap.holder);
+    riga(g, 2, 1, tit("Citta", "Città:"), citta.holder);
+    riga(g, 2, 2, tit("Prov", "Prov."), prov.holder);
+    ui::Campo iva = campo(pan, QStringLiteral("Iva") + suf, 30);
+    ui::Campo cf = campo(pan, QStringLiteral("CodFisc") + suf, 30);
+    r.btnIva = piccolo(pan, qPrintable(QStringLiteral("btnIva") + suf), "ok");
+    r.btnCodFisc = piccolo(pan, qPrintable(QStringLiteral("btnCodFisc") + suf), "ok");
+    riga(g, 3, 0, tit("Iva", "Partita IVA:"), accanto(iva.holder, {r.btnIva}));
+    riga(g, 3, 1, tit("CodFisc", "Codice fiscale:"), accanto(cf.holder, {r.btnCodFisc}), 2);
+    r.via = via.edit;
+    r.cap = cap.edit;
+    r.citta = citta.edit;
+    r.prov = prov.combo;
+    r.iva = iva.edit;
+    r.cf = cf.edit;
+    return r;
+  };
+
   {
     QGridLayout* g = griglia(panDitta);
     ui::Campo ditta = campo(panDitta, QStringLiteral("Ditta"), 50);
@@ -252,28 +290,15 @@ void TfrmDDT::creaControlli() {
     btnCancDitta = piccolo(panDitta, "btnCancDitta", "nuovo");
     riga(g, 0, 0, Titolo(panDitta, QStringLiteral("titDitta"), QStringLiteral("Ditta emittente:")),
          accanto(ditta.holder, {btnLogo, btnCancDitta}), 3);
-    ui::Campo via = campo(panDitta, QStringLiteral("ViaDitta"), 50);
-    txtViaDitta = via.edit;
-    riga(g, 1, 0, Titolo(panDitta, QStringLiteral("titViaDitta"), QStringLiteral("Via e numero civico:")), via.holder, 3);
-    ui::Campo cap = campo(panDitta, QStringLiteral("CapDitta"), 12, 62);
-    txtCapDitta = cap.edit;
-    ui::Campo citta = campo(panDitta, QStringLiteral("CittaDitta"), 50);
-    txtCittaDitta = citta.edit;
-    ui::CampoProvincia prov = ui::creaCampoProvincia(panDitta, QStringLiteral("txtProvDitta"), QStringLiteral("effProvDitta"));
-    txtProvDitta = prov.combo;
-    riga(g, 2, 0, Titolo(panDitta, QStringLiteral("titCapDitta"), QStringLiteral("CAP:")), cap.holder);
-    riga(g, 2, 1, Titolo(panDitta, QStringLiteral("titCittaDitta"), QStringLiteral("Città:")), citta.holder);
-    riga(g, 2, 2, Titolo(panDitta, QStringLiteral("titProvDitta"), QStringLiteral("Prov.")), prov.holder);
-    ui::Campo iva = campo(panDitta, QStringLiteral("IvaDitta"), 30);
-    txtIvaDitta = iva.edit;
-    btnIvaDitta = piccolo(panDitta, "btnIvaDitta", "ok");
-    ui::Campo cf = campo(panDitta, QStringLiteral("CodFiscDitta"), 30);
-    txtCodFiscDitta = cf.edit;
-    btnCodFiscDitta = piccolo(panDitta, "btnCodFiscDitta", "ok");
-    riga(g, 3, 0, Titolo(panDitta, QStringLiteral("titIvaDitta"), QStringLiteral("Partita IVA:")),
-         accanto(iva.holder, {btnIvaDitta}));
-    riga(g, 3, 1, Titolo(panDitta, QStringLiteral("titCodFiscDitta"), QStringLiteral("Codice fiscale:")),
-         accanto(cf.holder, {btnCodFiscDitta}), 2);
+    const Indirizzo ind = indirizzo(panDitta, g, QStringLiteral("Ditta"));
+    txtViaDitta = ind.via;
+    txtCapDitta = ind.cap;
+    txtCittaDitta = ind.citta;
+    txtProvDitta = ind.prov;
+    txtIvaDitta = ind.iva;
+    txtCodFiscDitta = ind.cf;
+    btnIvaDitta = ind.btnIva;
+    btnCodFiscDitta = ind.btnCodFisc;
     ui::Campo l1 = campo(panDitta, QStringLiteral("Libero01"), 50);
     txtLibero01 = l1.edit;
     ui::Campo l2 = campo(panDitta, QStringLiteral("Libero02"), 50);
@@ -289,30 +314,15 @@ void TfrmDDT::creaControlli() {
     riga(g, 0, 0,
          Titolo(panCliente, QStringLiteral("titCliente"), QStringLiteral("Cognome e nome o ragione sociale cliente:")),
          accanto(cli.holder, {impCliente}), 3);
-    ui::Campo via = campo(panCliente, QStringLiteral("ViaCliente"), 50);
-    txtViaCliente = via.edit;
-    riga(g, 1, 0, Titolo(panCliente, QStringLiteral("titViaCliente"), QStringLiteral("Via e numero civico:")),
-         via.holder, 3);
-    ui::Campo cap = campo(panCliente, QStringLiteral("CapCliente"), 12, 62);
-    txtCapCliente = cap.edit;
-    ui::Campo citta = campo(panCliente, QStringLiteral("CittaCliente"), 50);
-    txtCittaCliente = citta.edit;
-    ui::CampoProvincia prov =
-        ui::creaCampoProvincia(panCliente, QStringLiteral("txtProvCliente"), QStringLiteral("effProvCliente"));
-    txtProvCliente = prov.combo;
-    riga(g, 2, 0, Titolo(panCliente, QStringLiteral("titCapCliente"), QStringLiteral("CAP:")), cap.holder);
-    riga(g, 2, 1, Titolo(panCliente, QStringLiteral("titCittaCliente"), QStringLiteral("Città:")), citta.holder);
-    riga(g, 2, 2, Titolo(panCliente, QStringLiteral("titProvCliente"), QStringLiteral("Prov.")), prov.holder);
-    ui::Campo iva = campo(panCliente, QStringLiteral("IvaCliente"), 30);
-    txtIvaCliente = iva.edit;
-    btnIvaCliente = piccolo(panCliente, "btnIvaCliente", "ok");
-    ui::Campo cf = campo(panCliente, QStringLiteral("CodFiscCliente"), 30);
-    txtCodFiscCliente = cf.edit;
-    btnCodFiscCliente = piccolo(panCliente, "btnCodFiscCliente", "ok");
-    riga(g, 3, 0, Titolo(panCliente, QStringLiteral("titIvaCliente"), QStringLiteral("Partita IVA:")),
-         accanto(iva.holder, {btnIvaCliente}));
-    riga(g, 3, 1, Titolo(panCliente, QStringLiteral("titCodFiscCliente"), QStringLiteral("Codice fiscale:")),
-         accanto(cf.holder, {btnCodFiscCliente}), 2);
+    const Indirizzo ind = indirizzo(panCliente, g, QStringLiteral("Cliente"));
+    txtViaCliente = ind.via;
+    txtCapCliente = ind.cap;
+    txtCittaCliente = ind.citta;
+    txtProvCliente = ind.prov;
+    txtIvaCliente = ind.iva;
+    txtCodFiscCliente = ind.cf;
+    btnIvaCliente = ind.btnIva;
+    btnCodFiscCliente = ind.btnCodFisc;
     ui::Campo rif = campo(panCliente, QStringLiteral("Riferimenti"), 50);
     txtRiferimenti = rif.edit;
     cmdDatiTrasporto = new QPushButton(QStringLiteral("Dati trasporto"), panCliente);
@@ -740,8 +750,7 @@ void TfrmDDT::PulisciScheda() {
   for (QLineEdit* e : {static_cast<QLineEdit*>(txtIvaCliente), static_cast<QLineEdit*>(txtCodFiscCliente),
                        static_cast<QLineEdit*>(txtRiferimenti), static_cast<QLineEdit*>(txtNote)})
     e->clear();
-  for (QLabel* l : {memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto})
-    l->clear();
+  for (QLabel* l : etichetteTrasporto()) l->clear();
   for (auto* colonna : {&txtQuant, &txtCodice, &txtDesc, &txtPrezzo, &txtPercSconto})
     for (ui::Edit* e : *colonna) e->clear();
   for (QLabel* l : txtImporto) l->clear();
@@ -837,13 +846,9 @@ void TfrmDDT::impMagClick(int riga) {
 void TfrmDDT::cmdDatiTrasportoClick() {
   auto* f = new TfrmDatiTrasporto(this);
   f->lblMemory->setText(QStringLiteral("ddt"));
-  f->txtVettore->setText(core::Trim(memVettore->text()));
-  f->txtDestinazione->setText(core::Trim(memDestinazione->text()));
-  f->txtCausale->setText(core::Trim(memCausale->text()));
-  f->txtAspetto->setText(core::Trim(memAspetto->text()));
-  f->txtOraPartenza->setText(core::Trim(memOraPartenza->text()));
-  f->txtOraConsegna->setText(core::Trim(memOraConsegna->text()));
-  f->txtPorto->setEditText(core::Trim(memPorto->text()));
+  const auto etichette = etichetteTrasporto();
+  const auto campi = f->campi();
+  for (size_t i = 0; i < campi.size(); ++i) ui::ScriviControllo(campi[i], core::Trim(etichette[i]->text()));
   ui::mostraPerUso(f);
 }
 

@@ -55,6 +55,10 @@ class TfrmDDT : public ui::Form {
   ui::Comando *impCliente, *btnIvaCliente, *btnCodFiscCliente;
   QPushButton* cmdDatiTrasporto;
   QLabel *memVettore, *memCausale, *memAspetto, *memOraPartenza, *memDestinazione, *memOraConsegna, *memPorto;
+  // The transport labels in the order of the transport dialog's fields.
+  std::array<QLabel*, 7> etichetteTrasporto() const {
+    return {memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto};
+  }
 
   // Number panel.
   QLabel* imgLente;

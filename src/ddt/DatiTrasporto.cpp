@@ -183,13 +183,9 @@ void TfrmDatiTrasporto::impOraConsegnaClick() { txtOraConsegna->setText(MarcaOra
 
 void TfrmDatiTrasporto::btnApplicaClick() {
   if (core::Trim(lblMemory->text()) == QLatin1String("ddt") && frmDDT) {
-    frmDDT->memVettore->setText(core::Trim(txtVettore->text()));
-    frmDDT->memDestinazione->setText(core::Trim(txtDestinazione->text()));
-    frmDDT->memCausale->setText(core::Trim(txtCausale->text()));
-    frmDDT->memAspetto->setText(core::Trim(txtAspetto->text()));
-    frmDDT->memOraPartenza->setText(core::Trim(txtOraPartenza->text()));
-    frmDDT->memOraConsegna->setText(core::Trim(txtOraConsegna->text()));
-    frmDDT->memPorto->setText(core::Trim(txtPorto->currentText()));
+    const auto etichette = frmDDT->etichetteTrasporto();
+    const auto campi = this->campi();
+    for (size_t i = 0; i < campi.size(); ++i) etichette[i]->setText(core::Trim(ui::LeggiControllo(campi[i])));
   }
   close();
 }

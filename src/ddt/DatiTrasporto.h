@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "ui/Controlli.h"
 #include "ui/Form.h"
@@ -21,6 +22,11 @@ class TfrmDatiTrasporto : public ui::Form {
   QLabel* lblMemory;
   QPushButton* btnAnnulla;
   QPushButton* btnApplica;
+
+  // The seven fields, in the order of TfrmDDT::etichetteTrasporto.
+  std::array<QWidget*, 7> campi() const {
+    return {txtVettore, txtDestinazione, txtCausale, txtAspetto, txtOraPartenza, txtOraConsegna, txtPorto};
+  }
 
   void impOraPartenzaClick();
   void impOraConsegnaClick();

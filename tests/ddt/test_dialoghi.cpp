@@ -5,8 +5,6 @@
 #include <QEnterEvent>
 #include <QImageWriter>
 #include <QMouseEvent>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "core/Numerazione.h"
 #include "core/SchedaAnagrafica.h"
@@ -25,20 +23,6 @@ namespace zt {
 namespace {
 
 using A = core::TSchedaArticolo;
-
-// Runs f with a disk that takes no more than a few bytes per file.
-template <class F>
-void DiscoPieno(F f) {
-  rlimit vecchio{};
-  getrlimit(RLIMIT_FSIZE, &vecchio);
-  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit stretto = vecchio;
-  stretto.rlim_cur = 8;
-  setrlimit(RLIMIT_FSIZE, &stretto);
-  f();
-  setrlimit(RLIMIT_FSIZE, &vecchio);
-  std::signal(SIGXFSZ, segnale);
-}
 
 TEST_F(DdtTest, TastiDelleRigheSvuotanoGliImportiEFiltrano) {
   apri();

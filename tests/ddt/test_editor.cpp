@@ -1,7 +1,5 @@
 // The DDT editor: year menu, new, save, browse, required fields and the save rulings.
 #include <QCheckBox>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "core/Numerazione.h"
 #include "ddt/DatiTrasporto.h"
@@ -324,15 +322,7 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
   riscrivi(ddt->txtDitta, " Nuova Ditta ");
   scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Vecchia\r\n");
   const QByteArray prima = leggiFile("Numerazione.ini");
-  rlimit vecchio{};
-  getrlimit(RLIMIT_FSIZE, &vecchio);
-  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit stretto = vecchio;
-  stretto.rlim_cur = 8;
-  setrlimit(RLIMIT_FSIZE, &stretto);
-  clic(ddt->cmdEsci);
-  setrlimit(RLIMIT_FSIZE, &vecchio);
-  std::signal(SIGXFSZ, segnale);
+  DiscoPieno([&] { clic(ddt->cmdEsci); });
   EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
                              "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di "
                              "possedere i privilegi di scrittura nella cartella di installazione del programma.")});
