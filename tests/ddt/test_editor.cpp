@@ -57,7 +57,7 @@ TEST_F(DdtTest, NuovoProponeNumeroEDataESalvaAccodandoPoiSovrascrive) {
   EXPECT_EQ(ddt->txtPercIva->text(), "22");
   EXPECT_EQ(ddt->txtImporto[0]->text(), "");
   EXPECT_EQ(ddt->txtTotFattura->text(), "");
-  EXPECT_TRUE(ddt->txtCliente->hasFocus());
+  EXPECT_EQ(ddt->focusWidget(), ddt->txtCliente);  // the window may not be active yet
   clic(ddt->cmdNuovo);
   EXPECT_TRUE(esisteFile(anno()));
   EXPECT_EQ(ddt->txtNumFatt->text(), "100");
