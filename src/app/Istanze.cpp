@@ -26,6 +26,7 @@
 #include "movements/TrovaCarichi.h"
 #include "ddt/DDT.h"
 #include "ddt/DatiTrasporto.h"
+#include "ddt/ExpDDT.h"
 #include "ddt/ImportaMagazzinoDoc.h"
 #include "ddt/Logo.h"
 #include "ddt/MenuDDT.h"
@@ -35,6 +36,9 @@
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/MenuFatture.h"
 #include "invoices/NumerazioneFat.h"
+#include "ddt/SospesiDDT.h"
+#include "ddt/StampaDDT.h"
+#include "ddt/TrovaDDT.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -153,12 +157,12 @@ void Ordine() {
   Crea(frmNumerazione, "TfrmNumerazione");
   Crea(frmImportaMagazzinoDoc, "TfrmImportaMagazzinoDoc");
   Crea(frmDatiTrasporto, "TfrmDatiTrasporto");
-  // TfrmSospesiDDT
-  // TfrmTrovaDDT
-  // TfrmExpDDT
-  // TfrmStampaDDT
-  // TfrmAnteprimaDDT
-  // TfrmCrea_PDF_DDT
+  Crea(frmSospesiDDT, "TfrmSospesiDDT");
+  Crea(frmTrovaDDT, "TfrmTrovaDDT");
+  Crea(frmExpDDT, "TfrmExpDDT");
+  Crea(frmStampaDDT, "TfrmStampaDDT");
+  Crea(frmAnteprimaDDT, "TfrmAnteprimaDDT");
+  Crea(frmCrea_PDF_DDT, "TfrmCrea_PDF_DDT");
   // TfrmImportaDDT
   Crea(frmMenuScarico, "TfrmMenuScarico");
   Crea(frmScarichi, "TfrmScarichi");

@@ -6,6 +6,7 @@
 #include "movements/Movimenti.h"
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
+#include "ddt/ExpDDT.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -31,5 +32,6 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {LatoScarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoScarico())},
       {TitoloGuidaDDT(), TestoGuidaDDT()},
       {TitoloGuidaFatture(), TestoGuidaFatture()},
+      {TitoloGuidaExpDDT(), TestoGuidaExpDDT()},
   };
 }

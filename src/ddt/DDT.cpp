@@ -597,7 +597,7 @@ void TfrmDDT::collega() {
   clic(cmdNumerazione, &TfrmDDT::cmdNumerazioneClick);
   clic(cmdGuida, &TfrmDDT::cmdGuidaClick);
   clic(btnLogo, &TfrmDDT::btnLogoClick);
-  // Search, lists, export and prints come with the DDT services.
+  collegaServizi();
   connect(btnIvaDitta, &QAbstractButton::clicked, this, [this] { ui::guard([this] { controllaPartitaIva(txtIvaDitta); }); });
   connect(btnIvaCliente, &QAbstractButton::clicked, this,
           [this] { ui::guard([this] { controllaPartitaIva(txtIvaCliente); }); });

@@ -104,6 +104,12 @@ class TfrmDDT : public ui::Form {
   void cmdNumerazioneClick();
   void cmdGuidaClick();
   void btnLogoClick();
+  void cmdTrovaClick();
+  void cmdSospeseClick();
+  void cmdEsportaClick();
+  void cmdStampaClick();
+  void cmdAnteprimaClick();
+  void cmdPDFClick();
   void controllaPartitaIva(ui::Edit* campo);
   void controllaCodiceFiscale(ui::Edit* campo);
   // Shows page p (0-based) and hides the others.
@@ -117,6 +123,7 @@ class TfrmDDT : public ui::Form {
  private:
   void creaControlli();
   void collega();
+  void collegaServizi();  // search, lists, export and prints
   void configuraEditore();
   // The calculation on the screen's texts; the failure point comes back.
   core::Calcolo calcola();

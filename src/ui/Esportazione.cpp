@@ -147,6 +147,8 @@ SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione
   grdRecords->verticalHeader()->setDefaultSectionSize(21);
   grdRecords->horizontalHeader()->setDefaultSectionSize(150);
   grdRecords->setColumnWidth(0, 60);
+  for (size_t i = 0; i < d_.colonne.size(); ++i)
+    if (d_.colonne[i].schermo > 0) grdRecords->setColumnWidth(int(i) + 1, d_.colonne[i].schermo);
 
   cmdEsporta = new Comando(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("excel"));
   cmdGuida = new Comando(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));

@@ -23,6 +23,7 @@ struct ColonnaEsportazione {
   int campo2 = -1;       // second field of a joined column
   bool destra = false;
   bool modificabile = false;  // the user may retype its cells before exporting
+  int schermo = 0;            // width on screen; 0: the grid's default
 };
 
 struct DescrizioneEsportazione {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <stdexcept>
@@ -82,6 +83,10 @@ void Posa(PaginaReport& pag, const std::vector<OggettoReport>& oggetti, double x
     if (o.tipo != OggettoReport::Tipo::Testo || o.righe.size() <= 1) {
       ElementoPagina e = DaOggetto(o);
       e.box = QRectF(x0 + o.x, o.y + dy, o.w, o.h);
+      if (o.tipo == OggettoReport::Tipo::Immagine && o.proporzioni && !o.immagine.isNull()) {
+        const double s = std::min(o.w / o.immagine.width(), o.h / o.immagine.height());
+        e.box.setSize(QSizeF(o.immagine.width() * s, o.immagine.height() * s));
+      }
       if (o.tipo == OggettoReport::Tipo::Testo)
         e.testo = o.righe.isEmpty() ? QString()
                                     : TagliaRiga(o.righe.first(), o.famiglia, o.grassetto, o.corsivo, o.punti,
@@ -162,6 +167,13 @@ void OggettoReport::setText(const QString& t) {
 }
 
 double OggettoReport::passo() const { return passoRiga > 0 ? passoRiga : punti * 1.2 * kPtMm; }
+
+QString SuUnaRiga(const QString& testo) {
+  QString t = testo;
+  t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return t;
+}
 
 QStringList PaginaReport::testi() const {
   QStringList out;
@@ -406,6 +418,13 @@ void Report::anteprima(QWidget* owner) {
   printer.setDocName(nome);
   QPrintPreviewDialog dlg(&printer, owner);
   dlg.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
+  if (anteprimaMassimizzata) {
+    dlg.setWindowState(Qt::WindowMaximized);
+    if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) {
+      w->setZoomMode(QPrintPreviewWidget::CustomZoom);
+      w->setZoomFactor(1.0);
+    }
+  }
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) {
     try {
       disegna(*pr);

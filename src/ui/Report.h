@@ -47,6 +47,9 @@ struct OggettoReport {
   double passoRiga = 0;  // mm between the lines of a text of several lines; 0: from the font
 
   QImage immagine;
+  // A picture keeps its proportions, as large as the box allows, from the
+  // box's top left corner; otherwise it is stretched to the box.
+  bool proporzioni = false;
 
   // An object of the given kind, placed at x, y (mm) with size w x h.
   static OggettoReport Crea(Tipo tipo, const QString& nome, double x, double y, double w, double h);
@@ -96,6 +99,8 @@ class Report {
   double larghezzaCarta = 210, altezzaCarta = 297;  // A4, portrait measures
   double margine = 10;
   bool orizzontale = false;
+  // The preview window opens maximised at 100 %.
+  bool anteprimaMassimizzata = false;
   std::vector<OggettoReport> oggetti;  // placed on the page, printed once
   std::vector<BandaReport> bande;
 
@@ -130,6 +135,9 @@ class Report {
  private:
   std::vector<PaginaReport> pagine_;
 };
+
+// A text on one line: each line break (CR LF, CR or LF) becomes a blank.
+QString SuUnaRiga(const QString& testo);
 
 // The visible part of one line of text in a box of the given width (mm):
 // whole characters up to the edge, the rest cut.

@@ -88,20 +88,12 @@ Report ModelloScheda() {
   return r;
 }
 
-// One line each: a content never adds lines to its row.
-QString UnaRiga(const QString& s) {
-  QString t = s;
-  t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-  t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return t;
-}
-
 }  // namespace
 
 Report ReportScheda(const QString& titolo, const RigheScheda& righe, const QDateTime& quando) {
   Report r = ModelloScheda();
   r.orizzontale = false;
-  r.oggetto(QStringLiteral("txtTitolo")).setText(UnaRiga(titolo));
+  r.oggetto(QStringLiteral("txtTitolo")).setText(SuUnaRiga(titolo));
   for (int k = 1; k <= 24; ++k) {
     QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
     QString didascalia, contenuto;
@@ -109,8 +101,8 @@ Report ReportScheda(const QString& titolo, const RigheScheda& righe, const QDate
       didascalia = righe[size_t(k - 1)].first;
       contenuto = righe[size_t(k - 1)].second;
     }
-    r.oggetto(QStringLiteral("titCampo") + nn).setText(UnaRiga(didascalia));
-    r.oggetto(QStringLiteral("txtCampo") + nn).setText(UnaRiga(contenuto));
+    r.oggetto(QStringLiteral("titCampo") + nn).setText(SuUnaRiga(didascalia));
+    r.oggetto(QStringLiteral("txtCampo") + nn).setText(SuUnaRiga(contenuto));
   }
   r.oggetto(QStringLiteral("txtCalce"))
       .setText(QStringLiteral("Stampa eseguita in data ") + quando.date().toString(QStringLiteral("dd/MM/yyyy")) +

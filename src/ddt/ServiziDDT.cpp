@@ -1,0 +1,36 @@
+// The editor's commands that open the DDT services: each screen is made for
+// one use with the editor as owner, shown modally and destroyed.
+#include "ddt/DDT.h"
+#include "ddt/ExpDDT.h"
+#include "ddt/SospesiDDT.h"
+#include "ddt/StampaDDT.h"
+#include "ddt/TrovaDDT.h"
+#include "ui/Guard.h"
+
+void TfrmDDT::collegaServizi() {
+  auto clic = [this](QAbstractButton* b, void (TfrmDDT::*f)()) {
+    connect(b, &QAbstractButton::clicked, this, [this, f] { ui::guard([this, f] { (this->*f)(); }); });
+  };
+  clic(cmdTrova, &TfrmDDT::cmdTrovaClick);
+  clic(cmdSospese, &TfrmDDT::cmdSospeseClick);
+  clic(cmdEsporta, &TfrmDDT::cmdEsportaClick);
+  clic(cmdStampa, &TfrmDDT::cmdStampaClick);
+  clic(cmdAnteprima, &TfrmDDT::cmdAnteprimaClick);
+  clic(cmdPDF, &TfrmDDT::cmdPDFClick);
+}
+
+void TfrmDDT::cmdTrovaClick() {
+  auto* f = new TfrmTrovaDDT(this);
+  f->lblMemory->setText(QStringLiteral("ddt"));
+  ui::mostraPerUso(f);
+}
+
+void TfrmDDT::cmdSospeseClick() { ui::mostraPerUso(new TfrmSospesiDDT(this)); }
+
+void TfrmDDT::cmdEsportaClick() { ui::mostraPerUso(new TfrmExpDDT(this)); }
+
+void TfrmDDT::cmdStampaClick() { ui::mostraPerUso(new TfrmStampaDDT(this)); }
+
+void TfrmDDT::cmdAnteprimaClick() { ui::mostraPerUso(new TfrmAnteprimaDDT(this)); }
+
+void TfrmDDT::cmdPDFClick() { ui::mostraPerUso(new TfrmCrea_PDF_DDT(this)); }

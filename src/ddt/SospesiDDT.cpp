@@ -1,0 +1,27 @@
+#include "ddt/SospesiDDT.h"
+
+#include "core/SchedaDDT.h"
+#include "ddt/ElencoDDT.h"
+
+TfrmSospesiDDT* frmSospesiDDT = nullptr;
+
+namespace {
+ui::DescrizioneElenco Descrizione() {
+  ui::DescrizioneElenco d;
+  d.caption = QStringLiteral(" Riepilogo carichi non consegnati");
+  d.archivio = FileDDT;
+  d.tracciato = &core::TSchedaDDT::tracciato();
+  d.condizione = NonConsegnato;
+  d.riga = RigaDDT;
+  d.titoloStampa = QStringLiteral("Riepilogo DDT relativi a carichi non consegnati");
+  d.ordinata = false;
+  // Only undelivered DDTs are candidates, so a save after this load never
+  // overwrites a delivered one that happens to have the same line.
+  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) {
+    if (NonConsegnato(r)) CaricaDDT(r, numero);
+  };
+  return d;
+}
+}  // namespace
+
+TfrmSospesiDDT::TfrmSospesiDDT(QWidget* owner) : ui::ElencoSubito(owner, Descrizione()) {}

@@ -1,0 +1,24 @@
+#pragma once
+// The DDT search: ten criteria over the year file open in the editor, the
+// DDTs found in sorted lines; a double-click loads one back into the editor
+// under the key "ddt".
+#include "ui/Ricerca.h"
+
+class TfrmTrovaDDT : public ui::SchermoRicerca {
+  Q_OBJECT
+ public:
+  explicit TfrmTrovaDDT(QWidget* owner = nullptr);
+
+  ui::Edit* txtNumFatt;
+  ui::Edit* txtData;
+  ui::Edit* txtCliente;
+  ui::Edit* txtViaCliente;
+  ui::Edit* txtCittaCliente;
+  ui::Edit* txtPagamento;
+  ui::Edit* txtIvaCliente;
+  ui::Edit* txtCodFiscCliente;
+  ui::Edit* txtRiferimenti;
+  ui::Edit* txtNote;
+};
+
+extern TfrmTrovaDDT* frmTrovaDDT;

@@ -1,0 +1,108 @@
+#pragma once
+// One-page documents (the transport document, the proforma invoice): a
+// template given as a table of objects, built into a Report, and the base of
+// the three screens that put the document on paper, on screen or into a PDF.
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "core/Pdf.h"
+#include "ui/Form.h"
+#include "ui/Report.h"
+
+namespace ui {
+
+// The units a template's positions and sizes are given in.
+enum class Unita { Report, Millimetri };
+
+// One object of a template. A rectangle has a black outline; a line is black
+// and thin and runs from (x, y) to (x + w, y + h); a picture keeps its
+// proportions from the frame's top left corner; a text (memo) prints on one
+// line cut at its box. punti 0 on a text takes the template's size.
+struct OggettoModello {
+  OggettoReport::Tipo tipo;
+  const char* nome;
+  double x, y, w, h;
+  double punti = 0;
+  bool grassetto = false;
+  AllineaO allineaO = AllineaO::Sinistra;
+  AllineaV allineaV = AllineaV::Alto;
+  QColor sfondo;               // invalid: no fill
+  const char* testo = nullptr;  // fixed or design text (UTF-8)
+};
+
+struct ModelloDocumento {
+  QString nome;  // report name
+  Unita unita = Unita::Report;
+  double margine = 10;  // mm on every side of an A4 portrait page
+  QString famiglia = QStringLiteral("Arial");
+  std::vector<OggettoModello> oggetti;
+};
+
+// The report of a template: fills first, then outlines, lines, pictures and
+// texts in the table's order, so no fill covers a line or a text.
+Report CostruisciDocumento(const ModelloDocumento& m);
+// Gives memo nome of r its text on one line, taken literally: a line break
+// becomes a blank. Throws when the template has no such memo.
+void ImpostaMemo(Report& r, const QString& nome, const QString& testo);
+
+// The three outputs of a document screen.
+enum class Uscita { Stampa, Anteprima, Pdf };
+
+struct DescrizioneDocumento {
+  Uscita uscita = Uscita::Stampa;
+  QString caption;
+  QSize dimensione;      // client area
+  QString azione;        // the action button's text
+  QRect sfondo;          // shpSfondo
+  QRect illustrazione;   // imgLogo02
+  QRect annulla, stampa;  // the two buttons
+  // The instruction picture: its title, its two sentences and the command
+  // picture it shows (stampa, anteprima, pdf).
+  QString titolo;
+  QStringList frasi;
+  QString figura;
+  // The picture shown when the logo file cannot be loaded.
+  std::function<QImage()> logoPredefinito;
+  QString fileLogo;  // name in the program folder
+  // The template filled from the editor as it stands, with the logo, not yet prepared.
+  std::function<Report(const QImage& logo)> riempi;
+  QString filePdf;  // name in the program folder (PDF screen)
+  core::InfoPdf info;
+};
+
+class SchermoDocumento : public Form {
+  Q_OBJECT
+ public:
+  SchermoDocumento(QWidget* owner, DescrizioneDocumento d);
+
+  QLabel* shpSfondo;
+  QLabel* imgLogo02;
+  QLabel* imgLogo;  // hidden: the logo the fill prints
+  QLabel* imgTemp;  // hidden: the built-in logo
+  QPushButton* btnAnnulla;
+  QPushButton* btnStampa;
+
+  void btnAnnullaClick();
+  void btnStampaClick();
+  // The logo loaded at showing.
+  const QImage& logo() const { return logo_; }
+
+ protected:
+  void FormShow() override;
+
+ private:
+  DescrizioneDocumento d_;
+  QImage logo_;
+};
+
+// The instruction picture of a document screen, drawn at the given size.
+QImage IllustrazioneDocumento(QSize dimensione, const QString& titolo, const QStringList& frasi, const QString& figura);
+
+}  // namespace ui
