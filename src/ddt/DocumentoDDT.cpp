@@ -15,7 +15,7 @@ const QColor kArancio(0xFF, 0xA5, 0x00);
 
 OggettoModello Memo(const char* nome, double x, double y, double w, double h, double punti, bool grassetto = false,
                     AllineaO ao = AllineaO::Sinistra, const char* testo = nullptr) {
-  OggettoModello o{T::Testo, nome, x, y, w, h};
+  OggettoModello o = ui::Oggetto(T::Testo, nome, x, y, w, h);
   o.punti = punti;
   o.grassetto = grassetto;
   o.allineaO = ao;
@@ -26,12 +26,12 @@ OggettoModello Fisso(const char* nome, double x, double y, double w, double h, d
   return Memo(nome, x, y, w, h, punti, false, AllineaO::Sinistra, testo);
 }
 OggettoModello Riquadro(const char* nome, double x, double y, double w, double h, QColor sfondo = QColor()) {
-  OggettoModello o{T::Rettangolo, nome, x, y, w, h};
+  OggettoModello o = ui::Oggetto(T::Rettangolo, nome, x, y, w, h);
   o.sfondo = sfondo;
   return o;
 }
-OggettoModello Orizzontale(const char* nome, double x, double y, double w) { return {T::Linea, nome, x, y, w, 0}; }
-OggettoModello Verticale(const char* nome, double x, double y, double h) { return {T::Linea, nome, x, y, 0, h}; }
+OggettoModello Orizzontale(const char* nome, double x, double y, double w) { return ui::Oggetto(T::Linea, nome, x, y, w, 0); }
+OggettoModello Verticale(const char* nome, double x, double y, double h) { return ui::Oggetto(T::Linea, nome, x, y, 0, h); }
 
 // The six columns of the item grid: head, cell name, left, width, cell alignment.
 struct Colonna {
@@ -69,7 +69,7 @@ ui::ModelloDocumento Costruisci() {
   auto& o = m.oggetti;
   o = {
       Riquadro("shpGabbia", 3.78, 3.78, 710.55, 1039.37),
-      {T::Immagine, "imgLogo", 11.34, 15.12, 291.02, 143.62},
+      ui::Oggetto(T::Immagine, "imgLogo", 11.34, 15.12, 291.02, 143.62),
       Riquadro("shpNumFatt", 317.48, 11.34, 389.29, 45.35, kLavanda),
       Riquadro("shpBanca", 317.48, 219.21, 389.29, 64.25, kLavanda),
       Orizzontale("linNote", 11.34, 283.46, 306.14),

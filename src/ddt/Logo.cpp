@@ -26,18 +26,23 @@ const QString kLogoNonSalvato = QStringLiteral(
 QString FileLogo() { return core::FileProgramma(QStringLiteral("Logo.bmp")); }
 
 QImage LogoPredefinito() {
-  QImage img(297, 184, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(170);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(0x1E, 0x4B, 0xB4));
-  p.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x20AC)));
-  return img;
+  // Drawn once: the logo dialog and the document screens show the same picture.
+  static const QImage logo = [] {
+    QImage img(297, 184, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(170);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x1E, 0x4B, 0xB4));
+    p.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x20AC)));
+    p.end();
+    return img;
+  }();
+  return logo;
 }
 
 TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {

@@ -15,6 +15,17 @@
 
 namespace ui {
 
+OggettoModello Oggetto(OggettoReport::Tipo tipo, const char* nome, double x, double y, double w, double h) {
+  OggettoModello o;
+  o.tipo = tipo;
+  o.nome = nome;
+  o.x = x;
+  o.y = y;
+  o.w = w;
+  o.h = h;
+  return o;
+}
+
 Report CostruisciDocumento(const ModelloDocumento& m) {
   Report r;
   r.nome = m.nome;
@@ -97,11 +108,9 @@ SchermoDocumento::SchermoDocumento(QWidget* owner, DescrizioneDocumento d) : For
   setDimensioneFissa(d_.dimensione.width(), d_.dimensione.height());
   setSenzaChiusura(true);
   setCentratura(Centratura::Chiamante);
-  setObjectName(metaObject()->className());
   setAttribute(Qt::WA_StyledBackground, true);
-  setStyleSheet(QStringLiteral("ui--SchermoDocumento, #%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                               "stop:0 #427AA8, stop:1 white); }")
-                    .arg(objectName()));
+  setStyleSheet(QStringLiteral("ui--SchermoDocumento { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                               "stop:0 #427AA8, stop:1 white); }"));
 
   shpSfondo = new QLabel(this);
   shpSfondo->setObjectName(QStringLiteral("shpSfondo"));

@@ -26,9 +26,9 @@ enum class Unita { Report, Millimetri };
 // proportions from the frame's top left corner; a text (memo) prints on one
 // line cut at its box. punti 0 on a text takes the template's size.
 struct OggettoModello {
-  OggettoReport::Tipo tipo;
-  const char* nome;
-  double x, y, w, h;
+  OggettoReport::Tipo tipo = OggettoReport::Tipo::Testo;
+  const char* nome = "";
+  double x = 0, y = 0, w = 0, h = 0;
   double punti = 0;
   bool grassetto = false;
   AllineaO allineaO = AllineaO::Sinistra;
@@ -36,6 +36,9 @@ struct OggettoModello {
   QColor sfondo;               // invalid: no fill
   const char* testo = nullptr;  // fixed or design text (UTF-8)
 };
+
+// An object of the given kind at x, y with size w x h, every other setting as default.
+OggettoModello Oggetto(OggettoReport::Tipo tipo, const char* nome, double x, double y, double w, double h);
 
 struct ModelloDocumento {
   QString nome;  // report name

@@ -1,0 +1,472 @@
+// The DDT search, the undelivered list, the export and the printed document.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "DdtTest.h"
+#include "core/Esporta.h"
+#include "ddt/DocumentoDDT.h"
+#include "ddt/ElencoDDT.h"
+#include "ddt/ExpDDT.h"
+#include "ddt/Logo.h"
+#include "ddt/SospesiDDT.h"
+#include "ddt/StampaDDT.h"
+#include "ddt/TrovaDDT.h"
+#include "ui/Report.h"
+#include "ui/ReportElenco.h"
+#include "ui/ReportScheda.h"
+#include "core/Win1252.h"
+
+namespace zt {
+namespace {
+
+// While it lives every file write fails (permissions do not stop root).
+struct ScritturaImpossibile {
+  rlimit vecchio{};
+  void (*segnale)(int);
+  ScritturaImpossibile() {
+    getrlimit(RLIMIT_FSIZE, &vecchio);
+    segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit l = vecchio;
+    l.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &l);
+  }
+  ~ScritturaImpossibile() {
+    setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+  }
+};
+
+class Servizi : public DdtTest {
+ protected:
+  void SetUp() override {
+    DdtTest::SetUp();
+    apri();
+    ASSERT_TRUE(ddt->isVisible());
+  }
+  static QByteArray ddtRec(const QString& num, const QString& cliente, const QString& consegnato,
+                           std::initializer_list<std::pair<int, QString>> altri = {}) {
+    core::Scheda s(D::tracciato());
+    s.scrivi(D::NumDDT, num);
+    s.scrivi(D::Data, "05/03/2024");
+    s.scrivi(D::Cliente, cliente);
+    s.scrivi(D::IvaCliente, "01234567890");
+    s.scrivi(D::Riferimenti, "Ordine 7");
+    s.scrivi(D::TotDDT, "122,00");
+    s.scrivi(D::Consegnato, consegnato);
+    for (const auto& [c, t] : altri) s.scrivi(c, t);
+    return s.bytes();
+  }
+  static QString riga(const QByteArray& rec) {
+    QByteArray b;
+    RigaDDT(core::RecordGrezzo(D::tracciato(), rec.constData()), b);
+    return core::FromWin1252(b);
+  }
+  static void clicRiga(ui::ListaRecords* l, int i, bool doppio = false) {
+    l->window()->show();
+    QApplication::processEvents();
+    const QRect r = l->visualRect(l->model()->index(i, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    if (doppio) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  }
+};
+
+TEST_F(Servizi, RigaDelDDT) {
+  // Number and date padded to 25; the total not padded; an overlong block cut.
+  EXPECT_EQ(riga(ddtRec("12", "Rossi", "No")),
+            "DDT n. 12 del 05/03/2024" + QString(8, ' ') + "  Rossi" + QString(30, ' ') + "  P.I. 01234567890" +
+                "  Rif. Ordine 7" + QString(27, ' ') + "  Tot. € 122,00");
+  const QString lunga = riga(ddtRec("ABCDEFGHIJKLMNOPQRSTU", "", "No", {{D::TotDDT, ""}, {D::IvaCliente, "123456789012"}}));
+  EXPECT_EQ(lunga.mid(7, 25), "ABCDEFGHIJKLMNOPQRSTU del");
+  EXPECT_EQ(lunga.mid(76, 11), "12345678901");
+  EXPECT_EQ(lunga.size(), 138);  // ends in the blank after "€"
+}
+
+TEST_F(Servizi, RicercaCriteriOrdineECaricamento) {
+  QByteArray dati = ddtRec("9", "ALFA SRL", "No", {{D::Note, "consegna rapida"}}) +
+                    ddtRec("10", "Alfalfa", "Sì", {{D::Importo + 2, "99,00"}, {D::Esente + 2, "Sì"}}) +
+                    ddtRec("11", "Beta", "No", {{D::Note, "a b"}, {D::Data, "05/04/2024"}}) +
+                    ddtRec("12", "Àlfa", "forse", {{D::Esente, "X"}});
+  dati += QByteArray(100, 'z');  // a trailing fragment is no record
+  scriviFile(anno(), dati);
+  const QByteArray prima = file();
+  auto cerca = [this](std::function<void(TfrmTrovaDDT*)> criteri, std::function<void(TfrmTrovaDDT*)> poi) {
+    modali.push_back([=](ui::Form* f) {
+      auto* t = static_cast<TfrmTrovaDDT*>(f);
+      EXPECT_EQ(t->lblMemory->text(), "ddt");
+      criteri(t);
+      premi(t->txtNote, Qt::Key_Return);  // Enter moves on without searching
+      EXPECT_TRUE(t->panContainer->isHidden());
+      clic(t->btnCerca);
+      poi(t);
+    });
+    clic(ddt->cmdTrova);
+  };
+  // No criterion: every whole record, sorted by text, so 10 before 9.
+  cerca([](TfrmTrovaDDT*) {},
+        [](TfrmTrovaDDT* t) {
+          EXPECT_EQ(t->caption(), " Trova Documenti di Trasporto in archivio");
+          EXPECT_EQ(t->lblTrovate->text(), "Il presente elenco contiene 4 schede.");
+          ASSERT_EQ(t->lstRecords->conta(), 4);
+          EXPECT_TRUE(t->lstRecords->riga(0).startsWith("DDT n. 10 "));
+          EXPECT_TRUE(t->lstRecords->riga(3).startsWith("DDT n. 9 "));
+        });
+  // "alfa" finds ALFA SRL and Alfalfa, not Àlfa (only A-Z fold); a blank-only
+  // note criterion matches notes holding a blank but does not count as filled.
+  cerca([](TfrmTrovaDDT* t) { digita(t->txtCliente, "alfa"); },
+        [](TfrmTrovaDDT* t) { EXPECT_EQ(t->lstRecords->conta(), 2); });
+  cerca([](TfrmTrovaDDT* t) {
+          digita(t->txtCliente, "alfa");
+          digita(t->txtNote, " ");
+        },
+        [](TfrmTrovaDDT* t) {
+          EXPECT_EQ(t->lblConta->text(), "1");
+          EXPECT_EQ(t->lstRecords->conta(), 3);  // Beta through its notes
+        });
+  cerca([](TfrmTrovaDDT* t) { digita(t->txtData, "/04/"); },
+        [](TfrmTrovaDDT* t) {
+          ASSERT_EQ(t->lstRecords->conta(), 1);
+          EXPECT_EQ(t->lblTrovate->text(), "Il presente elenco contiene 1 schede.");
+        });
+  // Find, then a double-click loads the DDT with its number; amounts as stored.
+  ddt->chkEs[0]->setChecked(true);
+  ddt->chkSaldata->setChecked(true);
+  ddt->txtNote->setText("non salvato");
+  cerca([](TfrmTrovaDDT*) {},
+        [](TfrmTrovaDDT* t) {
+          digita(t->txtTrova, "ALFALFA");
+          clic(t->btnTrova);
+          EXPECT_EQ(t->lstRecords->selezionata(), 0);
+          t->txtTrova->clear();
+          digita(t->txtTrova, "Àlfa");
+          clic(t->btnTrova);
+          ASSERT_EQ(t->lstRecords->selezionata(), 2);
+          clicRiga(t->lstRecords, 2, true);
+          EXPECT_FALSE(t->isVisible());
+        });
+  EXPECT_EQ(ddt->txtNumFatt->text(), "12");
+  EXPECT_EQ(ddt->lblPosizione->text(), "4");
+  EXPECT_TRUE(ddt->txtNote->text().isEmpty());
+  EXPECT_TRUE(ddt->chkEs[0]->isChecked());    // "X" leaves the box as it was
+  EXPECT_TRUE(ddt->chkSaldata->isChecked());  // and so does "forse"
+  EXPECT_EQ(ddt->txtTotFattura->text(), "122,00");  // not recalculated
+  cerca([](TfrmTrovaDDT*) {}, [](TfrmTrovaDDT* t) { clicRiga(t->lstRecords, 0, true); });
+  EXPECT_EQ(ddt->txtNumFatt->text(), "10");
+  EXPECT_EQ(ddt->txtImporto[2]->text(), "99,00");
+  EXPECT_TRUE(ddt->chkEs[2]->isChecked());
+  EXPECT_TRUE(ddt->chkSaldata->isChecked());
+  EXPECT_EQ(ddt->lblPosizione->text(), "2");
+  // Another key lists but loads nothing.
+  cerca([](TfrmTrovaDDT* t) { t->lblMemory->setText("fatture"); },
+        [](TfrmTrovaDDT* t) { clicRiga(t->lstRecords, 3, true); });
+  EXPECT_EQ(ddt->txtNumFatt->text(), "10");
+  EXPECT_EQ(file(), prima);
+}
+
+TEST_F(Servizi, NonConsegnatiInOrdineDiFileECaricaSoloUnNonConsegnato) {
+  // Two DDTs with the same line: the undelivered first, the delivered later.
+  scriviFile(anno(), ddtRec("7", "Rossi", "No", {{D::Note, "da consegnare"}}) + ddtRec("3", "Verdi", "no") +
+                         ddtRec("5", "Bianchi", " No ") + ddtRec("7", "Rossi", "Sì", {{D::Note, "consegnato"}}) +
+                         ddtRec("1", "Neri", ""));
+  const QByteArray prima = file();
+  modali.push_back([this](ui::Form* f) {
+    auto* l = static_cast<TfrmSospesiDDT*>(f);
+    EXPECT_EQ(l->caption(), " Riepilogo carichi non consegnati");
+    ASSERT_EQ(l->lstRecords->conta(), 2);
+    EXPECT_TRUE(l->lstRecords->riga(0).startsWith("DDT n. 7 "));
+    EXPECT_TRUE(l->lstRecords->riga(1).startsWith("DDT n. 5 "));
+    EXPECT_EQ(l->lstRecords->riga(0), riga(ddtRec("7", "Rossi", "No")));
+    clic(l->btnStampa);  // the print dialog, cancelled
+    clicRiga(l->lstRecords, 0, true);
+  });
+  clic(ddt->cmdSospese);
+  EXPECT_EQ(ddt->txtNote->text(), "da consegnare");
+  EXPECT_EQ(ddt->lblPosizione->text(), "1");
+  EXPECT_FALSE(ddt->chkSaldata->isChecked());
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].tipo, Box::Stampa);
+  EXPECT_EQ(file(), prima);
+  // The list print: title, the lines, the footer.
+  ui::Report r = ui::ReportElenco("Riepilogo DDT relativi a carichi non consegnati", {riga(ddtRec("7", "Rossi", "No"))},
+                                  QDate(2024, 3, 5));
+  r.prepara();
+  ASSERT_EQ(r.pagine().size(), 1u);
+  EXPECT_TRUE(r.pagine()[0].testi().contains("Riepilogo DDT relativi a carichi non consegnati"));
+  // A year without a file: the file is created, the list stays empty, Trova says so.
+  ddt->lblFile->setText(dir + "2023.ddt");
+  modali.push_back([](ui::Form* f) {
+    auto* l = static_cast<TfrmSospesiDDT*>(f);
+    EXPECT_EQ(l->lstRecords->conta(), 0);
+    clic(l->btnTrova);
+  });
+  clic(ddt->cmdSospese);
+  EXPECT_TRUE(esisteFile("2023.ddt"));
+  EXPECT_EQ(dlg.boxes.back().testo, ui::kRicercaNonApplicabile);
+}
+
+// The header row and body of DDT.xls for the given rows of 25 cells.
+QByteArray Xls(const std::vector<std::vector<QByteArray>>& righe) {
+  struct T : core::TabellaExcel {
+    std::vector<std::vector<QByteArray>> c;
+    qint64 righe() const override { return qint64(c.size()); }
+    QByteArrayView cella(qint64 r, int k) const override { return c[size_t(r)][size_t(k)]; }
+  } t;
+  t.c = righe;
+  const char* titoli[] = {"DDT n.", "Data emissione", "Ditta emittente", "Città", "Partita IVA", "Codice fiscale",
+                          "Cognome e nome Cliente", "Via e numero civico", "CAP", "Città", "Prov.",
+                          "Partita IVA Cliente", "Codice fiscale Cliente", "Riferimenti", "Pagamento",
+                          "Banca d'appoggio", "IBAN", "Totale imponibile", "% IVA", "Totale imposta",
+                          "Totale IVA inclusa", "Totale esente", "TOTALE DDT", "Note", "Consegnato"};
+  const int larghezze[] = {160, 120, 250, 250, 150, 150, 250, 250, 70, 250, 50, 150, 150,
+                           250, 250, 250, 250, 150, 100, 150, 150, 150, 150, 350, 100};
+  std::vector<core::ColonnaExcel> colonne;
+  for (int i = 0; i < 25; ++i) colonne.push_back({QString::fromUtf8(titoli[i]), larghezze[i], i >= 17 && i <= 22});
+  return core::TabellaExcelInByte(QStringLiteral("Riepilogo DDT"), colonne, t);
+}
+
+TEST_F(Servizi, EsportazioneConCellaRiscritta) {
+  scriviFile(anno(), ddtRec("1", "Città & <figli>", "Sì", {{D::CapCliente, "00100"}, {D::PercIva, "22"}}) +
+                         ddtRec("2", "Beta", "No") + QByteArray(10, 'x'));
+  const QByteArray prima = file();
+  modali.push_back([](ui::Form* f) {
+    auto* e = static_cast<TfrmExpDDT*>(f);
+    EXPECT_EQ(e->caption(), " Esporta archivio Documenti di Trasporto in Microsoft Excel");
+    auto* m = e->griglia();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), "Cognome e nome o ragione sociale Cliente");
+    EXPECT_EQ(e->grdRecords->columnWidth(9), 100);
+    EXPECT_FALSE(m->flags(m->index(0, 19)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(0, 20)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(1, 24), "nota <nuova>"));
+    clic(e->cmdEsporta);
+  });
+  clic(ddt->cmdEsporta);
+  EXPECT_EQ(file(), prima);
+  auto rigaXls = [](const QByteArray& n, const QByteArray& cliente, const QByteArray& cap, const QByteArray& iva,
+                    const QByteArray& note, const QByteArray& consegnato) {
+    std::vector<QByteArray> r(25);
+    r[0] = n;
+    r[1] = "05/03/2024";
+    r[6] = cliente;
+    r[8] = cap;
+    r[11] = "01234567890";
+    r[13] = "Ordine 7";
+    r[18] = iva;
+    r[22] = "122,00";
+    r[23] = note;
+    r[24] = consegnato;
+    return r;
+  };
+  EXPECT_EQ(leggiFile("DDT.xls"), Xls({rigaXls("1", "Citt\xE0 & <figli>", "00100", "22", "", "S\xEC"),
+                                       rigaXls("2", "Beta", "", "", "nota <nuova>", "No")}));
+  EXPECT_TRUE(leggiFile("DDT.xls").contains("Citt\xE0 &amp; &lt;figli&gt;"));
+  EXPECT_EQ(aperti, QStringList{"\"" + dir + "DDT.xls\""});
+
+  // A failed export keeps the older file whole.
+  const QByteArray vecchio = leggiFile("DDT.xls");
+  modali.push_back([](ui::Form* f) {
+    ScritturaImpossibile no;
+    clic(static_cast<TfrmExpDDT*>(f)->cmdEsporta);
+  });
+  clic(ddt->cmdEsporta);
+  EXPECT_EQ(dlg.boxes.back().testo, ui::kErroreEsporta);
+  EXPECT_EQ(leggiFile("DDT.xls"), vecchio);
+}
+
+QString Esegui(const QString& prog, const QStringList& arg, int* rc = nullptr) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(prog, arg);
+  p.waitForFinished(60000);
+  if (rc) *rc = p.exitCode();
+  return QString::fromUtf8(p.readAll());
+}
+
+class Documento : public Servizi {
+ protected:
+  void riempi() {
+    ddt->txtNumFatt->setText("12");
+    ddt->txtData->setText("05/03/2024");
+    ddt->txtDitta->setText("  Ditta Emittente  ");
+    ddt->txtIvaDitta->clear();
+    ddt->txtCodFiscDitta->setText("RSSMRA80A01H501U");
+    ddt->txtCapDitta->clear();
+    ddt->txtCittaDitta->setText("Roma");
+    ddt->txtCliente->setText("Cliente [A] <b>");
+    ddt->txtIvaCliente->setText("01234567890");
+    ddt->txtCodFiscCliente->clear();
+    ddt->txtDesc[0]->setText(QString(60, 'W'));
+    ddt->txtQuant[0]->setText("3");
+    ddt->txtImporto[0]->setText("30,00");
+    ddt->txtTotFattura->setText("36,60");
+    ddt->memVettore->setText("Corriere\nespresso");
+  }
+  // The page of DDT.pdf at 72 pixels an inch.
+  QImage pagina() {
+    Esegui("pdftoppm", {"-r", "72", "-png", dir + "DDT.pdf", dir + "pag"});
+    return QImage(dir + "pag-1.png");
+  }
+  static QRgb punto(const QImage& img, double xMm, double yMm) {
+    return img.pixel(int(xMm * 72 / 25.4), int(yMm * 72 / 25.4));
+  }
+  static bool vicino(QRgb c, QColor atteso) {
+    return std::abs(qRed(c) - atteso.red()) < 24 && std::abs(qGreen(c) - atteso.green()) < 24 &&
+           std::abs(qBlue(c) - atteso.blue()) < 24;
+  }
+  void pdf() {
+    modali.push_back([](ui::Form* f) { clic(static_cast<TfrmCrea_PDF_DDT*>(f)->btnStampa); });
+    clic(ddt->cmdPDF);
+  }
+};
+
+TEST_F(Documento, PdfRiempitoConLogoAlto) {
+  QImage alto(100, 200, QImage::Format_RGB32);
+  alto.fill(Qt::red);
+  ASSERT_TRUE(alto.save(dir + "Logo.bmp", "BMP"));
+  riempi();
+  pdf();
+  ASSERT_TRUE(esisteFile("DDT.pdf"));
+  EXPECT_EQ(aperti, QStringList{"\"" + dir + "DDT.pdf\""});
+  EXPECT_EQ(dlg.boxes.back().testo, ui::kPdfTerminato);
+  int rc = -1;
+  Esegui("qpdf", {"--check", dir + "DDT.pdf"}, &rc);
+  EXPECT_EQ(rc, 0);
+  const QString info = Esegui("pdfinfo", {dir + "DDT.pdf"});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595\\.\\d* x 841\\.\\d* pts \\(A4\\)")));
+  EXPECT_TRUE(info.contains(QRegularExpression("Encrypted:\\s+no")));
+  EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+DDT\\n")));
+  EXPECT_TRUE(info.contains(QRegularExpression("Subject:\\s+DDT\\n")));
+  EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+FastReport\\n")));
+  EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Corvinet\\n")));
+  const QString fonts = Esegui("pdffonts", {dir + "DDT.pdf"});
+  EXPECT_FALSE(fonts.contains(" yes "));
+  // Exact blanks on the prepared page; the PDF's text as pdftotext spaces it.
+  ui::Report r = RiempiDDT(QImage());
+  r.prepara();
+  const QStringList testi = r.pagine()[0].testi();
+  for (const char* atteso : {"Data emissione:  05/03/2024", "P.IVA:   C.F. RSSMRA80A01H501U", " Roma ", "Pagamento: ",
+                             "Vettore:  Corriere espresso", "Porto:  ", "Banca d'appoggio: "})
+    EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso;
+  const QString testo = Esegui("pdftotext", {"-enc", "UTF-8", dir + "DDT.pdf", "-"}).simplified();
+  for (const char* atteso :
+       {"Documento di Trasporto n. 12", "Data emissione:  05/03/2024", "Ditta Emittente", "P.IVA:   C.F. RSSMRA80A01H501U",
+        "Roma", "Cliente [A] <b>", "P.IVA: 01234567890", "Pagamento: ", "IBAN: ", "Note: ", "Vettore:  Corriere espresso",
+        "Porto:  ", "Spettabile", "Riferimenti:", "TOT. DDT", "36,60", "30,00", "FIRMA DI CHI RITIRA LA MERCE:",
+        "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO.", "non saranno forniti a terzi."})
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso).simplified())) << atteso;
+  EXPECT_FALSE(testi.contains("C.F. "));  // no client C.F. line
+  EXPECT_TRUE(testi.contains(""));
+  // The overlong description is cut at its cell: the price column stays clear.
+  const QString w = testo.mid(testo.indexOf("WWW"));
+  EXPECT_LT(w.indexOf(QRegularExpression("[^W]")), 60);
+  EXPECT_FALSE(testo.contains("Ditta") && testo.contains("Descrizione articolo"));
+
+  const QImage img = pagina();
+  ASSERT_FALSE(img.isNull());
+  const double x0 = 10 + ui::UnitaInMm(11.34), y0 = 10 + ui::UnitaInMm(15.12);  // the logo frame
+  EXPECT_TRUE(vicino(punto(img, x0 + 2, y0 + 30), Qt::red));
+  EXPECT_TRUE(vicino(punto(img, x0 + 40, y0 + 10), Qt::white));  // a tall logo leaves the right blank
+  EXPECT_TRUE(vicino(punto(img, 192, 14), QColor(0xE6, 0xE6, 0xFA)));   // shpNumFatt
+  EXPECT_TRUE(vicino(punto(img, 167, 251), QColor(0xFF, 0xA5, 0x00)));  // TOT. DDT
+}
+
+TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
+  QImage largo(400, 100, QImage::Format_RGB32);
+  largo.fill(Qt::blue);
+  ASSERT_TRUE(largo.save(dir + "Logo.bmp", "BMP"));
+  ddt->PulisciScheda();
+  for (ui::Edit* e : {ddt->txtDitta, ddt->txtIvaDitta, ddt->txtCodFiscDitta, ddt->txtPagamento}) e->clear();
+  // No: the screen stays, a second press rewrites the file and asks again.
+  dlg.risposte = {false, false};
+  modali.push_back([this](ui::Form* f) {
+    auto* s = static_cast<TfrmCrea_PDF_DDT*>(f);
+    EXPECT_EQ(s->caption(), " Esporta in PDF");
+    EXPECT_EQ(s->size(), QSize(363, 299));
+    clic(s->btnStampa);
+    EXPECT_TRUE(s->isVisible());
+    QFile::remove(dir + "DDT.pdf");
+    clic(s->btnStampa);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_TRUE(esisteFile("DDT.pdf"));
+    clic(s->btnAnnulla);
+  });
+  clic(ddt->cmdPDF);
+  EXPECT_TRUE(aperti.isEmpty());
+  const QString testo = Esegui("pdftotext", {"-enc", "UTF-8", dir + "DDT.pdf", "-"}).simplified();
+  for (const char* atteso : {"Documento di Trasporto n.", "Data emissione:", "P.IVA: C.F.", "Pagamento:",
+                             "Banca d'appoggio:", "Note:", "Causale del trasporto:", "Consegna:", "TOT. IMPONIBILE"})
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
+  EXPECT_EQ(testo.count("P.IVA:"), 1);  // no client line
+  const QImage img = pagina();
+  const double x0 = 10 + ui::UnitaInMm(11.34), y0 = 10 + ui::UnitaInMm(15.12);
+  EXPECT_TRUE(vicino(punto(img, x0 + 70, y0 + 5), Qt::blue));
+  EXPECT_TRUE(vicino(punto(img, x0 + 20, y0 + 30), Qt::white));  // a wide logo leaves the bottom blank
+
+  // A file that cannot be written: the warning, no question, the older file whole.
+  const QByteArray vecchio = leggiFile("DDT.pdf");
+  const size_t prima = dlg.boxes.size();
+  modali.push_back([](ui::Form* f) {
+    auto* s = static_cast<TfrmCrea_PDF_DDT*>(f);
+    {
+      ScritturaImpossibile no;
+      clic(s->btnStampa);
+    }
+    EXPECT_TRUE(s->isVisible());
+    clic(s->btnAnnulla);
+  });
+  clic(ddt->cmdPDF);
+  ASSERT_EQ(dlg.boxes.size(), prima + 1);
+  EXPECT_EQ(dlg.boxes.back().testo, ui::kPdfNonCreato);
+  EXPECT_EQ(leggiFile("DDT.pdf"), vecchio);
+}
+
+TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
+  const QImage predefinito = LogoPredefinito();
+  QImage valido(50, 50, QImage::Format_RGB32);
+  valido.fill(Qt::green);
+  valido.save(dir + "pieno.bmp", "BMP");
+  const QByteArray bmp = leggiFile("pieno.bmp");
+  for (const QByteArray& contenuto : {QByteArray(), bmp.left(40), QByteArray("non un'immagine")}) {
+    if (contenuto.isNull()) QFile::remove(dir + "Logo.bmp");
+    else scriviFile("Logo.bmp", contenuto);
+    modali.push_back([&](ui::Form* f) {
+      auto* s = static_cast<TfrmStampaDDT*>(f);
+      EXPECT_EQ(s->logo(), predefinito);
+      clic(s->btnStampa);  // the print dialog, cancelled: nothing printed, the screen closes
+      EXPECT_FALSE(s->isVisible());
+    });
+    clic(ddt->cmdStampa);
+  }
+  EXPECT_EQ(dlg.boxes.size(), 3u);
+  for (const Box& b : dlg.boxes) EXPECT_EQ(b.tipo, Box::Stampa);
+
+  // The preview prepares the same page as the print.
+  riempi();
+  std::vector<ui::PaginaReport> viste;
+  ui::Report::setHookAnteprima([&](ui::Report& r) {
+    viste = r.pagine();
+    EXPECT_TRUE(r.anteprimaMassimizzata);
+  });
+  modali.push_back([](ui::Form* f) {
+    auto* s = static_cast<TfrmAnteprimaDDT*>(f);
+    EXPECT_EQ(s->caption(), " Anteprima di stampa");
+    clic(s->btnStampa);
+    EXPECT_FALSE(s->isVisible());
+  });
+  clic(ddt->cmdAnteprima);
+  ui::Report::setHookAnteprima(nullptr);
+  ASSERT_EQ(viste.size(), 1u);
+  ui::Report r = RiempiDDT(predefinito);
+  r.prepara();
+  EXPECT_EQ(viste[0].testi(), r.pagine()[0].testi());
+  EXPECT_EQ(ModelloDDT().oggetti.size(), 255u);
+}
+
+}  // namespace
+}  // namespace zt
