@@ -39,6 +39,9 @@
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/MenuFatture.h"
 #include "invoices/NumerazioneFat.h"
+#include "invoices/RiepFatture.h"
+#include "invoices/SospeseFat.h"
+#include "invoices/TrovaFatture.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -143,15 +146,15 @@ void Ordine() {
   Crea(frmNumerazioneFat, "TfrmNumerazioneFat");
   Crea(frmDatiFattura, "TfrmDatiFattura");
   // TfrmExpFatture
-  // TfrmRiepAnnuale
-  // TfrmRiepMensile
-  // TfrmRiepTrimestrale
-  // TfrmTrovaFatture
+  Crea(frmRiepAnnuale, "TfrmRiepAnnuale");
+  Crea(frmRiepMensile, "TfrmRiepMensile");
+  Crea(frmRiepTrimestrale, "TfrmRiepTrimestrale");
+  Crea(frmTrovaFatture, "TfrmTrovaFatture");
   // TfrmStampaFat
   // TfrmAnteprimaFat
   // TfrmCrea_PDF_Fat
   Crea(frmImportaMagazzinoFat, "TfrmImportaMagazzinoFat");
-  // TfrmSospeseFat
+  Crea(frmSospeseFat, "TfrmSospeseFat");
   Crea(frmMenuDDT, "TfrmMenuDDT");
   Crea(frmDDT, "TfrmDDT");
   Crea(frmNumerazione, "TfrmNumerazione");

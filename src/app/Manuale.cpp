@@ -7,6 +7,7 @@
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
 #include "ddt/ExpDDT.h"
+#include "invoices/RiepFatture.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -33,5 +34,6 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {TitoloGuidaDDT(), TestoGuidaDDT()},
       {TitoloGuidaFatture(), TestoGuidaFatture()},
       {TitoloGuidaExpDDT(), TestoGuidaExpDDT()},
+      {TitoloGuidaRiepFatture(), TestoGuidaRiepFatture()},
   };
 }

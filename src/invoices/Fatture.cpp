@@ -16,6 +16,9 @@
 #include "invoices/DatiFattura.h"
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/NumerazioneFat.h"
+#include "invoices/RiepFatture.h"
+#include "invoices/SospeseFat.h"
+#include "invoices/TrovaFatture.h"
 #include "registries/TrovaClienti.h"
 #include "shell/CodFisc.h"
 #include "shell/Guida.h"
@@ -506,6 +509,11 @@ void TfrmFatture::collega() {
   ui::collega(btnLogo, this, &TfrmFatture::btnLogoClick);
   // Search, lists, summaries, prints, export and the DDT import come with the
   // invoice services.
+  ui::collega(cmdTrova, this, &TfrmFatture::cmdTrovaClick);
+  ui::collega(cmdSospese, this, &TfrmFatture::cmdSospeseClick);
+  ui::collega(cmdRiepAnnuale, this, &TfrmFatture::cmdRiepAnnualeClick);
+  ui::collega(cmdRiepMensile, this, &TfrmFatture::cmdRiepMensileClick);
+  ui::collega(cmdRiepTrimestrale, this, &TfrmFatture::cmdRiepTrimestraleClick);
   for (auto [b, campo] : {std::pair{btnIvaDitta, txtIvaDitta}, std::pair{btnIvaCliente, txtIvaCliente}})
     connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { ControllaPartitaIva(this, c); }); });
   for (auto [b, campo] : {std::pair{btnCodFiscDitta, txtCodFiscDitta}, std::pair{btnCodFiscCliente, txtCodFiscCliente}})
@@ -702,6 +710,24 @@ void TfrmFatture::cmdNumerazioneClick() {
   auto* f = new TfrmNumerazioneFat(this);
   f->lblMemory->setText(QStringLiteral("fatture"));
   f->setCaption(QStringLiteral(" Impostazione inizio numerazione fatture"));
+  ui::mostraPerUso(f);
+}
+
+void TfrmFatture::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaFatture(this)); }
+
+void TfrmFatture::cmdSospeseClick() { ui::mostraPerUso(new TfrmSospeseFat(this)); }
+
+void TfrmFatture::cmdRiepAnnualeClick() { ui::mostraPerUso(new TfrmRiepAnnuale(this)); }
+
+void TfrmFatture::cmdRiepMensileClick() {
+  auto* f = new TfrmRiepMensile(this);
+  f->lblAnno->setText(core::Trim(lblAnno->text()));
+  ui::mostraPerUso(f);
+}
+
+void TfrmFatture::cmdRiepTrimestraleClick() {
+  auto* f = new TfrmRiepTrimestrale(this);
+  f->lblAnno->setText(core::Trim(lblAnno->text()));
   ui::mostraPerUso(f);
 }
 

@@ -94,6 +94,11 @@ class TfrmFatture : public ui::Form {
   void impMagClick(int riga);  // 1-based
   void cmdDatiComputerClick();
   void cmdNumerazioneClick();
+  void cmdTrovaClick();
+  void cmdSospeseClick();
+  void cmdRiepAnnualeClick();
+  void cmdRiepMensileClick();
+  void cmdRiepTrimestraleClick();
   void cmdGuidaClick();
   void btnLogoClick();
   // The visible row page, 1 to 6.

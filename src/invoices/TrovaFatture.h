@@ -1,0 +1,34 @@
+#pragma once
+// The invoice search: ten criteria over the editor's year file, lines in file
+// order; a double-click loads the invoice back into the editor, whose next
+// save overwrites it. The invoice line and the loader serve the unpaid list too.
+#include <QByteArray>
+
+#include "ui/Ricerca.h"
+
+// The one-line text of a stored invoice: 140 characters, then the total.
+void RigaFattura(const ui::RecordGrezzo& r, QByteArray& riga);
+// Copies a stored invoice into the editor's start-up instance and sets its
+// lblPosizione to numero; runs none of the editor's handlers.
+void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero);
+// The editor's year file (its lblFile, trimmed).
+QString FileFatture();
+
+class TfrmTrovaFatture : public ui::SchermoRicerca {
+  Q_OBJECT
+ public:
+  explicit TfrmTrovaFatture(QWidget* owner = nullptr);
+
+  ui::Edit* txtNumFatt;
+  ui::Edit* txtData;
+  ui::Edit* txtCliente;
+  ui::Edit* txtViaCliente;
+  ui::Edit* txtCittaCliente;
+  ui::Edit* txtPagamento;
+  ui::Edit* txtIvaCliente;
+  ui::Edit* txtCodFiscCliente;
+  ui::Edit* txtRiferimenti;
+  ui::Edit* txtNote;
+};
+
+extern TfrmTrovaFatture* frmTrovaFatture;

@@ -1,0 +1,108 @@
+// The yearly, monthly and quarterly invoice summaries.
+#include <QFileDevice>
+#include <QDir>
+
+#include "FattureTest.h"
+#include "invoices/RiepFatture.h"
+
+namespace zt {
+namespace {
+
+class Riepiloghi : public FattureTest {
+ protected:
+  void SetUp() override {
+    FattureTest::SetUp();
+    apri();
+    QByteArray b;
+    auto f = [](const QString& num, const QString& data, const QString& imp, const QString& tot) {
+      return record({{F::NumFatt, num}, {F::Data, data}, {F::Cliente, "Cliente " + num}, {F::TotImponibile, imp},
+                     {F::TotImposta, "1"}, {F::TotEsente, "0,10"}, {F::TotFattura, tot}});
+    };
+    b += f("1", "31/03/2024", "100,5", "-1,23456");
+    b += f("2", "", "1000", "1000");             // no date: nowhere
+    b += f("3", "05-04-2024", "0,25", "x");      // other separators count; a bad total counts 0
+    b += f("4", "05/03/2023", "7", "7");         // another year
+    b += f("5", "5/3/2024", "7", "7");           // no year at 7-10
+    b += f("6", "05.03.2024", "", "0,20");       // empty taxable
+    scriviFile(anno(), b);
+  }
+  // Opens a summary through cmd; in, the checks on the screen shown.
+  void apriRiepilogo(ui::Comando* cmd, std::function<void(RiepilogoFatture*)> in) {
+    modali.push_back([in](ui::Form* f) {
+      auto* r = static_cast<RiepilogoFatture*>(f);
+      in(r);
+      r->close();
+    });
+    clic(cmd);
+  }
+  static QStringList totali(RiepilogoFatture* r) {
+    return {r->lblTotImponibile->text(), r->lblTotImposta->text(), r->lblTotEsente->text(), r->lblTotale->text()};
+  }
+};
+
+TEST_F(Riepiloghi, AnnoMeseTrimestre) {
+  apriRiepilogo(fat->cmdRiepAnnuale, [](RiepilogoFatture* r) {
+    EXPECT_EQ(r->caption(), " Zozuzoz - Riepilogo annuale fatture proforma emesse");
+    EXPECT_EQ(r->titTipologia->text(), "Fatture proforma emesse nell'anno 2024");
+    ASSERT_EQ(r->lstRecords->conta(), 3);
+    EXPECT_TRUE(r->lstRecords->riga(0).startsWith("Fatt. n. 1 del 31/03/2024        "));
+    EXPECT_TRUE(r->lstRecords->riga(1).startsWith("Fatt. n. 3 del 05-04-2024"));
+    EXPECT_EQ(totali(r), (QStringList{"€ 100,75", "€ 3,00", "€ 0,30", "€ -1,0346"}));
+    EXPECT_EQ(r->panInfo->text(), "Il presente riepilogo contiene 3 fatture proforma.");
+    const QStringList p = r->righeStampa();
+    EXPECT_EQ(r->titoloStampa(), "Tipologia riepilogo: Fatture proforma emesse nell'anno 2024");
+    EXPECT_EQ(p.mid(3), (QStringList{"--------------------------", "Imponibile:   € 100,75", "Imposta:      € 3,00",
+                                     "Esente:       € 0,30", "TOTALE:       € -1,0346"}));
+  });
+  apriRiepilogo(fat->cmdRiepMensile, [](RiepilogoFatture* r) {
+    EXPECT_EQ(r->lblAnno->text(), "2024");
+    EXPECT_TRUE(r->panSelezione->isVisible());
+    EXPECT_FALSE(r->panContainer->isVisible());
+    EXPECT_EQ(r->cboSelezione->currentText(), "GENNAIO");
+    r->cboSelezione->setCurrentIndex(2);
+    clic(r->btnVisualizza);
+    EXPECT_FALSE(r->panSelezione->isVisible());
+    EXPECT_EQ(r->titTipologia->text(), "Fatture proforma emesse nel mese di marzo 2024");
+    ASSERT_EQ(r->lstRecords->conta(), 2);
+    EXPECT_EQ(totali(r), (QStringList{"€ 100,50", "€ 2,00", "€ 0,20", "€ -1,0346"}));
+  });
+  apriRiepilogo(fat->cmdRiepTrimestrale, [](RiepilogoFatture* r) {
+    EXPECT_EQ(r->cboSelezione->count(), 4);
+    r->cboSelezione->setCurrentIndex(1);
+    clic(r->btnVisualizza);
+    EXPECT_EQ(r->titTipologia->text(), "Fatture proforma emesse nel trimestre di aprile, maggio, giugno 2024");
+    ASSERT_EQ(r->lstRecords->conta(), 1);
+    EXPECT_EQ(totali(r), (QStringList{"€ 0,25", "€ 1,00", "€ 0,10", "€ 0,00"}));
+  });
+}
+
+TEST_F(Riepiloghi, ArchivioVuotoEInaccessibile) {
+  // An empty year: the design title, zero totals, the information box on "Trova".
+  fat->lblFile->setText(dir + "2022.fat");
+  apriRiepilogo(fat->cmdRiepAnnuale, [this](RiepilogoFatture* r) {
+    EXPECT_EQ(r->titTipologia->text(), "Fatture proforma emesse nell'anno solare.");
+    EXPECT_EQ(totali(r), (QStringList{"€ 0,00", "€ 0,00", "€ 0,00", "€ 0,00"}));
+    EXPECT_EQ(r->panInfo->text(), "Il presente riepilogo contiene 0 fatture proforma.");
+    clic(r->btnTrova);
+    ASSERT_FALSE(dlg.boxes.empty());
+    EXPECT_EQ(dlg.boxes.back().tipo, Box::Notifica);
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Informazione);
+    EXPECT_EQ(dlg.boxes.back().testo, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+  });
+  EXPECT_TRUE(esisteFile("2022.fat"));
+  // A folder that cannot hold the file: the notice; the month screen stays on its selection.
+  fat->lblFile->setText(dir + "manca/2022.fat");
+  apriRiepilogo(fat->cmdRiepMensile, [this](RiepilogoFatture* r) {
+    clic(r->btnVisualizza);
+    EXPECT_EQ(dlg.testi().back(), "Attenzione: il file di archivio non risulta accessibile.");
+    EXPECT_TRUE(r->panSelezione->isVisible());
+  });
+  modali.push_back([this](ui::Form* f) {
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(dlg.testi().back(), "Attenzione: il file di archivio non risulta accessibile.");
+  });
+  clic(fat->cmdRiepAnnuale);
+}
+
+}  // namespace
+}  // namespace zt
