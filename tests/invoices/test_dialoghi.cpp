@@ -223,8 +223,7 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   }
   // Commands whose screens are not there yet open nothing.
   const size_t prima = modaliMostrati.size();
-  for (ui::Comando* c : {fat->cmdTrova, fat->cmdSospese, fat->cmdStampa, fat->cmdAnteprima, fat->cmdPDF,
-                         fat->cmdImpDDT, fat->cmdEsporta, fat->cmdRiepMensile, fat->cmdRiepAnnuale})
+  for (ui::Comando* c : {fat->cmdStampa, fat->cmdAnteprima, fat->cmdPDF, fat->cmdImpDDT, fat->cmdEsporta})
     clic(c);
   EXPECT_EQ(modaliMostrati.size(), prima);
 
