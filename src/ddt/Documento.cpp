@@ -18,7 +18,104 @@ const QString kImportiElevati = QStringLiteral(
     "Attenzione: importi troppo elevati.\n\r\n\r"
     "Ridurre quantità, prezzi o aliquota IVA prima di premere il pulsante Salva.");
 
+QLabel* Didascalia(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* l = new QLabel(testo, parent);
+  l->setObjectName(nome);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer reaches what lies beneath
+  l->setStyleSheet(QStringLiteral("color: black; font-weight: bold;"));
+  return l;
+}
+
+QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(nome);
+  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(nome, stile));
+  return f;
+}
+
+// An amount label on its rectangle; the rectangle goes in the layout.
+std::pair<QFrame*, QLabel*> Totale(QWidget* parent, const QString& n, const QString& sfondo) {
+  QFrame* shp = Riquadro(parent, QStringLiteral("shp") + n, sfondo);
+  auto* l = new QLabel(QStringLiteral("0,00"), shp);
+  l->setObjectName(QStringLiteral("txt") + n);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  auto* h = new QHBoxLayout(shp);
+  h->setContentsMargins(4, 1, 4, 1);
+  h->addWidget(l);
+  return {shp, l};
+}
+
+ui::Edit* CampoBanda(QWidget* parent, const QString& nome, int max, int larghezza, const QFont& font, QWidget** holder) {
+  ui::Campo c = ui::creaCampo(parent, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
+  c.edit->setEffetto(c.eff);
+  c.edit->setLunghezzaMassima(max);
+  c.edit->setFont(font);
+  c.edit->setTabNelCampo(false);
+  c.holder->setFixedWidth(larghezza + 8);
+  *holder = c.holder;
+  return c.edit;
+}
+
 }  // namespace
+
+BandeDocumento CreaBande(QWidget* parent, const QFont& campi, const QString& titoloTotale, const QString& spunta) {
+  BandeDocumento b{};
+  b.totali = new QGridLayout;
+  const char* nomi[] = {"TotImponibile", "TotImposta", "TotIva", "TotEsente"};
+  const char* titoli[] = {"Tot. imponibile:", "Tot. imposta:", "Tot. IVA inclusa:", "Tot. esente:"};
+  QLabel** etichette[] = {&b.txtTotImponibile, &b.txtTotImposta, &b.txtTotIva, &b.txtTotEsente};
+  for (int i = 0; i < 4; ++i) {
+    const QString n = QString::fromLatin1(nomi[i]);
+    auto [shp, l] = Totale(parent, n, QStringLiteral("background: #DFE8E9;"));
+    shp->setFixedWidth(121);
+    *etichette[i] = l;
+    const int c = i == 0 ? 0 : i + 1;  // the rate stands in column 1
+    b.totali->addWidget(Didascalia(parent, QStringLiteral("tit") + n, QString::fromUtf8(titoli[i])), 0, c);
+    b.totali->addWidget(shp, 1, c);
+  }
+  auto [shpTotFattura, totFattura] = Totale(parent, QStringLiteral("TotFattura"), QStringLiteral("background: white;"));
+  b.txtTotFattura = totFattura;
+  b.txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14pt;"));
+  auto* titTot = Didascalia(shpTotFattura, QStringLiteral("titTotFattura"), titoloTotale);
+  titTot->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
+  static_cast<QHBoxLayout*>(shpTotFattura->layout())->insertWidget(0, titTot);
+  QWidget* ivaHolder = nullptr;
+  b.txtPercIva = CampoBanda(parent, QStringLiteral("PercIva"), 10, 47, campi, &ivaHolder);
+  b.txtPercIva->setAlignment(Qt::AlignCenter);
+  b.txtPercIva->setFiltro(ui::Filtro::CifreVirgola);
+  b.cmdCalcola = ui::creaPulsante(parent, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"));
+  b.totali->addWidget(Didascalia(parent, QStringLiteral("titPercIva"), QStringLiteral("IVA:")), 0, 1);
+  auto* ivaRiga = new QHBoxLayout;
+  ivaRiga->addWidget(ivaHolder);
+  auto* perc = new QLabel(QStringLiteral("%"), parent);
+  perc->setObjectName(QStringLiteral("lblPercIva"));
+  ivaRiga->addWidget(perc);
+  b.totali->addLayout(ivaRiga, 1, 1);
+  b.totali->addWidget(b.cmdCalcola, 0, 5, 2, 1);
+  b.totali->addWidget(shpTotFattura, 0, 6, 2, 1);
+  b.totali->setColumnStretch(6, 1);
+
+  QFrame* shpInfo = Riquadro(parent, QStringLiteral("shpInfo"), QStringLiteral("background: #5770DA;"));
+  shpInfo->setFixedWidth(449);
+  b.panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
+  b.panInfo->setObjectName(QStringLiteral("panInfo"));
+  b.panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
+  auto* hInfo = new QHBoxLayout(shpInfo);
+  hInfo->addWidget(b.panInfo);
+  QWidget* noteHolder = nullptr;
+  b.txtNote = CampoBanda(parent, QStringLiteral("Note"), 250, 320, campi, &noteHolder);
+  b.chkSaldata = new QCheckBox(spunta, parent);
+  b.chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
+  b.fondo = new QHBoxLayout;
+  b.fondo->addWidget(shpInfo);
+  b.fondo->addStretch(1);
+  b.fondo->addWidget(Didascalia(parent, QStringLiteral("titNote"), QStringLiteral("NOTE:")));
+  b.fondo->addWidget(noteHolder);
+  b.fondo->addWidget(b.chkSaldata);
+  return b;
+}
 
 void MostraDitta(const ControlliDocumento& c) {
   const core::DatiDitta d = core::LeggiDitta();

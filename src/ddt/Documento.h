@@ -4,6 +4,9 @@
 // the rows on screen, the save's checks of that calculation and of numbers cut
 // to their fields, and the code-check buttons. Each editor names its controls once.
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <array>
 #include <functional>
@@ -45,3 +48,18 @@ bool NumeriSenzaTagli(const ControlliDocumento& c);
 // The check buttons beside the partita IVA and codice fiscale fields.
 void ControllaPartitaIva(QWidget* owner, ui::Edit* campo);
 void ControllaCodiceFiscale(QWidget* owner, ui::Edit* campo);
+
+// The band under the rows (the four totals, the VAT rate with "%", "Calcola",
+// the grand total with its caption) and the bottom band (hint bar, notes, the
+// document's flag box), built alike for both editors.
+struct BandeDocumento {
+  QGridLayout* totali;
+  QHBoxLayout* fondo;  // an editor may insert its own controls after the hint bar (index 1)
+  QLabel *txtTotImponibile, *txtTotImposta, *txtTotIva, *txtTotEsente, *txtTotFattura;
+  ui::Edit* txtPercIva;
+  QPushButton* cmdCalcola;
+  QLabel* panInfo;
+  ui::Edit* txtNote;
+  QCheckBox* chkSaldata;
+};
+BandeDocumento CreaBande(QWidget* parent, const QFont& campi, const QString& titoloTotale, const QString& spunta);

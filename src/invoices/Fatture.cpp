@@ -51,15 +51,6 @@ QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
   return f;
 }
 
-QLabel* Totale(QWidget* parent, const QString& nome) {
-  auto* l = new QLabel(QStringLiteral("0,00"), parent);
-  l->setObjectName(nome);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  return l;
-}
-
 }  // namespace
 
 TfrmFatture::TfrmFatture(QWidget* owner) : ui::Form(owner) {
@@ -362,79 +353,20 @@ void TfrmFatture::creaControlli() {
       if (QLabel* t = righe_->titolo(c, p)) t->setAttribute(Qt::WA_TransparentForMouseEvents);
   for (int p = 1; p <= kPagine; ++p) grpPage[size_t(p - 1)] = righe_->pagina(p);
 
-  // Totals band.
-  auto totale = [&](const char* nome) {
-    const QString n = QString::fromLatin1(nome);
-    QFrame* shp = Riquadro(panContainer, QStringLiteral("shp") + n, QStringLiteral("background: #DFE8E9;"));
-    shp->setFixedWidth(121);
-    QLabel* l = Totale(shp, QStringLiteral("txt") + n);
-    auto* h = new QHBoxLayout(shp);
-    h->setContentsMargins(4, 1, 4, 1);
-    h->addWidget(l);
-    return std::pair{shp, l};
-  };
-  auto [shpTotImponibile, totImp] = totale("TotImponibile");
-  auto [shpTotImposta, totImposta] = totale("TotImposta");
-  auto [shpTotIva, totIva] = totale("TotIva");
-  auto [shpTotEsente, totEsente] = totale("TotEsente");
-  txtTotImponibile = totImp;
-  txtTotImposta = totImposta;
-  txtTotIva = totIva;
-  txtTotEsente = totEsente;
-  QFrame* shpTotFattura = Riquadro(panContainer, QStringLiteral("shpTotFattura"), QStringLiteral("background: white;"));
-  txtTotFattura = Totale(shpTotFattura, QStringLiteral("txtTotFattura"));
-  txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14pt;"));
-  auto* hf = new QHBoxLayout(shpTotFattura);
-  auto* titTot = Titolo(shpTotFattura, QStringLiteral("titTotFattura"), QStringLiteral("TOTALE:"), true);
-  titTot->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
-  hf->addWidget(titTot);
-  hf->addWidget(txtTotFattura, 1);
-  ui::Campo iva = campo(panContainer, QStringLiteral("PercIva"), 10, 47);
-  txtPercIva = iva.edit;
-  txtPercIva->setAlignment(Qt::AlignCenter);
-  txtPercIva->setFiltro(ui::Filtro::CifreVirgola);
-  cmdCalcola = ui::creaPulsante(panContainer, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"));
-  auto* totali = new QGridLayout;
-  auto titoloTot = [&](int c, const char* nome, const char* testo) {
-    totali->addWidget(Titolo(panContainer, QString::fromLatin1(nome), QString::fromUtf8(testo), true), 0, c);
-  };
-  titoloTot(0, "titTotImponibile", "Tot. imponibile:");
-  totali->addWidget(shpTotImponibile, 1, 0);
-  titoloTot(1, "titPercIva", "IVA:");
-  auto* ivaRiga = new QHBoxLayout;
-  ivaRiga->addWidget(iva.holder);
-  auto* perc = new QLabel(QStringLiteral("%"), panContainer);
-  perc->setObjectName(QStringLiteral("lblPercIva"));
-  ivaRiga->addWidget(perc);
-  totali->addLayout(ivaRiga, 1, 1);
-  titoloTot(2, "titTotImposta", "Tot. imposta:");
-  totali->addWidget(shpTotImposta, 1, 2);
-  titoloTot(3, "titTotIva", "Tot. IVA inclusa:");
-  totali->addWidget(shpTotIva, 1, 3);
-  titoloTot(4, "titTotEsente", "Tot. esente:");
-  totali->addWidget(shpTotEsente, 1, 4);
-  totali->addWidget(cmdCalcola, 0, 5, 2, 1);
-  totali->addWidget(shpTotFattura, 0, 6, 2, 1);
-  totali->setColumnStretch(6, 1);
-
-  // Bottom band.
-  QFrame* shpInfo = Riquadro(panContainer, QStringLiteral("shpInfo"), QStringLiteral("background: #5770DA;"));
-  shpInfo->setFixedWidth(449);
-  panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
-  panInfo->setObjectName(QStringLiteral("panInfo"));
-  panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
-  auto* hInfo = new QHBoxLayout(shpInfo);
-  hInfo->addWidget(panInfo);
-  ui::Campo note = campo(panContainer, QStringLiteral("Note"), 250, 320);
-  txtNote = note.edit;
-  chkSaldata = new QCheckBox(QStringLiteral("Saldata"), panContainer);
-  chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
-  auto* fondo = new QHBoxLayout;
-  fondo->addWidget(shpInfo);
-  fondo->addStretch(1);
-  fondo->addWidget(Titolo(panContainer, QStringLiteral("titNote"), QStringLiteral("NOTE:"), true));
-  fondo->addWidget(note.holder);
-  fondo->addWidget(chkSaldata);
+  // Totals and bottom bands.
+  const BandeDocumento bande = CreaBande(panContainer, campoFont, QStringLiteral("TOTALE:"), QStringLiteral("Saldata"));
+  txtTotImponibile = bande.txtTotImponibile;
+  txtTotImposta = bande.txtTotImposta;
+  txtTotIva = bande.txtTotIva;
+  txtTotEsente = bande.txtTotEsente;
+  txtTotFattura = bande.txtTotFattura;
+  txtPercIva = bande.txtPercIva;
+  cmdCalcola = bande.cmdCalcola;
+  panInfo = bande.panInfo;
+  txtNote = bande.txtNote;
+  chkSaldata = bande.chkSaldata;
+  auto* totali = bande.totali;
+  auto* fondo = bande.fondo;
 
   auto* v = new QVBoxLayout(panContainer);
   v->addLayout(barra);
