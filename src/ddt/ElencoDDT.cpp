@@ -10,12 +10,13 @@ using D = core::TSchedaDDT;
 void RigaDDT(const core::RecordGrezzo& r, QByteArray& s) {
   s += "DDT n. ";
   // Number and date joined, then padded or cut as a whole, not trimmed again.
-  QByteArray numero;
-  numero.reserve(64);
-  numero += r.testo1252(D::NumDDT);
-  numero += " del ";
-  numero += r.testo1252(D::Data);
-  ui::AccodaColonna(s, numero, 25);
+  const qsizetype inizio = s.size();
+  s += r.testo1252(D::NumDDT);
+  s += " del ";
+  s += r.testo1252(D::Data);
+  const qsizetype lungo = s.size() - inizio;
+  if (lungo > 25) s.truncate(inizio + 25);
+  else s.append(25 - lungo, ' ');
   s += "  ";
   ui::AccodaColonna(s, r.testo1252(D::Cliente), 35);
   s += "  P.I. ";
