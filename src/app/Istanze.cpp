@@ -35,6 +35,7 @@
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"
 #include "invoices/DatiFattura.h"
+#include "invoices/ExpFatture.h"
 #include "invoices/Fatture.h"
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/MenuFatture.h"
@@ -145,7 +146,7 @@ void Ordine() {
   // TfrmStatistiche
   Crea(frmNumerazioneFat, "TfrmNumerazioneFat");
   Crea(frmDatiFattura, "TfrmDatiFattura");
-  // TfrmExpFatture
+  Crea(frmExpFatture, "TfrmExpFatture");
   Crea(frmRiepAnnuale, "TfrmRiepAnnuale");
   Crea(frmRiepMensile, "TfrmRiepMensile");
   Crea(frmRiepTrimestrale, "TfrmRiepTrimestrale");

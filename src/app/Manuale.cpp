@@ -7,6 +7,7 @@
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
 #include "ddt/ExpDDT.h"
+#include "invoices/ExpFatture.h"
 #include "invoices/RiepFatture.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
@@ -34,6 +35,7 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {TitoloGuidaDDT(), TestoGuidaDDT()},
       {TitoloGuidaFatture(), TestoGuidaFatture()},
       {TitoloGuidaExpDDT(), TestoGuidaExpDDT()},
+      {TitoloGuidaExpFatture(), TestoGuidaExpFatture()},
       {TitoloGuidaRiepFatture(), TestoGuidaRiepFatture()},
   };
 }

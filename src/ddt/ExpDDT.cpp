@@ -26,15 +26,8 @@ QString TestoGuidaExpDDT() {
       .join(QStringLiteral("\r\n\r\n"));
 }
 
-namespace {
-ui::DescrizioneEsportazione Descrizione() {
-  using D = core::TSchedaDDT;
-  ui::DescrizioneEsportazione d;
-  d.caption = QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
-  d.archivio = FileDDT;
-  d.tracciato = &D::tracciato();
-  d.foglio = QStringLiteral("Riepilogo DDT");
-  d.file = QStringLiteral("DDT.xls");
+std::vector<ui::ColonnaEsportazione> ColonneDocumentoEsportato(const std::array<int, 25>& campi, const QString& numero,
+                                                              const QString& totale, const QString& flag) {
   // Heading and width on screen, title and width in the file; the last six
   // columns may be retyped before exporting.
   auto col = [n = 0](const QString& intestazione, int schermo, int campo, const QString& titolo, int larghezza,
@@ -49,34 +42,53 @@ ui::DescrizioneEsportazione Descrizione() {
     return col(titolo, larghezza, campo, titolo, larghezza, destra);
   };
   const QString citta = QStringLiteral("Città");
-  d.colonne = {
-      uguale(QStringLiteral("DDT n."), 160, D::NumDDT),
-      uguale(QStringLiteral("Data emissione"), 120, D::Data),
-      uguale(QStringLiteral("Ditta emittente"), 250, D::Ditta),
-      uguale(citta, 250, D::CittaDitta),
-      uguale(QStringLiteral("Partita IVA"), 150, D::IvaDitta),
-      uguale(QStringLiteral("Codice fiscale"), 150, D::CodFiscDitta),
-      col(QStringLiteral("Cognome e nome o ragione sociale Cliente"), 250, D::Cliente,
+  const auto c = [&campi](int i) { return campi[size_t(i)]; };
+  return {
+      uguale(numero, 160, c(0)),
+      uguale(QStringLiteral("Data emissione"), 120, c(1)),
+      uguale(QStringLiteral("Ditta emittente"), 250, c(2)),
+      uguale(citta, 250, c(3)),
+      uguale(QStringLiteral("Partita IVA"), 150, c(4)),
+      uguale(QStringLiteral("Codice fiscale"), 150, c(5)),
+      col(QStringLiteral("Cognome e nome o ragione sociale Cliente"), 250, c(6),
           QStringLiteral("Cognome e nome Cliente"), 250),
-      uguale(QStringLiteral("Via e numero civico"), 250, D::ViaCliente),
-      col(QStringLiteral("CAP"), 100, D::CapCliente, QStringLiteral("CAP"), 70),
-      uguale(citta, 250, D::CittaCliente),
-      uguale(QStringLiteral("Prov."), 50, D::ProvCliente),
-      uguale(QStringLiteral("Partita IVA Cliente"), 150, D::IvaCliente),
-      uguale(QStringLiteral("Codice fiscale Cliente"), 150, D::CodFiscCliente),
-      uguale(QStringLiteral("Riferimenti"), 250, D::Riferimenti),
-      uguale(QStringLiteral("Pagamento"), 250, D::Pagamento),
-      uguale(QStringLiteral("Banca d'appoggio"), 250, D::Banca),
-      uguale(QStringLiteral("IBAN"), 250, D::Iban),
-      uguale(QStringLiteral("Totale imponibile"), 150, D::TotImponibile, true),
-      uguale(QStringLiteral("% IVA"), 100, D::PercIva, true),
-      uguale(QStringLiteral("Totale imposta"), 150, D::TotImposta, true),
-      uguale(QStringLiteral("Totale IVA inclusa"), 150, D::TotIva, true),
-      uguale(QStringLiteral("Totale esente"), 150, D::TotEsente, true),
-      uguale(QStringLiteral("TOTALE DDT"), 150, D::TotDDT, true),
-      uguale(QStringLiteral("Note"), 350, D::Note),
-      uguale(QStringLiteral("Consegnato"), 100, D::Consegnato),
+      uguale(QStringLiteral("Via e numero civico"), 250, c(7)),
+      col(QStringLiteral("CAP"), 100, c(8), QStringLiteral("CAP"), 70),
+      uguale(citta, 250, c(9)),
+      uguale(QStringLiteral("Prov."), 50, c(10)),
+      uguale(QStringLiteral("Partita IVA Cliente"), 150, c(11)),
+      uguale(QStringLiteral("Codice fiscale Cliente"), 150, c(12)),
+      uguale(QStringLiteral("Riferimenti"), 250, c(13)),
+      uguale(QStringLiteral("Pagamento"), 250, c(14)),
+      uguale(QStringLiteral("Banca d'appoggio"), 250, c(15)),
+      uguale(QStringLiteral("IBAN"), 250, c(16)),
+      uguale(QStringLiteral("Totale imponibile"), 150, c(17), true),
+      uguale(QStringLiteral("% IVA"), 100, c(18), true),
+      uguale(QStringLiteral("Totale imposta"), 150, c(19), true),
+      uguale(QStringLiteral("Totale IVA inclusa"), 150, c(20), true),
+      uguale(QStringLiteral("Totale esente"), 150, c(21), true),
+      uguale(totale, 150, c(22), true),
+      uguale(QStringLiteral("Note"), 350, c(23)),
+      uguale(flag, 100, c(24)),
   };
+}
+
+namespace {
+ui::DescrizioneEsportazione Descrizione() {
+  using D = core::TSchedaDDT;
+  ui::DescrizioneEsportazione d;
+  d.caption = QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
+  d.archivio = FileDDT;
+  d.tracciato = &D::tracciato();
+  d.foglio = QStringLiteral("Riepilogo DDT");
+  d.file = QStringLiteral("DDT.xls");
+  d.colonne = ColonneDocumentoEsportato({D::NumDDT, D::Data, D::Ditta, D::CittaDitta, D::IvaDitta, D::CodFiscDitta,
+                                         D::Cliente, D::ViaCliente, D::CapCliente, D::CittaCliente, D::ProvCliente,
+                                         D::IvaCliente, D::CodFiscCliente, D::Riferimenti, D::Pagamento, D::Banca,
+                                         D::Iban, D::TotImponibile, D::PercIva, D::TotImposta, D::TotIva,
+                                         D::TotEsente, D::TotDDT, D::Note, D::Consegnato},
+                                        QStringLiteral("DDT n."), QStringLiteral("TOTALE DDT"),
+                                        QStringLiteral("Consegnato"));
   d.titoloGuida = TitoloGuidaExpDDT();
   d.testoGuida = TestoGuidaExpDDT();
   d.apriGuida = [](QWidget* owner, const QString& titolo, const QString& testo) {

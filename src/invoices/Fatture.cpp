@@ -14,6 +14,7 @@
 #include "core/Testo.h"
 #include "ddt/Logo.h"
 #include "invoices/DatiFattura.h"
+#include "invoices/ExpFatture.h"
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/NumerazioneFat.h"
 #include "invoices/RiepFatture.h"
@@ -443,6 +444,7 @@ void TfrmFatture::collega() {
   // invoice services.
   ui::collega(cmdTrova, this, &TfrmFatture::cmdTrovaClick);
   ui::collega(cmdSospese, this, &TfrmFatture::cmdSospeseClick);
+  ui::collega(cmdEsporta, this, &TfrmFatture::cmdEsportaClick);
   ui::collega(cmdRiepAnnuale, this, &TfrmFatture::cmdRiepAnnualeClick);
   ui::collega(cmdRiepMensile, this, &TfrmFatture::cmdRiepMensileClick);
   ui::collega(cmdRiepTrimestrale, this, &TfrmFatture::cmdRiepTrimestraleClick);
@@ -648,6 +650,8 @@ void TfrmFatture::cmdNumerazioneClick() {
 void TfrmFatture::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaFatture(this)); }
 
 void TfrmFatture::cmdSospeseClick() { ui::mostraPerUso(new TfrmSospeseFat(this)); }
+
+void TfrmFatture::cmdEsportaClick() { ui::mostraPerUso(new TfrmExpFatture(this)); }
 
 void TfrmFatture::cmdRiepAnnualeClick() { ui::mostraPerUso(new TfrmRiepAnnuale(this)); }
 

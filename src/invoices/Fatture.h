@@ -96,6 +96,7 @@ class TfrmFatture : public ui::Form {
   void cmdNumerazioneClick();
   void cmdTrovaClick();
   void cmdSospeseClick();
+  void cmdEsportaClick();
   void cmdRiepAnnualeClick();
   void cmdRiepMensileClick();
   void cmdRiepTrimestraleClick();
