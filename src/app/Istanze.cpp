@@ -36,6 +36,7 @@
 #include "ddt/TrovaDDT.h"
 #include "invoices/DatiFattura.h"
 #include "invoices/ExpFatture.h"
+#include "invoices/ImportaDDT.h"
 #include "invoices/Fatture.h"
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/MenuFatture.h"
@@ -167,7 +168,7 @@ void Ordine() {
   Crea(frmStampaDDT, "TfrmStampaDDT");
   Crea(frmAnteprimaDDT, "TfrmAnteprimaDDT");
   Crea(frmCrea_PDF_DDT, "TfrmCrea_PDF_DDT");
-  // TfrmImportaDDT
+  Crea(frmImportaDDT, "TfrmImportaDDT");
   Crea(frmMenuScarico, "TfrmMenuScarico");
   Crea(frmScarichi, "TfrmScarichi");
   Crea(frmImportaMagazzinoSca, "TfrmImportaMagazzinoSca");

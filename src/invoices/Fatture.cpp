@@ -15,6 +15,7 @@
 #include "ddt/Logo.h"
 #include "invoices/DatiFattura.h"
 #include "invoices/ExpFatture.h"
+#include "invoices/ImportaDDT.h"
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/NumerazioneFat.h"
 #include "invoices/RiepFatture.h"
@@ -445,6 +446,7 @@ void TfrmFatture::collega() {
   ui::collega(cmdTrova, this, &TfrmFatture::cmdTrovaClick);
   ui::collega(cmdSospese, this, &TfrmFatture::cmdSospeseClick);
   ui::collega(cmdEsporta, this, &TfrmFatture::cmdEsportaClick);
+  ui::collega(cmdImpDDT, this, &TfrmFatture::cmdImpDDTClick);
   ui::collega(cmdRiepAnnuale, this, &TfrmFatture::cmdRiepAnnualeClick);
   ui::collega(cmdRiepMensile, this, &TfrmFatture::cmdRiepMensileClick);
   ui::collega(cmdRiepTrimestrale, this, &TfrmFatture::cmdRiepTrimestraleClick);
@@ -652,6 +654,12 @@ void TfrmFatture::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaFattur
 void TfrmFatture::cmdSospeseClick() { ui::mostraPerUso(new TfrmSospeseFat(this)); }
 
 void TfrmFatture::cmdEsportaClick() { ui::mostraPerUso(new TfrmExpFatture(this)); }
+
+void TfrmFatture::cmdImpDDTClick() {
+  auto* f = new TfrmImportaDDT(this);
+  f->lblMemory->setText(QStringLiteral("fatture"));
+  ui::mostraPerUso(f);
+}
 
 void TfrmFatture::cmdRiepAnnualeClick() { ui::mostraPerUso(new TfrmRiepAnnuale(this)); }
 

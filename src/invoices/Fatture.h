@@ -97,6 +97,7 @@ class TfrmFatture : public ui::Form {
   void cmdTrovaClick();
   void cmdSospeseClick();
   void cmdEsportaClick();
+  void cmdImpDDTClick();
   void cmdRiepAnnualeClick();
   void cmdRiepMensileClick();
   void cmdRiepTrimestraleClick();

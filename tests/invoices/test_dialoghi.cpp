@@ -223,7 +223,7 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   }
   // Commands whose screens are not there yet open nothing.
   const size_t prima = modaliMostrati.size();
-  for (ui::Comando* c : {fat->cmdStampa, fat->cmdAnteprima, fat->cmdPDF, fat->cmdImpDDT})
+  for (ui::Comando* c : {fat->cmdStampa, fat->cmdAnteprima, fat->cmdPDF})
     clic(c);
   EXPECT_EQ(modaliMostrati.size(), prima);
 

@@ -1,0 +1,33 @@
+#pragma once
+// Fills the invoice on screen from a stored DDT of any year: a year panel in
+// front of the DDT search; a double-click copies client, references, payment,
+// rows and totals into the invoice editor, whose number, date, issuer,
+// transport data, paid flag and record position stay as they were.
+#include <memory>
+
+#include "ui/Ricerca.h"
+
+class TfrmImportaDDT : public ui::SchermoRicerca {
+  Q_OBJECT
+ public:
+  explicit TfrmImportaDDT(QWidget* owner = nullptr);
+
+  QFrame* panAnno;
+  QLabel *lblTitolo, *lblInfo01, *lblInfo02, *lblInfoAnno;
+  ui::Edit* txtAnno;
+  QPushButton *btnApri, *btnClose, *btnNoCerca;
+  QLabel* lblFile;
+
+  void btnApriClick();
+
+ protected:
+  void FormShow() override;
+
+ private:
+  TfrmImportaDDT(QWidget* owner, std::shared_ptr<QLabel*> file);
+};
+
+extern TfrmImportaDDT* frmImportaDDT;
+
+// Copies a stored DDT into the invoice editor's start-up instance.
+void CopiaDDTInFattura(const ui::RecordGrezzo& r);

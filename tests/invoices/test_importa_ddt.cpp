@@ -1,0 +1,110 @@
+// Filling the invoice on screen from a stored DDT.
+#include <QDate>
+
+#include "FattureTest.h"
+#include "core/SchedaDDT.h"
+#include "invoices/ImportaDDT.h"
+
+namespace zt {
+namespace {
+
+using D = core::TSchedaDDT;
+
+class ImportaDDT : public FattureTest {
+ protected:
+  void SetUp() override {
+    FattureTest::SetUp();
+    apri();
+  }
+  static QByteArray ddt(const QString& num, const QString& cliente, const QString& note) {
+    core::Scheda s(D::tracciato());
+    for (const auto& [c, t] : std::initializer_list<std::pair<int, QString>>{
+             {D::NumDDT, num}, {D::Data, "02/02/2021"}, {D::Cliente, cliente}, {D::ProvCliente, "RM"},
+             {D::IvaCliente, "01234567890"}, {D::Riferimenti, "Ordine 9"}, {D::Note, note}, {D::Quant + 2, "4"},
+             {D::Importo + 2, "40,00"}, {D::Esente + 2, "Sì"}, {D::Esente + 3, "No"}, {D::PercIva, "22"},
+             {D::TotDDT, "99,99"}, {D::Ditta, "Altra ditta"}, {D::Consegnato, "Sì"}})
+      s.scrivi(c, t);
+    return s.bytes();
+  }
+  static void clicRiga(ui::ListaRecords* l, int i) {
+    const QRect r = l->visualRect(l->model()->index(i, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  }
+};
+
+TEST_F(ImportaDDT, AnnoRicercaECopiaSopraUnaFatturaSalvata) {
+  scriviFile("2021.ddt", ddt("3", "ROSSI MARIO", "prima") + ddt("3", "ROSSI MARIO", "seconda") + ddt("4", "Bianchi", ""));
+  // A stored invoice on screen: number, date, issuer, paid flag and position stay.
+  scriviFile(anno(), record({{F::NumFatt, "5"}, {F::Data, "01/01/2024"}, {F::Ditta, "Mia ditta"}, {F::Saldata, "Sì"},
+                             {F::Vettore, "Corriere"}}));
+  clic(fat->cmdPrimo);
+  ASSERT_EQ(fat->lblPosizione->text(), "1");
+  fat->chkEs[3]->setChecked(true);
+  fat->chkEs[4]->setChecked(true);
+  modali.push_back([this](ui::Form* f) {
+    auto* d = static_cast<TfrmImportaDDT*>(f);
+    EXPECT_EQ(d->caption(), " Importa dati da DDT");
+    EXPECT_TRUE(d->panAnno->isVisible());
+    EXPECT_FALSE(d->panAvvio->isVisible());
+    EXPECT_EQ(d->txtAnno->text(), QDate::currentDate().toString("yyyy"));
+    for (const QString& sbagliato : {QStringLiteral("202"), QStringLiteral("20a1")}) {
+      d->txtAnno->setText(sbagliato);
+      clic(d->btnApri);
+      EXPECT_EQ(dlg.boxes.back().testo, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+      EXPECT_TRUE(d->panAnno->isVisible());
+    }
+    d->txtAnno->setText("2021");
+    clic(d->btnApri);
+    EXPECT_EQ(d->lblFile->text(), dir + "2021.ddt");
+    EXPECT_TRUE(d->panAvvio->isVisible());
+    digita(d->criteri[2], "rossi");
+    clic(d->btnCerca);
+    EXPECT_EQ(d->lblTrovate->text(), "Il presente elenco contiene 2 schede.");
+    ASSERT_EQ(d->lstRecords->conta(), 2);
+    EXPECT_TRUE(d->lstRecords->riga(0).startsWith("DDT n. 3 del 02/02/2021"));
+    clicRiga(d->lstRecords, 0);
+  });
+  clic(fat->cmdImpDDT);
+  EXPECT_EQ(fat->txtCliente->text(), "ROSSI MARIO");
+  EXPECT_EQ(fat->txtProvCliente->currentText(), "RM");
+  EXPECT_EQ(fat->txtRiferimenti->text(), "DDT n. 3 del 02/02/2021");
+  EXPECT_EQ(fat->txtNote->text(), "seconda");  // the later twin wins
+  EXPECT_EQ(fat->txtQuant[2]->text(), "4");
+  EXPECT_EQ(fat->txtImporto[2]->text(), "40,00");
+  EXPECT_TRUE(fat->chkEs[2]->isChecked());
+  EXPECT_FALSE(fat->chkEs[3]->isChecked());
+  EXPECT_TRUE(fat->chkEs[4]->isChecked());  // empty flag: left as it was
+  EXPECT_EQ(fat->txtTotFattura->text(), "99,99");
+  EXPECT_EQ(fat->txtNumFatt->text(), "5");
+  EXPECT_EQ(fat->txtData->text(), "01/01/2024");
+  EXPECT_EQ(fat->txtDitta->text(), "Mia ditta");
+  EXPECT_EQ(fat->memMarca->text(), "Corriere");
+  EXPECT_TRUE(fat->chkSaldata->isChecked());
+  EXPECT_EQ(fat->lblPosizione->text(), "1");
+
+  // The next save overwrites the stored invoice.
+  clic(fat->cmdSalva);
+  EXPECT_EQ(conta(), 1);
+  EXPECT_EQ(campo(1, F::Cliente), "ROSSI MARIO");
+  EXPECT_EQ(campo(1, F::NumFatt), "5");
+  EXPECT_EQ(campo(1, F::Saldata), "Sì");
+}
+
+TEST_F(ImportaDDT, AnnoSenzaFileListaVuota) {
+  fat->txtCliente->setText("resta");
+  modali.push_back([](ui::Form* f) {
+    auto* d = static_cast<TfrmImportaDDT*>(f);
+    d->txtAnno->setText("1999");
+    clic(d->btnApri);
+    clic(d->btnCerca);
+    EXPECT_EQ(d->lblTrovate->text(), "Il presente elenco contiene 0 schede.");
+    d->lstRecordsDblClick();
+  });
+  clic(fat->cmdImpDDT);
+  EXPECT_TRUE(esisteFile("1999.ddt"));
+  EXPECT_EQ(fat->txtCliente->text(), "resta");
+}
+
+}  // namespace
+}  // namespace zt
