@@ -7,24 +7,29 @@
 
 using D = core::TSchedaDDT;
 
-void RigaDDT(const core::RecordGrezzo& r, QByteArray& s) {
-  s += "DDT n. ";
+void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const CampiRigaDocumento& c, QByteArray& s) {
+  s += prefisso;
   // Number and date joined, then padded or cut as a whole, not trimmed again.
   const qsizetype inizio = s.size();
-  s += r.testo1252(D::NumDDT);
+  s += r.testo1252(c.numero);
   s += " del ";
-  s += r.testo1252(D::Data);
+  s += r.testo1252(c.data);
   const qsizetype lungo = s.size() - inizio;
   if (lungo > 25) s.truncate(inizio + 25);
   else s.append(25 - lungo, ' ');
   s += "  ";
-  ui::AccodaColonna(s, r.testo1252(D::Cliente), 35);
+  ui::AccodaColonna(s, r.testo1252(c.cliente), 35);
   s += "  P.I. ";
-  ui::AccodaColonna(s, r.testo1252(D::IvaCliente), 11);
+  ui::AccodaColonna(s, r.testo1252(c.iva), 11);
   s += "  Rif. ";
-  ui::AccodaColonna(s, r.testo1252(D::Riferimenti), 35);
+  ui::AccodaColonna(s, r.testo1252(c.riferimenti), 35);
   s += "  Tot. \x80 ";  // "€" in Windows-1252
-  ui::Accoda(s, r.testo1252(D::TotDDT));
+  ui::Accoda(s, r.testo1252(c.totale));
+}
+
+void RigaDDT(const core::RecordGrezzo& r, QByteArray& s) {
+  static constexpr CampiRigaDocumento kCampi{D::NumDDT, D::Data, D::Cliente, D::IvaCliente, D::Riferimenti, D::TotDDT};
+  RigaDocumento(r, "DDT n. ", kCampi, s);
 }
 
 std::span<const core::CriterioCampo> CriteriDDT() {

@@ -9,6 +9,12 @@
 
 #include "core/RecordGrezzo.h"
 
+// The list line of a stored DDT or invoice: the prefix, number " del " date in
+// 25 characters, client, VAT number, references and the total.
+struct CampiRigaDocumento {
+  int numero, data, cliente, iva, riferimenti, totale;
+};
+void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const CampiRigaDocumento& campi, QByteArray& riga);
 // The DDT list line, as Windows-1252 bytes appended to riga.
 void RigaDDT(const core::RecordGrezzo& r, QByteArray& riga);
 // The ten search criteria in screen order.

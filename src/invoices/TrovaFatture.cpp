@@ -2,6 +2,7 @@
 
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
+#include "ddt/ElencoDDT.h"
 #include "invoices/Fatture.h"
 
 TfrmTrovaFatture* frmTrovaFatture = nullptr;
@@ -44,23 +45,9 @@ ui::DescrizioneRicerca Descrizione() {
 QString FileFatture() { return frmFatture ? core::Trim(frmFatture->lblFile->text()) : QString(); }
 
 void RigaFattura(const ui::RecordGrezzo& r, QByteArray& s) {
-  s += "Fatt. n. ";
-  // Number and date make one column, cut or padded but not trimmed again.
-  QByteArray numero;
-  numero += r.testo1252(F::NumFatt);
-  numero += " del ";
-  numero += r.testo1252(F::Data);
-  numero.truncate(25);
-  s += numero;
-  s += QByteArray(25 - numero.size(), ' ');
-  s += "  ";
-  ui::AccodaColonna(s, r.testo1252(F::Cliente), 35);
-  s += "  P.I. ";
-  ui::AccodaColonna(s, r.testo1252(F::IvaCliente), 11);
-  s += "  Rif. ";
-  ui::AccodaColonna(s, r.testo1252(F::Riferimenti), 35);
-  s += "  Tot. \x80 ";  // "€" in Windows-1252
-  ui::Accoda(s, r.testo1252(F::TotFattura));
+  static constexpr CampiRigaDocumento kCampi{F::NumFatt, F::Data,        F::Cliente,
+                                             F::IvaCliente, F::Riferimenti, F::TotFattura};
+  RigaDocumento(r, "Fatt. n. ", kCampi, s);
 }
 
 void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero) {

@@ -67,13 +67,6 @@ class Servizi : public DdtTest {
     RigaDDT(core::RecordGrezzo(D::tracciato(), rec.constData()), b);
     return core::FromWin1252(b);
   }
-  static void clicRiga(ui::ListaRecords* l, int i, bool doppio = false) {
-    l->window()->show();
-    QApplication::processEvents();
-    const QRect r = l->visualRect(l->model()->index(i, 0));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    if (doppio) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-  }
 };
 
 TEST_F(Servizi, RigaDelDDT) {

@@ -26,11 +26,6 @@ class ImportaDDT : public FattureTest {
       s.scrivi(c, t);
     return s.bytes();
   }
-  static void clicRiga(ui::ListaRecords* l, int i) {
-    const QRect r = l->visualRect(l->model()->index(i, 0));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-  }
 };
 
 TEST_F(ImportaDDT, AnnoRicercaECopiaSopraUnaFatturaSalvata) {
@@ -63,7 +58,7 @@ TEST_F(ImportaDDT, AnnoRicercaECopiaSopraUnaFatturaSalvata) {
     EXPECT_EQ(d->lblTrovate->text(), "Il presente elenco contiene 2 schede.");
     ASSERT_EQ(d->lstRecords->conta(), 2);
     EXPECT_TRUE(d->lstRecords->riga(0).startsWith("DDT n. 3 del 02/02/2021"));
-    clicRiga(d->lstRecords, 0);
+    clicRiga(d->lstRecords, 0, true);
   });
   clic(fat->cmdImpDDT);
   EXPECT_EQ(fat->txtCliente->text(), "ROSSI MARIO");

@@ -18,13 +18,6 @@ class ListeFatture : public FattureTest {
                    {F::Riferimenti, "Ordine 7"}, {F::TotFattura, tot}, {F::Saldata, saldata}, {F::Note, note},
                    {F::Ditta, "Emittente " + num}, {F::Quant + 29, "3"}, {F::Esente + 1, saldata}});
   }
-  static void clicRiga(ui::ListaRecords* l, int i, bool doppio = false) {
-    l->window()->show();
-    QApplication::processEvents();
-    const QRect r = l->visualRect(l->model()->index(i, 0));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    if (doppio) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-  }
   void scrivi(std::initializer_list<QByteArray> r) {
     QByteArray b;
     for (const QByteArray& x : r) b += x;

@@ -77,15 +77,6 @@ class MovimentiTest : public ScreenTest {
   }
   qint64 conta(const QString& nome) const { return leggiFile(nome).size() / M::Dimensione; }
 
-  // A click on line i of a result list.
-  static void clicRiga(ui::ListaRecords* l, int i, bool doppio = false) {
-    l->window()->show();
-    QApplication::processEvents();
-    const QRect r = l->visualRect(l->model()->index(i, 0));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    if (doppio) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-  }
-
   ui::Form* avvio = nullptr;
   TfrmCarichi* carichi = nullptr;
   TfrmScarichi* scarichi = nullptr;

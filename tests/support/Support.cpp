@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "core/Cartella.h"
+#include "ui/Ricerca.h"
 #include "ui/Shell.h"
 
 namespace zt {
@@ -151,6 +152,18 @@ void doppioClic(QWidget* w) {
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
   QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+}  // namespace zt
+
+namespace zt {
+
+void clicRiga(ui::ListaRecords* l, int i, bool doppio) {
+  l->window()->show();
+  QApplication::processEvents();
+  const QRect r = l->visualRect(l->model()->index(i, 0));
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  if (doppio) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
 }  // namespace zt

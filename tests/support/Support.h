@@ -19,6 +19,10 @@
 class QAbstractButton;
 class QWidget;
 
+namespace ui {
+class ListaRecords;
+}
+
 namespace zt {
 
 struct Box {
@@ -75,5 +79,7 @@ void digita(QWidget* w, const QString& testo);        // focuses w, then types
 void premi(QWidget* w, int tasto, Qt::KeyboardModifiers mod = Qt::NoModifier);
 void clic(QWidget* w);                                 // mouse click in the middle
 void doppioClic(QWidget* w);
+// A click on line i of a result list (shown first), a double-click when asked.
+void clicRiga(ui::ListaRecords* l, int i, bool doppio = false);
 
 }  // namespace zt
