@@ -9,6 +9,48 @@
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
 
+QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(nome);
+  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(nome, stile));
+  return f;
+}
+
+QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero) {
+  auto* l = new QLabel(testo, parent);
+  l->setObjectName(nome);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer reaches what lies beneath
+  l->setStyleSheet(nero ? QStringLiteral("color: black; font-weight: bold;") : QStringLiteral("color: #00008B;"));
+  return l;
+}
+
+QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo) {
+  finestra->setStyleSheet(classe + QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #436CCA, "
+                                                  "stop:1 white); }"));
+  QFrame* pan = Riquadro(finestra, QStringLiteral("panContainer"),
+                         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D7D1D1, "
+                                        "stop:1 white); border-radius: 4px;"));
+  pan->setMaximumSize(massimo);
+  auto* fuori = new QGridLayout(finestra);
+  fuori->addWidget(pan, 0, 0, Qt::AlignCenter);
+  return pan;
+}
+
+QFont FontCampiDocumento() {
+  QFont f(QStringLiteral("Verdana"), 12);
+  f.setBold(true);
+  return f;
+}
+
+ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larghezza) {
+  ui::Campo c = ui::creaCampo(parent, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
+  c.edit->setEffetto(c.eff);
+  c.edit->setLunghezzaMassima(max);
+  c.edit->setFont(FontCampiDocumento());
+  if (larghezza > 0) c.holder->setFixedWidth(larghezza + 8);
+  return c;
+}
+
 namespace {
 
 const QString kValoriNonValidi = QStringLiteral(
@@ -24,13 +66,6 @@ QLabel* Didascalia(QWidget* parent, const QString& nome, const QString& testo) {
   l->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer reaches what lies beneath
   l->setStyleSheet(QStringLiteral("color: black; font-weight: bold;"));
   return l;
-}
-
-QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(nome);
-  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(nome, stile));
-  return f;
 }
 
 // An amount label on its rectangle; the rectangle goes in the layout.

@@ -14,6 +14,7 @@
 #include "core/CalcoloDocumento.h"
 #include "core/Numerazione.h"
 #include "ui/Controlli.h"
+#include "ui/Form.h"
 
 struct ControlliDocumento {
   // The thirteen issuer controls in the order of their keys (name ... VAT rate).
@@ -62,4 +63,14 @@ struct BandeDocumento {
   ui::Edit* txtNote;
   QCheckBox* chkSaldata;
 };
+// A framed panel styled by name only, so its children keep their own look.
+QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile);
+// A caption the pointer passes through.
+QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero = false);
+// The editor window's gradient and its centred container panContainer.
+QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo);
+QFont FontCampiDocumento();
+// A header edit in its holder with the focus rectangle; the holder goes in the layout.
+ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larghezza = 0);
+
 BandeDocumento CreaBande(QWidget* parent, const QFont& campi, const QString& titoloTotale, const QString& spunta);

@@ -38,21 +38,6 @@ namespace {
 
 QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero = false) {
-  auto* l = new QLabel(testo, parent);
-  l->setObjectName(nome);
-  l->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer reaches what lies beneath
-  l->setStyleSheet(nero ? QStringLiteral("color: black; font-weight: bold;") : QStringLiteral("color: #00008B;"));
-  return l;
-}
-
-QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(nome);
-  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(nome, stile));
-  return f;
-}
-
 }  // namespace
 
 TfrmFatture::TfrmFatture(QWidget* owner) : ui::Form(owner) {
@@ -80,26 +65,12 @@ TfrmFatture::~TfrmFatture() {
 }
 
 void TfrmFatture::creaControlli() {
-  setStyleSheet(QStringLiteral("TfrmFatture { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #436CCA, "
-                               "stop:1 white); }"));
-  QFont campoFont(QStringLiteral("Verdana"), 12);
-  campoFont.setBold(true);
+  const QFont campoFont = FontCampiDocumento();
+  panContainer = CreaContenitore(this, QStringLiteral("TfrmFatture"), QSize(1010, 700));
 
-  panContainer = Riquadro(this, QStringLiteral("panContainer"),
-                          QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D7D1D1, "
-                                         "stop:1 white); border-radius: 4px;"));
-  panContainer->setMaximumSize(1010, 700);
-  auto* fuori = new QGridLayout(this);
-  fuori->addWidget(panContainer, 0, 0, Qt::AlignCenter);
-
-  // An edit in its holder with the focus rectangle; the holder goes in the layout.
-  auto campo = [&](QWidget* parent, const QString& nome, int max, int larghezza = 0) {
-    ui::Campo c = ui::creaCampo(parent, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
-    c.edit->setEffetto(c.eff);
-    c.edit->setLunghezzaMassima(max);
-    c.edit->setFont(campoFont);
+  auto campo = [](QWidget* parent, const QString& nome, int max, int larghezza = 0) {
+    ui::Campo c = CampoDocumento(parent, nome, max, larghezza);
     c.edit->setTabNelCampo(false);
-    if (larghezza > 0) c.holder->setFixedWidth(larghezza + 8);
     return c;
   };
 
