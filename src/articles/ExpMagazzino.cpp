@@ -46,9 +46,7 @@ ui::DescrizioneEsportazione Descrizione() {
   };
   d.titoloGuida = TitoloGuidaExpMagazzino();
   d.testoGuida = TestoGuidaExpMagazzino();
-  d.apriGuida = [](QWidget* owner, const QString& titolo, const QString& testo) {
-    ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
-  };
+  d.apriGuida = ApriGuida;
   return d;
 }
 }  // namespace

@@ -91,9 +91,7 @@ ui::DescrizioneEsportazione Descrizione() {
                                         QStringLiteral("Consegnato"));
   d.titoloGuida = TitoloGuidaExpDDT();
   d.testoGuida = TestoGuidaExpDDT();
-  d.apriGuida = [](QWidget* owner, const QString& titolo, const QString& testo) {
-    ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
-  };
+  d.apriGuida = ApriGuida;
   return d;
 }
 }  // namespace

@@ -45,9 +45,7 @@ ui::DescrizioneEsportazione Descrizione() {
                                         QStringLiteral("Saldata"));
   d.titoloGuida = TitoloGuidaExpFatture();
   d.testoGuida = TestoGuidaExpFatture();
-  d.apriGuida = [](QWidget* owner, const QString& titolo, const QString& testo) {
-    ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
-  };
+  d.apriGuida = ApriGuida;
   return d;
 }
 }  // namespace

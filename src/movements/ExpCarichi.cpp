@@ -41,8 +41,6 @@ ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lat
   };
   d.titoloGuida = lato.titoloGuidaEsporta;
   d.testoGuida = TestoGuidaEsportaMovimenti(lato);
-  d.apriGuida = [](QWidget* owner, const QString& titolo, const QString& testo) {
-    ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
-  };
+  d.apriGuida = ApriGuida;
   return d;
 }

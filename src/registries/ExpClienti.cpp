@@ -21,9 +21,7 @@ ui::DescrizioneEsportazione Base(const QString& caption, const QString& foglio, 
   d.caption = caption;
   d.foglio = foglio;
   d.file = file;
-  d.apriGuida = [](QWidget* owner, const QString& titolo, const QString& testo) {
-    ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
-  };
+  d.apriGuida = ApriGuida;
   return d;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Cartella.h"
 #include "shell/Illustrazioni.h"
+#include "ui/Editore.h"
 
 TfrmGuida* frmGuida = nullptr;
 
@@ -59,4 +60,8 @@ TfrmGuida::TfrmGuida(QWidget* owner)
 
 QString TfrmGuida::Destinazione() const {
   return QStringLiteral("\"") + core::FileProgramma(QStringLiteral("Guida.pdf")) + QStringLiteral("\"");
+}
+
+void ApriGuida(QWidget* owner, const QString& titolo, const QString& testo) {
+  ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
 }

@@ -21,3 +21,6 @@ class TfrmGuida : public shell::FinestraLink {
 };
 
 extern TfrmGuida* frmGuida;
+
+// The help window for one use, owned by the calling screen.
+void ApriGuida(QWidget* owner, const QString& titolo, const QString& testo);
