@@ -1,0 +1,140 @@
+// An invoice year of 100,000 proforma invoices: the search with no criterion
+// and with one, and the yearly summary (scan, list and totals), each timed
+// against reading the same file raw in the same round, here and as the first
+// thing a fresh process does.
+//
+//   bench_fatture [fatture] [giri]
+// (100000 invoices and 10 rounds by default)
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "core/SchedaFattura.h"
+#include "invoices/Fatture.h"
+#include "invoices/RiepFatture.h"
+#include "invoices/TrovaFatture.h"
+
+#include "Misura.h"
+
+namespace {
+
+using misura::Dipingi;
+
+using F = core::TSchedaFattura;
+
+QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// Amounts with a decimal comma, as the editor stores them.
+QString Importo(int centesimi) {
+  return QStringLiteral("%1,%2").arg(centesimi / 100).arg(centesimi % 100, 2, 10, QLatin1Char('0'));
+}
+
+void CreaAnno(const QString& path, int n) {
+  const char* citta[] = {"Bologna", "Modena", "Reggio Emilia", "Ferrara", "Forlì", "Cesena", "Imola"};
+  const char* pagamenti[] = {"Rimessa diretta", "Bonifico bancario 30 gg d.f.", "Ri.Ba. 60 gg f.m.", "Contanti"};
+  const char* articoli[] = {"Pneumatico 205/55 R16 91V estivo", "Cerchio in lega 7Jx16 ET45", "Equilibratura ruota",
+                            "Valvola tubeless", "Pneumatico 195/65 R15 91H invernale", "Montaggio e smontaggio"};
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+  QByteArray blocco;
+  for (int i = 0; i < n; ++i) {
+    core::Scheda s(F::tracciato());
+    s.scrivi(F::NumFatt, i % 3 ? QString::number(i + 1) : QStringLiteral("%1/2024").arg(i + 1));
+    s.scrivi(F::Data, QStringLiteral("%1/%2/2024").arg(DueCifre(i % 28 + 1), DueCifre(i % 12 + 1)));
+    s.scrivi(F::Ditta, QStringLiteral("Gomme Emiliane S.r.l."));
+    s.scrivi(F::ViaDitta, QStringLiteral("Via dell'Industria 12"));
+    s.scrivi(F::CapDitta, QStringLiteral("40128"));
+    s.scrivi(F::CittaDitta, QStringLiteral("Bologna"));
+    s.scrivi(F::ProvDitta, QStringLiteral("BO"));
+    s.scrivi(F::IvaDitta, QStringLiteral("01234567890"));
+    s.scrivi(F::Cliente, i % 11 ? QStringLiteral("Cliente %1 S.n.c.").arg(i % 977)
+                                : QStringLiteral("Società Trasporti %1").arg(i % 977));
+    s.scrivi(F::ViaCliente, QStringLiteral("Via Roma %1").arg(i % 150 + 1));
+    s.scrivi(F::CapCliente, QStringLiteral("40%1").arg(i % 1000, 3, 10, QLatin1Char('0')));
+    s.scrivi(F::CittaCliente, QString::fromUtf8(citta[i % 7]));
+    s.scrivi(F::ProvCliente, QStringLiteral("BO"));
+    s.scrivi(F::IvaCliente, QStringLiteral("0%1").arg(i % 977 * 9973 % 10000000000LL, 10, 10, QLatin1Char('0')));
+    s.scrivi(F::CodFiscCliente, i % 5 ? QString() : QStringLiteral("RSSMRA70A01A944%1").arg(QChar('A' + i % 26)));
+    s.scrivi(F::Riferimenti, QStringLiteral("Vs. ordine n. %1 del %2/%3").arg(i % 5000).arg(DueCifre(i % 28 + 1), DueCifre(i % 12 + 1)));
+    s.scrivi(F::Pagamento, QString::fromLatin1(pagamenti[i % 4]));
+    s.scrivi(F::Banca, QStringLiteral("Banca di Bologna"));
+    s.scrivi(F::Iban, QStringLiteral("IT60X0542811101000000123456"));
+    const int righe = i % 8 + 1;
+    int imponibile = 0, esente = 0;
+    for (int k = 0; k < righe; ++k) {
+      const int q = (i + k) % 4 + 1;
+      const int prezzo = 1500 + (i * 37 + k * 911) % 20000;
+      const bool es = k == 7;
+      s.scrivi(F::Quant + k, QString::number(q));
+      s.scrivi(F::Codice + k, QStringLiteral("ART%1").arg((i * 7 + k) % 5000, 6, 10, QLatin1Char('0')));
+      s.scrivi(F::Descrizione + k, QString::fromLatin1(articoli[(i + k) % 6]));
+      s.scrivi(F::Prezzo + k, Importo(prezzo));
+      s.scrivi(F::PercSconto + k, k % 3 ? QString() : QStringLiteral("5"));
+      s.scrivi(F::Importo + k, Importo(q * prezzo));
+      s.scrivi(F::Esente + k, es ? QStringLiteral("Sì") : QStringLiteral("No"));
+      (es ? esente : imponibile) += q * prezzo;
+    }
+    const int imposta = imponibile * 22 / 100;
+    s.scrivi(F::TotImponibile, Importo(imponibile));
+    s.scrivi(F::PercIva, QStringLiteral("22"));
+    s.scrivi(F::TotImposta, Importo(imposta));
+    s.scrivi(F::TotIva, Importo(imponibile + imposta));
+    s.scrivi(F::TotEsente, Importo(esente));
+    s.scrivi(F::TotFattura, Importo(imponibile + imposta + esente));
+    s.scrivi(F::Note, i % 3 ? QString() : QStringLiteral("Consegna presso il magazzino di via Emilia"));
+    s.scriviFlag(F::Saldata, i % 4 != 0);
+    blocco += s.bytes();
+    if (blocco.size() > (8 << 20)) {
+      f.write(blocco);
+      blocco.clear();
+    }
+  }
+  f.write(blocco);
+}
+
+// The editor's start-up instance with its year open, as the year menu leaves it.
+struct Contesto {
+  std::unique_ptr<TfrmFatture> editore;
+  std::unique_ptr<ui::Form> schermo;
+  explicit Contesto(const QString& path) : editore(std::make_unique<TfrmFatture>()) {
+    editore->lblFile->setText(path);
+    editore->lblAnno->setText(QStringLiteral("2024"));
+  }
+  ~Contesto() { schermo.reset(); }
+};
+
+using Operazione = misura::Operazione<Contesto>;
+
+std::vector<Operazione> Operazioni() {
+  auto ricerca = [](const QString& cliente) {
+    return [cliente](Contesto& c) {
+      auto t = std::make_unique<TfrmTrovaFatture>(c.editore.get());
+      t->show();
+      t->txtCliente->setText(cliente);
+      c.schermo = std::move(t);
+    };
+  };
+  auto cerca = [](Contesto& c) {
+    auto* t = static_cast<TfrmTrovaFatture*>(c.schermo.get());
+    t->btnCercaClick();
+    Dipingi(t);
+  };
+  return {
+      {"ricerca senza criteri", "ricerca", ricerca(QString()), cerca},
+      {"ricerca con un criterio", "criterio", ricerca(QStringLiteral("cliente 97")), cerca},
+      {"riepilogo dell'anno", "riepilogo",
+       [](Contesto& c) { c.schermo = std::make_unique<TfrmRiepAnnuale>(c.editore.get()); },
+       [](Contesto& c) {
+         // Showing runs the scan, the list and the totals.
+         c.schermo->show();
+         Dipingi(c.schermo.get());
+       }},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return misura::EseguiAnno<Contesto>(argc, argv, ".fat", "fatture", CreaAnno, Operazioni);
+}
