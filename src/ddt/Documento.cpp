@@ -1,13 +1,21 @@
 #include "ddt/Documento.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QVBoxLayout>
 
 #include "core/Errori.h"
 #include "core/Testo.h"
+#include "ddt/Logo.h"
+#include "registries/TrovaClienti.h"
 #include "shell/CodFisc.h"
 #include "shell/PartitaIva.h"
+#include "ui/Artwork.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
+#include "ui/Guard.h"
+#include "ui/RigheDocumento.h"
 
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
   auto* f = new QFrame(parent);
@@ -47,7 +55,56 @@ ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larg
   c.edit->setEffetto(c.eff);
   c.edit->setLunghezzaMassima(max);
   c.edit->setFont(FontCampiDocumento());
+  c.edit->setTabNelCampo(false);
   if (larghezza > 0) c.holder->setFixedWidth(larghezza + 8);
+  return c;
+}
+
+QGridLayout* GrigliaPannello(QFrame* f) {
+  auto* g = new QGridLayout(f);
+  g->setContentsMargins(8, 4, 8, 4);
+  g->setVerticalSpacing(0);
+  return g;
+}
+
+void RigaPannello(QGridLayout* g, int r, int c, QLabel* titolo, QWidget* holder, int span) {
+  g->addWidget(titolo, r * 2, c, 1, span);
+  g->addWidget(holder, r * 2 + 1, c, 1, span);
+}
+
+QWidget* Accanto(QWidget* holder, std::initializer_list<QWidget*> altri) {
+  auto* w = new QWidget(holder->parentWidget());
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(holder, 1);
+  for (QWidget* a : altri) h->addWidget(a);
+  return w;
+}
+
+QLabel* Nascosta(QWidget* parent, const char* nome, const char* testo) {
+  QLabel* l = ui::creaEtichettaNascosta(parent, QString::fromLatin1(nome));
+  l->setText(QString::fromLatin1(testo));
+  return l;
+}
+
+ui::Comando* Piccolo(QWidget* parent, const QString& nome, const char* icona) {
+  auto* c = new ui::Comando(parent, nome, QString(), QString::fromLatin1(icona));
+  c->setIconSize(QSize(18, 18));
+  return c;
+}
+
+BarraComandi::BarraComandi(QWidget* parent, int margine) : layout(new QHBoxLayout), parent_(parent), margine_(margine) {}
+
+void BarraComandi::blocco(const char* nome) {
+  blocco_ = Riquadro(parent_, QString::fromLatin1(nome), QStringLiteral("background: white;"));
+  h_ = new QHBoxLayout(blocco_);
+  h_->setContentsMargins(margine_, 4, margine_, 4);
+  layout->addWidget(blocco_);
+}
+
+ui::Comando* BarraComandi::comando(const char* nome, const char* icona, const QString& didascalia) {
+  auto* c = new ui::Comando(blocco_, QString::fromLatin1(nome), didascalia, QString::fromLatin1(icona));
+  h_->addWidget(c);
   return c;
 }
 
@@ -246,3 +303,390 @@ void ControllaCodiceFiscale(QWidget* owner, ui::Edit* campo) {
   f->txtCodFisc->setText(s);
   ui::mostraPerUso(f);
 }
+
+FormDocumento::FormDocumento(QWidget* owner, const QString& chiave) : ui::Form(owner), chiave_(chiave) {}
+
+void FormDocumento::creaContenitore(QSize massimo) {
+  panContainer = CreaContenitore(this, QString::fromLatin1(metaObject()->className()), massimo);
+}
+
+QHBoxLayout* FormDocumento::creaBarra(int margine, bool conCaption, const std::function<void(BarraComandi&)>& dopoStampa,
+                                      const std::function<void(BarraComandi&)>& dopoNumerazione) {
+  BarraComandi b(panContainer, margine);
+  b.blocco("shpNuovo");
+  cmdNuovo = b.comando("cmdNuovo", "nuovo");
+  cmdSalva = b.comando("cmdSalva", "salva");
+  cmdTrova = b.comando("cmdTrova", "trova");
+  cmdSospese = b.comando("cmdSospese", "ddt");
+  b.blocco("shpStampa");
+  cmdAnteprima = b.comando("cmdAnteprima", "anteprima");
+  cmdStampa = b.comando("cmdStampa", "stampa", conCaption ? QStringLiteral("Stampa") : QString());
+  cmdPDF = b.comando("cmdPDF", "pdf");
+  if (dopoStampa) dopoStampa(b);
+  b.blocco("shpRecord");
+  cmdPrimo = b.comando("cmdPrimo", "primo");
+  cmdIndietro = b.comando("cmdIndietro", "indietro");
+  lblPosizione = new QLabel(b.pezzo());
+  lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+  lblPosizione->setAlignment(Qt::AlignCenter);
+  lblPosizione->setMinimumWidth(57);
+  lblPosizione->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  b.aggiungi(lblPosizione);
+  cmdAvanti = b.comando("cmdAvanti", "avanti");
+  cmdUltimo = b.comando("cmdUltimo", "ultimo");
+  b.blocco("shpNumerazione");
+  cmdNumerazione = b.comando("cmdNumerazione", "nuovo", conCaption ? QStringLiteral("Numerazione") : QString());
+  cmdEsporta = b.comando("cmdEsporta", "esporta");
+  if (dopoNumerazione) dopoNumerazione(b);
+  b.blocco("shpEsci");
+  cmdGuida = b.comando("cmdGuida", "guida");
+  cmdEsci = b.comando("cmdEsci", "esci");
+  b.layout->addStretch(1);
+  lblFile = Nascosta(panContainer, "lblFile", "lblFile");
+  lblAnno = Nascosta(panContainer, "lblAnno", "lblAnno");
+  lblInizio = Nascosta(panContainer, "lblInizio", "1");
+  return b.layout;
+}
+
+QPushButton* FormDocumento::creaAnagrafiche(const QString& titoloCliente, const QString& nomePulsante,
+                                            const QString& testoPulsante) {
+  const QString pannello = QStringLiteral("background: white; border: 1px solid #B0C4DE;");
+  panDitta = Riquadro(panContainer, QStringLiteral("panDitta"), pannello);
+  panCliente = Riquadro(panContainer, QStringLiteral("panCliente"), pannello);
+  panNumFattura = Riquadro(panContainer, QStringLiteral("panNumFattura"), pannello);
+
+  // Name, street, post code, town, province, partita IVA and codice fiscale
+  // with their check buttons: lines 0 to 3 of both panels; s is "Ditta" or "Cliente".
+  auto anagrafica = [](QFrame* pan, const QString& s, const QString& titoloNome, std::initializer_list<QWidget*> accantoNome,
+                       ui::Edit*& nome, ui::Edit*& via, ui::Edit*& cap, ui::Edit*& citta, ui::ComboProvincia*& prov,
+                       ui::Edit*& iva, ui::Edit*& codFisc, ui::Comando*& btnIva, ui::Comando*& btnCodFisc) {
+    auto tit = [&](const char* campo, const char* testo) {
+      return Titolo(pan, QStringLiteral("tit") + QLatin1String(campo) + s, QString::fromUtf8(testo));
+    };
+    QGridLayout* g = GrigliaPannello(pan);
+    ui::Campo n = CampoDocumento(pan, s, 50);
+    nome = n.edit;
+    RigaPannello(g, 0, 0, Titolo(pan, QStringLiteral("tit") + s, titoloNome), Accanto(n.holder, accantoNome), 3);
+    ui::Campo v = CampoDocumento(pan, QStringLiteral("Via") + s, 50);
+    via = v.edit;
+    RigaPannello(g, 1, 0, tit("Via", "Via e numero civico:"), v.holder, 3);
+    ui::Campo c = CampoDocumento(pan, QStringLiteral("Cap") + s, 12, 62);
+    cap = c.edit;
+    ui::Campo t = CampoDocumento(pan, QStringLiteral("Citta") + s, 50);
+    citta = t.edit;
+    ui::CampoProvincia p = ui::creaCampoProvincia(pan, QStringLiteral("txtProv") + s, QStringLiteral("effProv") + s);
+    prov = p.combo;
+    RigaPannello(g, 2, 0, tit("Cap", "CAP:"), c.holder);
+    RigaPannello(g, 2, 1, tit("Citta", "Città:"), t.holder);
+    RigaPannello(g, 2, 2, tit("Prov", "Prov."), p.holder);
+    ui::Campo i = CampoDocumento(pan, QStringLiteral("Iva") + s, 30);
+    iva = i.edit;
+    btnIva = Piccolo(pan, QStringLiteral("btnIva") + s, "ok");
+    ui::Campo f = CampoDocumento(pan, QStringLiteral("CodFisc") + s, 30);
+    codFisc = f.edit;
+    btnCodFisc = Piccolo(pan, QStringLiteral("btnCodFisc") + s, "ok");
+    RigaPannello(g, 3, 0, tit("Iva", "Partita IVA:"), Accanto(i.holder, {btnIva}));
+    RigaPannello(g, 3, 1, tit("CodFisc", "Codice fiscale:"), Accanto(f.holder, {btnCodFisc}), 2);
+    return g;
+  };
+
+  btnLogo = Piccolo(panDitta, QStringLiteral("btnLogo"), "logo");
+  btnCancDitta = Piccolo(panDitta, QStringLiteral("btnCancDitta"), "nuovo");
+  QGridLayout* g = anagrafica(panDitta, QStringLiteral("Ditta"), QStringLiteral("Ditta emittente:"), {btnLogo, btnCancDitta},
+                              txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+                              btnIvaDitta, btnCodFiscDitta);
+  ui::Campo l1 = CampoDocumento(panDitta, QStringLiteral("Libero01"), 50);
+  txtLibero01 = l1.edit;
+  ui::Campo l2 = CampoDocumento(panDitta, QStringLiteral("Libero02"), 50);
+  txtLibero02 = l2.edit;
+  RigaPannello(g, 4, 0, Titolo(panDitta, QStringLiteral("titLibero01"), QStringLiteral("Campo libero 1:")), l1.holder);
+  RigaPannello(g, 4, 1, Titolo(panDitta, QStringLiteral("titLibero02"), QStringLiteral("Campo libero 2:")), l2.holder, 2);
+
+  impCliente = Piccolo(panCliente, QStringLiteral("impCliente"), "avanti");
+  g = anagrafica(panCliente, QStringLiteral("Cliente"), titoloCliente, {impCliente}, txtCliente, txtViaCliente,
+                 txtCapCliente, txtCittaCliente, txtProvCliente, txtIvaCliente, txtCodFiscCliente, btnIvaCliente,
+                 btnCodFiscCliente);
+  ui::Campo rif = CampoDocumento(panCliente, QStringLiteral("Riferimenti"), 50);
+  txtRiferimenti = rif.edit;
+  QPushButton* pulsante = ui::creaPulsante(panCliente, nomePulsante, testoPulsante);
+  RigaPannello(g, 4, 0, Titolo(panCliente, QStringLiteral("titRiferimenti"), QStringLiteral("Riferimenti:")),
+               Accanto(rif.holder, {pulsante}), 3);
+  return pulsante;
+}
+
+void FormDocumento::creaPagamento(QGridLayout* g, int maxData, int larghezzaData) {
+  ui::Campo data = CampoDocumento(panNumFattura, QStringLiteral("Data"), maxData, larghezzaData);
+  txtData = data.edit;
+  txtData->setAlignment(Qt::AlignCenter);
+  impOggi = Piccolo(panNumFattura, QStringLiteral("impOggi"), "avanti");
+  RigaPannello(g, 1, 0, Titolo(panNumFattura, QStringLiteral("titData"), QStringLiteral("Data emissione:"), true),
+               Accanto(data.holder, {impOggi}));
+  const std::array<std::tuple<const char*, const char*, ui::Edit**>, 3> righe{{
+      {"Pagamento", "Pagamento:", &txtPagamento},
+      {"Banca", "Banca d'appoggio:", &txtBanca},
+      {"Iban", "IBAN:", &txtIban},
+  }};
+  int r = 2;
+  for (auto [nome, titolo, edit] : righe) {
+    ui::Campo c = CampoDocumento(panNumFattura, QString::fromLatin1(nome), 50, 184);
+    *edit = c.edit;
+    RigaPannello(g, r++, 0, Titolo(panNumFattura, QStringLiteral("tit") + QLatin1String(nome), QString::fromLatin1(titolo)),
+                 c.holder);
+  }
+}
+
+void FormDocumento::creaRighe(int larghezzaImporto) {
+  using C = ui::ColonnaRighe;
+  std::vector<C> tabella{
+      {"txtQuant", C::Testo, "Quant", QStringLiteral("Quant."), 54, 6, ui::Filtro::CifreVirgola, Qt::AlignHCenter},
+      {"txtCodice", C::Testo, "Codice", QStringLiteral("Codice articolo:"), 142, 20},
+      {"txtDesc", C::Testo, "Descrizione", QStringLiteral("Descrizione:"), 300, 55},
+      {"txtPrezzo", C::Testo, "Prezzo", QStringLiteral("Prezzo:"), 108, 10, ui::Filtro::CifreVirgola, Qt::AlignRight},
+      {"txtPercSconto", C::Testo, "PercSconto", QStringLiteral("% Sc."), 54, 6, ui::Filtro::CifreVirgola,
+       Qt::AlignHCenter},
+      {"txtImporto", C::Importo, "Importo", QStringLiteral("Importo tot."), larghezzaImporto, 0, ui::Filtro::Nessuno,
+       Qt::AlignRight},
+      {"chkEs", C::Spunta, "Esente", QStringLiteral("Es."), 26, 0, ui::Filtro::Nessuno, Qt::AlignLeft, false, true,
+       QStringLiteral("Contrassegna come articolo esente da IVA.")},
+      {"impMag", C::Pulsante, nullptr, QString(), 22, 0, ui::Filtro::Nessuno, Qt::AlignLeft, false, false,
+       QStringLiteral("Importa i dati dell'articolo dal magazzino."), QStringLiteral("avanti")},
+  };
+  righe_ = new ui::RigheDocumento(
+      panContainer, std::move(tabella),
+      ui::RigheDocumento::Testi{QStringLiteral("Visualizza i prossimi cinque articoli."),
+                                QStringLiteral("Visualizza i cinque articoli precedenti."),
+                                QStringLiteral("PRODOTTI E SERVIZI FORNITI")});
+  for (int k = 1; k <= kRighe; ++k) {
+    const size_t i = size_t(k - 1);
+    txtQuant[i] = righe_->edit(0, k);
+    txtCodice[i] = righe_->edit(1, k);
+    txtDesc[i] = righe_->edit(2, k);
+    txtPrezzo[i] = righe_->edit(3, k);
+    txtPercSconto[i] = righe_->edit(4, k);
+    txtImporto[i] = righe_->etichetta(5, k);
+    chkEs[i] = righe_->spunta(6, k);
+    impMag[i] = righe_->pulsante(7, k);
+    // Labels let the pointer through to what lies beneath.
+    txtImporto[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    righe_->numero(k)->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  for (int c = 0; c < righe_->colonne(); ++c)
+    for (int p = 1; p <= kPagine; ++p)
+      if (QLabel* t = righe_->titolo(c, p)) t->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (int p = 1; p <= kPagine; ++p) grpPage[size_t(p - 1)] = righe_->pagina(p);
+}
+
+BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QString& spunta) {
+  const BandeDocumento b = CreaBande(panContainer, FontCampiDocumento(), titoloTotale, spunta);
+  txtTotImponibile = b.txtTotImponibile;
+  txtTotImposta = b.txtTotImposta;
+  txtTotIva = b.txtTotIva;
+  txtTotEsente = b.txtTotEsente;
+  txtTotFattura = b.txtTotFattura;
+  txtPercIva = b.txtPercIva;
+  cmdCalcola = b.cmdCalcola;
+  panInfo = b.panInfo;
+  txtNote = b.txtNote;
+  chkSaldata = b.chkSaldata;
+  return b;
+}
+
+void FormDocumento::componi(QHBoxLayout* barra, const BandeDocumento& bande) {
+  auto* testa = new QHBoxLayout;
+  testa->addWidget(panDitta, 4);
+  testa->addWidget(panCliente, 4);
+  testa->addWidget(panNumFattura, 2);
+  auto* v = new QVBoxLayout(panContainer);
+  v->addLayout(barra);
+  v->addLayout(testa);
+  v->addWidget(righe_->pagine());
+  v->addLayout(bande.totali);
+  v->addLayout(bande.fondo);
+
+  // Field behaviours fixed at creation.
+  txtIvaDitta->setFiltro(ui::Filtro::Cifre);
+  txtIvaCliente->setFiltro(ui::Filtro::Cifre);
+  for (ui::Edit* e : {txtCodFiscDitta, txtCodFiscCliente, txtIban, txtProvDitta->edit()}) e->setMaiuscolo(true);
+  // The client's province is normalised again when the user leaves it.
+  txtProvCliente->edit()->setTrasforma(ui::Trasforma::TrimMaiuscolo, ui::Momento::Digitando, true);
+  txtProvDitta->setSvuotaAlFuoco(true);
+  txtProvCliente->setSvuotaAlFuoco(true);
+
+  documento_.ditta = {txtDitta,    txtViaDitta, txtCapDitta,  txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+                      txtLibero01, txtLibero02, txtPagamento, txtBanca,      txtIban,      txtPercIva};
+  documento_.quant = txtQuant;
+  documento_.prezzo = txtPrezzo;
+  documento_.sconto = txtPercSconto;
+  documento_.importo = txtImporto;
+  documento_.esente = chkEs;
+  documento_.percIva = txtPercIva;
+  documento_.totali = {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura};
+  documento_.fuocoSu = [this](QWidget* w) { fuocoSu(w); };
+}
+
+void FormDocumento::impostaSuggerimenti(std::vector<ui::Suggerimento> s) {
+  const QString iva = QStringLiteral("Controlla il numero di partita IVA.");
+  const QString cf = QStringLiteral("Controlla il codice fiscale.");
+  for (ui::Suggerimento r : std::initializer_list<ui::Suggerimento>{
+           {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+           {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+           {cmdCalcola, QStringLiteral("Effettua il calcolo dei totali.")},
+           {btnLogo, QStringLiteral("Carica il logo della Ditta emittente.")},
+           {btnCancDitta, QStringLiteral("Cancella i dati della Ditta emittente.")},
+           {btnIvaDitta, iva},
+           {btnIvaCliente, iva},
+           {btnCodFiscDitta, cf},
+           {btnCodFiscCliente, cf},
+           {impCliente, QStringLiteral("Importa i dati del cliente dall'archivio anagrafico.")},
+           {impOggi, QStringLiteral("Inserisci la data corrente.")},
+       })
+    s.push_back(r);
+  for (const ui::Suggerimento& r : righe_->suggerimenti()) s.push_back(r);
+  suggerimenti_ = std::move(s);
+}
+
+void FormDocumento::collegaDocumento() {
+  ui::collega(cmdSalva, this, &FormDocumento::cmdSalvaClick);
+  ui::collega(cmdPrimo, this, &FormDocumento::cmdPrimoClick);
+  ui::collega(cmdIndietro, this, &FormDocumento::cmdIndietroClick);
+  ui::collega(cmdAvanti, this, &FormDocumento::cmdAvantiClick);
+  ui::collega(cmdUltimo, this, &FormDocumento::cmdUltimoClick);
+  ui::collega(cmdEsci, this, &FormDocumento::cmdEsciClick);
+  ui::collega(cmdCalcola, this, &FormDocumento::cmdCalcolaClick);
+  ui::collega(btnCancDitta, this, &FormDocumento::btnCancDittaClick);
+  ui::collega(impOggi, this, &FormDocumento::impOggiClick);
+  ui::collega(impCliente, this, &FormDocumento::impClienteClick);
+  ui::collega(btnLogo, this, &FormDocumento::btnLogoClick);
+  for (auto [b, campo] : {std::pair{btnIvaDitta, txtIvaDitta}, std::pair{btnIvaCliente, txtIvaCliente}})
+    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { controllaPartitaIva(c); }); });
+  for (auto [b, campo] : {std::pair{btnCodFiscDitta, txtCodFiscDitta}, std::pair{btnCodFiscCliente, txtCodFiscCliente}})
+    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { controllaCodiceFiscale(c); }); });
+  ui::spuntaConInvio(chkSaldata);
+  for (QCheckBox* c : chkEs) ui::spuntaConInvio(c);
+
+  // Number fields of a row: every key that reaches them empties the amounts
+  // first, and leaving rewrites the number.
+  for (int k = 0; k < kRighe; ++k) {
+    const size_t i = size_t(k);
+    for (ui::Edit* e : {txtQuant[i], txtPrezzo[i], txtPercSconto[i]})
+      connect(e, &ui::Edit::tastoGiu, this, [this, k](QKeyEvent*, bool*) { svuotaImporti(k); });
+    for (ui::Edit* e : {txtQuant[i], txtPercSconto[i]})
+      connect(e, &ui::Edit::uscito, this,
+              [e] { e->setText(core::NormalizzaQuantita(e->text(), 4, e->text(), QString())); });
+    ui::Edit* prezzo = txtPrezzo[i];
+    connect(prezzo, &ui::Edit::uscito, this,
+            [prezzo] { prezzo->setText(core::NormalizzaImporto(prezzo->text(), 4, QString(), QStringLiteral("0,00"))); });
+  }
+  txtPercIva->setInvioVerso(txtNote);
+  connect(txtPercIva, &ui::Edit::tastoGiu, this, [this](QKeyEvent*, bool*) { svuotaImporti(-1); });
+  connect(txtPercIva, &ui::Edit::uscito, this, [this] {
+    txtPercIva->setText(core::NormalizzaQuantita(txtPercIva->text(), 4, txtPercIva->text(), QString()));
+  });
+}
+
+void FormDocumento::configuraDocumento(const core::Tracciato& t, int primoTotale, const QString& mancaNumero,
+                                       const QString& mancaData, std::function<bool()> primaDegliObbligatori) {
+  ui::ConfigEditore c;
+  c.tracciato = &t;
+  c.percorso = [this] { return core::Trim(lblFile->text()); };
+  int campo = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           txtNumFatt,    txtData,        txtDitta,        txtViaDitta,    txtCapDitta,   txtCittaDitta,
+           txtProvDitta,  txtIvaDitta,    txtCodFiscDitta, txtLibero01,    txtLibero02,   txtCliente,
+           txtViaCliente, txtCapCliente,  txtCittaCliente, txtProvCliente, txtIvaCliente, txtCodFiscCliente,
+           txtRiferimenti, txtPagamento,  txtBanca,        txtIban})
+    c.campi.push_back({campo++, w});
+  for (QLabel* l : memorie_) c.campi.push_back({campo++, l});
+  for (const ui::Legame& r : righe_->legami(t)) c.campi.push_back(r);
+  campo = primoTotale;
+  for (QWidget* w : std::initializer_list<QWidget*>{txtTotImponibile, txtPercIva, txtTotImposta, txtTotIva, txtTotEsente,
+                                                    txtTotFattura, txtNote, chkSaldata})
+    c.campi.push_back({campo++, w});
+  c.primoCampo = txtCliente;
+  c.obbligatori = {
+      {txtCliente,
+       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.")},
+      {txtNumFatt, mancaNumero},
+      {txtData, mancaData},
+  };
+  c.chiave = chiave_;
+  c.icone = ui::kIconeDocumenti;
+  c.lblPosizione = lblPosizione;
+  c.panInfo = panInfo;
+  c.primaDegliObbligatori = std::move(primaDegliObbligatori);
+  c.prepara = [this] { return prepara(); };
+  c.suggerimenti = suggerimenti_;
+  c.sfondo.push_back(this);
+  for (QFrame* f : findChildren<QFrame*>()) {
+    const QString n = f->objectName();
+    // The row pages give their own background.
+    if ((n.startsWith(QLatin1String("pan")) || n.startsWith(QLatin1String("shp"))) && !righe_->pagine()->isAncestorOf(f))
+      c.sfondo.push_back(f);
+  }
+  for (QWidget* w : righe_->sfondo()) c.sfondo.push_back(w);
+  c.catenaInvio = {txtDitta,        txtViaDitta,    txtCapDitta,   txtCittaDitta,     txtProvDitta,   txtIvaDitta,
+                   txtCodFiscDitta, txtLibero01,    txtLibero02,   txtCliente,        txtViaCliente,  txtCapCliente,
+                   txtCittaCliente, txtProvCliente, txtIvaCliente, txtCodFiscCliente, txtRiferimenti, txtNumFatt,
+                   txtData,         txtPagamento,   txtBanca,      txtIban,           txtNote};
+  editore_.configura(std::move(c));
+}
+
+void FormDocumento::FormShow() {
+  MostraDitta(documento_);
+  PulisciScheda();
+}
+
+void FormDocumento::FormClose() {
+  SalvaDitta(documento_);
+  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  hide();
+}
+
+void FormDocumento::PulisciScheda() {
+  for (QLineEdit* e : {txtNumFatt, txtData, txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente}) e->clear();
+  txtProvCliente->setEditText(QString());
+  for (QLineEdit* e : {txtIvaCliente, txtCodFiscCliente, txtRiferimenti, txtNote}) e->clear();
+  for (QLabel* l : memorie_) l->clear();
+  for (auto* colonna : {&txtQuant, &txtCodice, &txtDesc, &txtPrezzo, &txtPercSconto})
+    for (ui::Edit* e : *colonna) e->clear();
+  for (QLabel* l : txtImporto) l->clear();
+  for (QCheckBox* c : chkEs) c->setChecked(false);
+  for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura}) l->clear();
+  righe_->mostraPagina(1);
+  chkSaldata->setChecked(false);
+  txtProvDitta->svuotaSelezione();
+  txtProvCliente->svuotaSelezione();
+  lblPosizione->clear();
+  txtCliente->setFocus();
+}
+
+void FormDocumento::fuocoSu(QWidget* w) {
+  for (int p = 1; p <= kPagine; ++p)
+    if (righe_->pagina(p)->isAncestorOf(w)) righe_->mostraPagina(p);
+  w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormDocumento::svuotaImporti(int riga) {
+  if (riga >= 0) txtImporto[size_t(riga)]->clear();
+  for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura}) l->clear();
+}
+
+bool FormDocumento::prepara() {
+  if (!core::DataValida(txtData->text())) {
+    ui::avviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                              "necessario indicare una data valida nel formato gg/mm/anno."));
+    fuocoSu(txtData);
+    return false;
+  }
+  return NumeriSenzaTagli(documento_);
+}
+
+void FormDocumento::impOggiClick() { txtData->setText(core::ScriviData(QDate::currentDate())); }
+
+void FormDocumento::impClienteClick() {
+  auto* f = new TfrmTrovaClienti(this);
+  f->lblMemory->setText(chiave_);
+  ui::mostraPerUso(f);
+}
+
+void FormDocumento::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }

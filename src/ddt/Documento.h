@@ -8,13 +8,21 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QLabel>
+#include <QToolButton>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "core/CalcoloDocumento.h"
 #include "core/Numerazione.h"
 #include "ui/Controlli.h"
+#include "ui/Editore.h"
 #include "ui/Form.h"
+
+namespace ui {
+class RigheDocumento;
+}
 
 struct ControlliDocumento {
   // The thirteen issuer controls in the order of their keys (name ... VAT rate).
@@ -70,7 +78,158 @@ QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool 
 // The editor window's gradient and its centred container panContainer.
 QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo);
 QFont FontCampiDocumento();
-// A header edit in its holder with the focus rectangle; the holder goes in the layout.
+// A header edit in its holder with the focus rectangle; the holder goes in the
+// layout. Tab always leaves a header field.
 ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larghezza = 0);
+// The header panels' grid; a field takes two grid rows, its caption over its holder.
+QGridLayout* GrigliaPannello(QFrame* f);
+void RigaPannello(QGridLayout* g, int r, int c, QLabel* titolo, QWidget* holder, int span = 1);
+// The holder with small buttons (or a picture) on its right, in one widget.
+QWidget* Accanto(QWidget* holder, std::initializer_list<QWidget*> altri);
+// A hidden label that carries a value, with its first text.
+QLabel* Nascosta(QWidget* parent, const char* nome, const char* testo = "");
+// A small picture command beside a header field.
+ui::Comando* Piccolo(QWidget* parent, const QString& nome, const char* icona);
+
+// The command bar: white blocks filled left to right.
+class BarraComandi {
+ public:
+  BarraComandi(QWidget* parent, int margine);
+  // Starts the block named nome.
+  void blocco(const char* nome);
+  ui::Comando* comando(const char* nome, const char* icona, const QString& didascalia = QString());
+  // A widget of the current block's.
+  QWidget* pezzo() const { return blocco_; }
+  void aggiungi(QWidget* w) { h_->addWidget(w); }
+  QHBoxLayout* layout;
+
+ private:
+  QWidget* parent_;
+  int margine_;
+  QFrame* blocco_ = nullptr;
+  QHBoxLayout* h_ = nullptr;
+};
 
 BandeDocumento CreaBande(QWidget* parent, const QFont& campi, const QString& titoloTotale, const QString& spunta);
+
+// The window both sales-document editors are: the common blocks of the command
+// bar, the issuer and client panels, the payment fields, thirty item rows,
+// totals and bottom band, their pairing with the record, and the handlers that
+// work alike on both. An editor adds its own commands, number field, hidden
+// transport labels and texts, building in the order of the steps below.
+class FormDocumento : public ui::Form {
+  Q_OBJECT
+ public:
+  static constexpr int kRighe = 30;
+  static constexpr int kPagine = 6;
+
+  // Command bar.
+  ui::Comando *cmdNuovo, *cmdSalva, *cmdTrova, *cmdSospese;
+  ui::Comando *cmdAnteprima, *cmdStampa, *cmdPDF;
+  ui::Comando *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+  ui::Comando *cmdNumerazione, *cmdEsporta, *cmdGuida, *cmdEsci;
+  QLabel* lblPosizione;
+  QLabel *lblFile, *lblAnno, *lblInizio;
+
+  QFrame *panContainer, *panDitta, *panCliente, *panNumFattura;
+
+  // Issuer.
+  ui::Edit *txtDitta, *txtViaDitta, *txtCapDitta, *txtCittaDitta;
+  ui::ComboProvincia* txtProvDitta;
+  ui::Edit *txtIvaDitta, *txtCodFiscDitta, *txtLibero01, *txtLibero02;
+  ui::Comando *btnLogo, *btnCancDitta, *btnIvaDitta, *btnCodFiscDitta;
+
+  // Client.
+  ui::Edit *txtCliente, *txtViaCliente, *txtCapCliente, *txtCittaCliente;
+  ui::ComboProvincia* txtProvCliente;
+  ui::Edit *txtIvaCliente, *txtCodFiscCliente, *txtRiferimenti;
+  ui::Comando *impCliente, *btnIvaCliente, *btnCodFiscCliente;
+
+  // Number panel.
+  QLabel* imgLente;
+  ui::Edit *txtNumFatt, *txtData, *txtPagamento, *txtBanca, *txtIban;
+  ui::Comando* impOggi;
+
+  // Rows (object names carry the two-digit row: txtQuant01 ... txtQuant30).
+  std::array<QWidget*, kPagine> grpPage{};
+  std::array<ui::Edit*, kRighe> txtQuant{}, txtCodice{}, txtDesc{}, txtPrezzo{}, txtPercSconto{};
+  std::array<QLabel*, kRighe> txtImporto{};
+  std::array<QCheckBox*, kRighe> chkEs{};
+  std::array<QToolButton*, kRighe> impMag{};
+
+  // Totals and bottom band.
+  QLabel *txtTotImponibile, *txtTotImposta, *txtTotIva, *txtTotEsente, *txtTotFattura;
+  ui::Edit* txtPercIva;
+  QPushButton* cmdCalcola;
+  QLabel* panInfo;
+  ui::Edit* txtNote;
+  QCheckBox* chkSaldata;
+
+  ui::Editore& editore() { return editore_; }
+  ui::RigheDocumento& righe() { return *righe_; }
+
+  // Handlers.
+  void cmdSalvaClick() { editore_.salva(); }
+  void cmdPrimoClick() { editore_.primo(); }
+  void cmdIndietroClick() { editore_.indietro(); }
+  void cmdAvantiClick() { editore_.avanti(); }
+  void cmdUltimoClick() { editore_.ultimo(); }
+  void cmdEsciClick() { close(); }
+  void cmdCalcolaClick() { CalcolaDocumento(documento_); }
+  void PulisciScheda();
+  void btnCancDittaClick() { SvuotaDitta(documento_); }
+  void impOggiClick();
+  void impClienteClick();
+  void btnLogoClick();
+  void controllaPartitaIva(ui::Edit* campo) { ControllaPartitaIva(this, campo); }
+  void controllaCodiceFiscale(ui::Edit* campo) { ControllaCodiceFiscale(this, campo); }
+
+ protected:
+  // chiave: the word the editor's screens know it by ("ddt", "fatture").
+  FormDocumento(QWidget* owner, const QString& chiave);
+  void FormShow() override;
+  void FormClose() override;
+
+  // 1. The window's gradient and panContainer.
+  void creaContenitore(QSize massimo);
+  // 2. The command bar; conCaption gives "Stampa" and "Numerazione" their
+  // captions; dopoStampa and dopoNumerazione add an editor's own blocks.
+  QHBoxLayout* creaBarra(int margine, bool conCaption, const std::function<void(BarraComandi&)>& dopoStampa,
+                         const std::function<void(BarraComandi&)>& dopoNumerazione);
+  // 3. Issuer and client panels; the client's last line holds the references
+  // and the editor's transport button, which comes back.
+  QPushButton* creaAnagrafiche(const QString& titoloCliente, const QString& nomePulsante, const QString& testoPulsante);
+  // 4. Lines 1 to 4 of the number panel on g: date with its "today" button,
+  // payment, bank, IBAN. The editor gives line 0, the number.
+  void creaPagamento(QGridLayout* g, int maxData, int larghezzaData);
+  // 5. The item rows, from the one column table.
+  void creaRighe(int larghezzaImporto);
+  // 6. Totals and bottom band.
+  BandeDocumento creaBande(const QString& titoloTotale, const QString& spunta);
+  // 7. The window's layout and the field behaviours fixed at creation.
+  void componi(QHBoxLayout* barra, const BandeDocumento& bande);
+  // The editor's own hints, then the common ones and the rows'.
+  void impostaSuggerimenti(std::vector<ui::Suggerimento> propri);
+  // The connections both editors make.
+  void collegaDocumento();
+  // The editor over the record t: number to IBAN are its fields 0 to 21, the
+  // hidden transport labels (memorie_) follow, then the rows, then from
+  // primoTotale the totals, rate, notes and flag.
+  void configuraDocumento(const core::Tracciato& t, int primoTotale, const QString& mancaNumero,
+                          const QString& mancaData, std::function<bool()> primaDegliObbligatori);
+
+  // Focus on w, showing its row page first.
+  void fuocoSu(QWidget* w);
+  void svuotaImporti(int riga);  // 0-based; -1: the totals only
+  bool prepara();
+
+  ui::Editore editore_;
+  ControlliDocumento documento_;
+  ui::RigheDocumento* righe_ = nullptr;  // a child of the screen
+  // The hidden transport labels in record order.
+  std::vector<QLabel*> memorie_;
+  std::vector<ui::Suggerimento> suggerimenti_;
+
+ private:
+  QString chiave_;
+};
