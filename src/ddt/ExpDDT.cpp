@@ -82,13 +82,8 @@ ui::DescrizioneEsportazione Descrizione() {
   d.tracciato = &D::tracciato();
   d.foglio = QStringLiteral("Riepilogo DDT");
   d.file = QStringLiteral("DDT.xls");
-  d.colonne = ColonneDocumentoEsportato({D::NumDDT, D::Data, D::Ditta, D::CittaDitta, D::IvaDitta, D::CodFiscDitta,
-                                         D::Cliente, D::ViaCliente, D::CapCliente, D::CittaCliente, D::ProvCliente,
-                                         D::IvaCliente, D::CodFiscCliente, D::Riferimenti, D::Pagamento, D::Banca,
-                                         D::Iban, D::TotImponibile, D::PercIva, D::TotImposta, D::TotIva,
-                                         D::TotEsente, D::TotDDT, D::Note, D::Consegnato},
-                                        QStringLiteral("DDT n."), QStringLiteral("TOTALE DDT"),
-                                        QStringLiteral("Consegnato"));
+  d.colonne = ColonneDocumentoEsportato<D>(D::NumDDT, D::TotDDT, D::Consegnato, QStringLiteral("DDT n."),
+                                           QStringLiteral("TOTALE DDT"), QStringLiteral("Consegnato"));
   d.titoloGuida = TitoloGuidaExpDDT();
   d.testoGuida = TestoGuidaExpDDT();
   d.apriGuida = ApriGuida;

@@ -20,3 +20,14 @@ QString TestoGuidaExpDDT();
 // order and the three titles that differ (number, total, flag).
 std::vector<ui::ColonnaEsportazione> ColonneDocumentoEsportato(const std::array<int, 25>& campi, const QString& numero,
                                                               const QString& totale, const QString& flag);
+// The same over the record layout R, whose number, total and flag fields are
+// named its own way.
+template <class R>
+std::vector<ui::ColonnaEsportazione> ColonneDocumentoEsportato(int numero, int totale, int flag, const QString& titoloNumero,
+                                                              const QString& titoloTotale, const QString& titoloFlag) {
+  return ColonneDocumentoEsportato({numero, R::Data, R::Ditta, R::CittaDitta, R::IvaDitta, R::CodFiscDitta, R::Cliente,
+                                    R::ViaCliente, R::CapCliente, R::CittaCliente, R::ProvCliente, R::IvaCliente,
+                                    R::CodFiscCliente, R::Riferimenti, R::Pagamento, R::Banca, R::Iban, R::TotImponibile,
+                                    R::PercIva, R::TotImposta, R::TotIva, R::TotEsente, totale, R::Note, flag},
+                                   titoloNumero, titoloTotale, titoloFlag);
+}

@@ -36,13 +36,8 @@ ui::DescrizioneEsportazione Descrizione() {
   d.tracciato = &F::tracciato();
   d.foglio = QStringLiteral("Riepilogo annuale fatture");
   d.file = QStringLiteral("Fatture.xls");
-  d.colonne = ColonneDocumentoEsportato({F::NumFatt, F::Data, F::Ditta, F::CittaDitta, F::IvaDitta, F::CodFiscDitta,
-                                         F::Cliente, F::ViaCliente, F::CapCliente, F::CittaCliente, F::ProvCliente,
-                                         F::IvaCliente, F::CodFiscCliente, F::Riferimenti, F::Pagamento, F::Banca,
-                                         F::Iban, F::TotImponibile, F::PercIva, F::TotImposta, F::TotIva,
-                                         F::TotEsente, F::TotFattura, F::Note, F::Saldata},
-                                        QStringLiteral("Fattura n."), QStringLiteral("TOTALE FATTURA"),
-                                        QStringLiteral("Saldata"));
+  d.colonne = ColonneDocumentoEsportato<F>(F::NumFatt, F::TotFattura, F::Saldata, QStringLiteral("Fattura n."),
+                                           QStringLiteral("TOTALE FATTURA"), QStringLiteral("Saldata"));
   d.titoloGuida = TitoloGuidaExpFatture();
   d.testoGuida = TestoGuidaExpFatture();
   d.apriGuida = ApriGuida;

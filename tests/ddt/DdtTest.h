@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "core/Archivio.h"
 #include "core/SchedaDDT.h"
@@ -32,23 +30,5 @@ class DdtTest : public DocumentoTest<D, TfrmDDT, TfrmMenuDDT> {
 
   TfrmDDT* ddt = nullptr;
 };
-
-// Runs f with a disk that takes no more than a few bytes per file.
-template <class F>
-void DiscoPieno(F f) {
-  rlimit vecchio{};
-  getrlimit(RLIMIT_FSIZE, &vecchio);
-  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit stretto = vecchio;
-  stretto.rlim_cur = 8;
-  setrlimit(RLIMIT_FSIZE, &stretto);
-  f();
-  setrlimit(RLIMIT_FSIZE, &vecchio);
-  std::signal(SIGXFSZ, segnale);
-}
-
-inline const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-inline const QString kAggiornata =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 }  // namespace zt

@@ -2,7 +2,6 @@
 // picker, transport data, numbering and the logo.
 #include <QBuffer>
 #include <QImage>
-#include <QEnterEvent>
 #include <QImageWriter>
 #include <QMouseEvent>
 
@@ -95,12 +94,7 @@ TEST_F(DdtTest, TastiDelleRigheSvuotanoGliImportiEFiltrano) {
 
 TEST_F(DdtTest, AnelloDiInvioDellIntestazioneECampoData) {
   apri();
-  const std::vector<QWidget*> anello{
-      ddt->txtDitta,       ddt->txtViaDitta,     ddt->txtCapDitta,       ddt->txtCittaDitta,  ddt->txtProvDitta,
-      ddt->txtIvaDitta,    ddt->txtCodFiscDitta, ddt->txtLibero01,       ddt->txtLibero02,    ddt->txtCliente,
-      ddt->txtViaCliente,  ddt->txtCapCliente,   ddt->txtCittaCliente,   ddt->txtProvCliente, ddt->txtIvaCliente,
-      ddt->txtCodFiscCliente, ddt->txtRiferimenti, ddt->txtNumFatt,      ddt->txtData,        ddt->txtPagamento,
-      ddt->txtBanca,       ddt->txtIban,         ddt->txtNote};
+  const std::vector<QWidget*> anello = anelloIntestazione();
   fuoco(ddt->txtDitta);
   for (size_t i = 0; i < anello.size(); ++i) {
     QWidget* f = QApplication::focusWidget();
@@ -141,10 +135,6 @@ TEST_F(DdtTest, AnelloDiInvioDellIntestazioneECampoData) {
 
 TEST_F(DdtTest, SuggerimentiEComandiSemplici) {
   apri();
-  auto sopra = [](QWidget* w) {
-    QEnterEvent ev(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(w, &ev);
-  };
   sopra(ddt->cmdSalva);
   EXPECT_EQ(ddt->panInfo->text(), "Salva o aggiorna il Documento di Trasporto corrente.");
   sopra(ddt->txtNote);  // an edit leaves the bar
@@ -184,18 +174,6 @@ TEST_F(DdtTest, SuggerimentiEComandiSemplici) {
 
 class PickerTest : public DdtTest {
  protected:
-  static QByteArray articolo(const QString& codice, const QString& giacenza, const QString& costo) {
-    core::Scheda s(A::tracciato());
-    s.scrivi(A::Codice, codice);
-    s.scrivi(A::Descrizione, QString::fromUtf8("Vite è ") + codice);
-    s.scrivi(A::Prezzo, "0,25");
-    s.scrivi(A::Costo, costo);
-    s.scrivi(A::Giacenza, giacenza);
-    s.scrivi(A::Note, "resta");
-    QByteArray b = s.bytes();
-    b[A::tracciato().offset(A::Note) + 20] = 'z';  // a byte past a field's text stays as it is
-    return b;
-  }
   // Opens row k's picker, searches everything, selects line riga and presses b.
   void importa(int k, int riga, bool aggiorna, const QString& quant = QString()) {
     modali.push_back([=](ui::Form* f) {
@@ -385,9 +363,7 @@ TEST_F(DdtTest, NumerazioneScriveLInizio) {
   });
   clic(ddt->cmdNumerazione);
   EXPECT_TRUE(aperto);
-  EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
-                             "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di "
-                             "possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
 }
 

@@ -9,10 +9,6 @@
 namespace zt {
 namespace {
 
-const QString kAccesso = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-
 TEST_F(DdtTest, MenuApreIlFileDellAnnoSoloConQuattroCifre) {
   menu->show();
   QApplication::processEvents();
@@ -177,9 +173,7 @@ TEST_F(DdtTest, CampiObbligatoriInOrdine) {
   EXPECT_TRUE(ddt->txtData->hasFocus());
   ddt->txtData->setText("31/02/2024");
   clic(ddt->cmdSalva);
-  EXPECT_EQ(dlg.testi().last(), QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare "
-                                                  "la scheda è necessario indicare una data valida nel formato "
-                                                  "gg/mm/anno."));
+  EXPECT_EQ(dlg.testi().last(), kDataInesistente);
   EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
   EXPECT_FALSE(esisteFile(anno()));
   EXPECT_EQ(ddt->lblPosizione->text(), "");
@@ -257,9 +251,6 @@ TEST_F(DdtTest, SalvaConValoriNonValidiNonScriveNulla) {
   apri();
   clic(ddt->cmdPrimo);
   clic(ddt->cmdSalva);
-  const QString kNonValidi = QString::fromUtf8(
-      "Attenzione: valori non validi.\n\r\n\rInserire correttamente quantità, prezzi, sconti e aliquota IVA prima di "
-      "premere il pulsante Salva.");
   EXPECT_EQ(dlg.testi(), QStringList{kNonValidi});
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
   EXPECT_EQ(file(), originale);
@@ -323,9 +314,7 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
   scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Vecchia\r\n");
   const QByteArray prima = leggiFile("Numerazione.ini");
   DiscoPieno([&] { clic(ddt->cmdEsci); });
-  EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
-                             "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di "
-                             "possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(ddt->isVisible());

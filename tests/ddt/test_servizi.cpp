@@ -202,24 +202,9 @@ TEST_F(Servizi, NonConsegnatiInOrdineDiFileECaricaSoloUnNonConsegnato) {
   EXPECT_EQ(dlg.boxes.back().testo, ui::kRicercaNonApplicabile);
 }
 
-// The header row and body of DDT.xls for the given rows of 25 cells.
+// The header row and body of the export for the given rows of 25 cells.
 QByteArray Xls(const std::vector<std::vector<QByteArray>>& righe) {
-  struct T : core::TabellaExcel {
-    std::vector<std::vector<QByteArray>> c;
-    qint64 righe() const override { return qint64(c.size()); }
-    QByteArrayView cella(qint64 r, int k) const override { return c[size_t(r)][size_t(k)]; }
-  } t;
-  t.c = righe;
-  const char* titoli[] = {"DDT n.", "Data emissione", "Ditta emittente", "Città", "Partita IVA", "Codice fiscale",
-                          "Cognome e nome Cliente", "Via e numero civico", "CAP", "Città", "Prov.",
-                          "Partita IVA Cliente", "Codice fiscale Cliente", "Riferimenti", "Pagamento",
-                          "Banca d'appoggio", "IBAN", "Totale imponibile", "% IVA", "Totale imposta",
-                          "Totale IVA inclusa", "Totale esente", "TOTALE DDT", "Note", "Consegnato"};
-  const int larghezze[] = {160, 120, 250, 250, 150, 150, 250, 250, 70, 250, 50, 150, 150,
-                           250, 250, 250, 250, 150, 100, 150, 150, 150, 150, 350, 100};
-  std::vector<core::ColonnaExcel> colonne;
-  for (int i = 0; i < 25; ++i) colonne.push_back({QString::fromUtf8(titoli[i]), larghezze[i], i >= 17 && i <= 22});
-  return core::TabellaExcelInByte(QStringLiteral("Riepilogo DDT"), colonne, t);
+  return XlsDocumenti(QStringLiteral("Riepilogo DDT"), "DDT n.", "TOTALE DDT", "Consegnato", righe);
 }
 
 TEST_F(Servizi, EsportazioneConCellaRiscritta) {

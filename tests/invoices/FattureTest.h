@@ -33,11 +33,4 @@ class FattureTest : public DocumentoTest<F, TfrmFatture, TfrmMenuFatture> {
   TfrmFatture* fat = nullptr;
 };
 
-inline const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-inline const QString kAggiornata =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-inline const QString kAccesso = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-
 }  // namespace zt

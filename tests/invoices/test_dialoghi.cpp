@@ -1,9 +1,6 @@
 // The invoice editor's keys and dialogs: row and header keys, hints, code
 // checks, help, the article picker, transport data and numbering.
-#include <QEnterEvent>
 #include <QMouseEvent>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "app/Manuale.h"
 #include "core/Numerazione.h"
@@ -128,12 +125,7 @@ TEST_F(FattureTest, CateneDiInvio) {
   EXPECT_EQ(QApplication::focusWidget(), fat->chkEs[3]);
 
   // The header's ring: issuer, client, number, date, payment, bank, IBAN, notes.
-  const std::vector<QWidget*> anello{
-      fat->txtDitta,       fat->txtViaDitta,     fat->txtCapDitta,       fat->txtCittaDitta,  fat->txtProvDitta,
-      fat->txtIvaDitta,    fat->txtCodFiscDitta, fat->txtLibero01,       fat->txtLibero02,    fat->txtCliente,
-      fat->txtViaCliente,  fat->txtCapCliente,   fat->txtCittaCliente,   fat->txtProvCliente, fat->txtIvaCliente,
-      fat->txtCodFiscCliente, fat->txtRiferimenti, fat->txtNumFatt,      fat->txtData,        fat->txtPagamento,
-      fat->txtBanca,       fat->txtIban,         fat->txtNote};
+  const std::vector<QWidget*> anello = anelloIntestazione();
   fuoco(fat->txtDitta);
   for (size_t i = 0; i < anello.size(); ++i) {
     QWidget* f = QApplication::focusWidget();
@@ -171,10 +163,6 @@ TEST_F(FattureTest, CateneDiInvio) {
 
 TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   apri();
-  auto sopra = [](QWidget* w) {
-    QEnterEvent ev(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(w, &ev);
-  };
   const std::pair<QWidget*, const char*> frasi[] = {
       {fat->cmdNuovo, "Prepara la schermata per l'emissione di una nuova fattura proforma."},
       {fat->cmdImpDDT, "Importa i dati da un DDT."},
@@ -371,40 +359,18 @@ TEST_F(FattureTest, NumerazioneFatture) {
   modali.push_back([&](ui::Form* f) {
     auto* n = qobject_cast<TfrmNumerazioneFat*>(f);
     n->txtInizio->setText("77");
-    rlimit vecchio{};
-    getrlimit(RLIMIT_FSIZE, &vecchio);
-    auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit stretto = vecchio;
-    stretto.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &stretto);
-    clic(n->btnApplica);
-    setrlimit(RLIMIT_FSIZE, &vecchio);
-    std::signal(SIGXFSZ, segnale);
+    DiscoPieno([&] { clic(n->btnApplica); });
     aperto = n->isVisible();
     clic(n->btnAnnulla);
   });
   clic(fat->cmdNumerazione);
   EXPECT_TRUE(aperto);
-  EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
-                             "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di "
-                             "possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
 }
 
 class PickerFatTest : public FattureTest {
  protected:
-  static QByteArray articolo(const QString& codice, const QString& giacenza, const QString& costo) {
-    core::Scheda s(A::tracciato());
-    s.scrivi(A::Codice, codice);
-    s.scrivi(A::Descrizione, QString::fromUtf8("Vite è ") + codice);
-    s.scrivi(A::Prezzo, "0,25");
-    s.scrivi(A::Costo, costo);
-    s.scrivi(A::Giacenza, giacenza);
-    s.scrivi(A::Note, "resta");
-    QByteArray b = s.bytes();
-    b[A::tracciato().offset(A::Note) + 20] = 'z';  // a byte past a field's text stays as it is
-    return b;
-  }
   // Opens row k's picker (1-based), searches everything, selects line riga and presses an import.
   void importa(int k, int riga, bool aggiorna, const QString& quant = QString()) {
     modali.push_back([=, this](ui::Form* f) {

@@ -1,8 +1,6 @@
 // The invoice editor: year menu, new, save, browse, required fields and the save rulings.
 #include <QCheckBox>
 #include <QDir>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "core/Numerazione.h"
 #include "invoices/DatiFattura.h"
@@ -226,9 +224,7 @@ TEST_F(FattureTest, CampiObbligatoriInOrdine) {
   for (const char* d : {"31/02/2024", "12/03/2024 10:30"}) {
     riscrivi(fat->txtData, d);
     clic(fat->cmdSalva);
-    EXPECT_EQ(dlg.testi().last(), QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare "
-                                                    "la scheda è necessario indicare una data valida nel formato "
-                                                    "gg/mm/anno."));
+    EXPECT_EQ(dlg.testi().last(), kDataInesistente);
     EXPECT_TRUE(fat->txtData->hasFocus());
   }
   EXPECT_FALSE(esisteFile(anno()));
@@ -304,9 +300,6 @@ TEST_F(FattureTest, SalvaConValoriNonValidiNonScriveNulla) {
   apri();
   clic(fat->cmdPrimo);
   clic(fat->cmdSalva);
-  const QString kNonValidi = QString::fromUtf8(
-      "Attenzione: valori non validi.\n\r\n\rInserire correttamente quantità, prezzi, sconti e aliquota IVA prima di "
-      "premere il pulsante Salva.");
   EXPECT_EQ(dlg.testi(), QStringList{kNonValidi});
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
   EXPECT_EQ(file(), originale);
@@ -392,18 +385,8 @@ TEST_F(FattureTest, DittaInNumerazioneIni) {
   apri();
   const QByteArray prima = leggiFile("Numerazione.ini");
   riscrivi(fat->txtDitta, "Altra");
-  rlimit vecchio{};
-  getrlimit(RLIMIT_FSIZE, &vecchio);
-  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit stretto = vecchio;
-  stretto.rlim_cur = 8;
-  setrlimit(RLIMIT_FSIZE, &stretto);
-  clic(fat->cmdEsci);
-  setrlimit(RLIMIT_FSIZE, &vecchio);
-  std::signal(SIGXFSZ, segnale);
-  EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
-                             "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di "
-                             "possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+  DiscoPieno([&] { clic(fat->cmdEsci); });
+  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(fat->isVisible());

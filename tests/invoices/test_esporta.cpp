@@ -6,23 +6,9 @@
 namespace zt {
 namespace {
 
+// The header row and body of the export for the given rows of 25 cells.
 QByteArray Xls(const std::vector<std::vector<QByteArray>>& righe) {
-  struct T : core::TabellaExcel {
-    std::vector<std::vector<QByteArray>> c;
-    qint64 righe() const override { return qint64(c.size()); }
-    QByteArrayView cella(qint64 r, int k) const override { return c[size_t(r)][size_t(k)]; }
-  } t;
-  t.c = righe;
-  const char* titoli[] = {"Fattura n.", "Data emissione", "Ditta emittente", "Città", "Partita IVA", "Codice fiscale",
-                          "Cognome e nome Cliente", "Via e numero civico", "CAP", "Città", "Prov.",
-                          "Partita IVA Cliente", "Codice fiscale Cliente", "Riferimenti", "Pagamento",
-                          "Banca d'appoggio", "IBAN", "Totale imponibile", "% IVA", "Totale imposta",
-                          "Totale IVA inclusa", "Totale esente", "TOTALE FATTURA", "Note", "Saldata"};
-  const int larghezze[] = {160, 120, 250, 250, 150, 150, 250, 250, 70, 250, 50, 150, 150,
-                           250, 250, 250, 250, 150, 100, 150, 150, 150, 150, 350, 100};
-  std::vector<core::ColonnaExcel> colonne;
-  for (int i = 0; i < 25; ++i) colonne.push_back({QString::fromUtf8(titoli[i]), larghezze[i], i >= 17 && i <= 22});
-  return core::TabellaExcelInByte(QStringLiteral("Riepilogo annuale fatture"), colonne, t);
+  return XlsDocumenti(QStringLiteral("Riepilogo annuale fatture"), "Fattura n.", "TOTALE FATTURA", "Saldata", righe);
 }
 
 class EsportaFatture : public FattureTest {

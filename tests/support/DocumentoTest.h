@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "core/Archivio.h"
+#include "core/Esporta.h"
+#include "core/SchedaArticolo.h"
 #include "support/Support.h"
 #include "ui/Form.h"
 
@@ -78,6 +81,31 @@ class DocumentoTest : public ScreenTest {
   }
   static QString oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
+  // The header's Enter ring: issuer, client, number, date, payment, bank, IBAN, notes.
+  std::vector<QWidget*> anelloIntestazione() const {
+    const E* e = editore;
+    return {e->txtDitta,       e->txtViaDitta,     e->txtCapDitta,       e->txtCittaDitta,  e->txtProvDitta,
+            e->txtIvaDitta,    e->txtCodFiscDitta, e->txtLibero01,       e->txtLibero02,    e->txtCliente,
+            e->txtViaCliente,  e->txtCapCliente,   e->txtCittaCliente,   e->txtProvCliente, e->txtIvaCliente,
+            e->txtCodFiscCliente, e->txtRiferimenti, e->txtNumFatt,      e->txtData,        e->txtPagamento,
+            e->txtBanca,       e->txtIban,         e->txtNote};
+  }
+
+  // A stock card for the article picker; a byte past the notes' text must stay as it is.
+  static QByteArray articolo(const QString& codice, const QString& giacenza, const QString& costo) {
+    using A = core::TSchedaArticolo;
+    core::Scheda s(A::tracciato());
+    s.scrivi(A::Codice, codice);
+    s.scrivi(A::Descrizione, QString::fromUtf8("Vite è ") + codice);
+    s.scrivi(A::Prezzo, "0,25");
+    s.scrivi(A::Costo, costo);
+    s.scrivi(A::Giacenza, giacenza);
+    s.scrivi(A::Note, "resta");
+    QByteArray b = s.bytes();
+    b[A::tracciato().offset(A::Note) + 20] = 'z';
+    return b;
+  }
+
   ui::Form* avvio = nullptr;
   E* editore = nullptr;
   M* menu = nullptr;
@@ -85,5 +113,43 @@ class DocumentoTest : public ScreenTest {
  private:
   QString classeEditore_, classeMenu_, file_;
 };
+
+// The header row and body of a DDT or invoice year's export for the given rows
+// of 25 cells; numero, totale and flag are the titles that differ.
+inline QByteArray XlsDocumenti(const QString& foglio, const char* numero, const char* totale, const char* flag,
+                               const std::vector<std::vector<QByteArray>>& righe) {
+  struct T : core::TabellaExcel {
+    std::vector<std::vector<QByteArray>> c;
+    qint64 righe() const override { return qint64(c.size()); }
+    QByteArrayView cella(qint64 r, int k) const override { return c[size_t(r)][size_t(k)]; }
+  } t;
+  t.c = righe;
+  const char* titoli[] = {numero, "Data emissione", "Ditta emittente", "Città", "Partita IVA", "Codice fiscale",
+                          "Cognome e nome Cliente", "Via e numero civico", "CAP", "Città", "Prov.",
+                          "Partita IVA Cliente", "Codice fiscale Cliente", "Riferimenti", "Pagamento",
+                          "Banca d'appoggio", "IBAN", "Totale imponibile", "% IVA", "Totale imposta",
+                          "Totale IVA inclusa", "Totale esente", totale, "Note", flag};
+  const int larghezze[] = {160, 120, 250, 250, 150, 150, 250, 250, 70, 250, 50, 150, 150,
+                           250, 250, 250, 250, 150, 100, 150, 150, 150, 150, 350, 100};
+  std::vector<core::ColonnaExcel> colonne;
+  for (int i = 0; i < 25; ++i) colonne.push_back({QString::fromUtf8(titoli[i]), larghezze[i], i >= 17 && i <= 22});
+  return core::TabellaExcelInByte(foglio, colonne, t);
+}
+
+inline const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+inline const QString kAggiornata =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kAccesso = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kImpostazioni = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kNonValidi = QStringLiteral(
+    "Attenzione: valori non validi.\n\r\n\r"
+    "Inserire correttamente quantità, prezzi, sconti e aliquota IVA prima di premere il pulsante Salva.");
+inline const QString kDataInesistente = QStringLiteral(
+    "Attenzione: la data indicata non esiste.\n\r\n\r"
+    "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
 
 }  // namespace zt

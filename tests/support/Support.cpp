@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -164,6 +165,11 @@ void clicRiga(ui::ListaRecords* l, int i, bool doppio) {
   const QRect r = l->visualRect(l->model()->index(i, 0));
   QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
   if (doppio) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void sopra(QWidget* w) {
+  QEnterEvent ev(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(w, &ev);
 }
 
 }  // namespace zt

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 #include <vector>
 
 #include "ui/Dialogs.h"
@@ -81,5 +83,21 @@ void clic(QWidget* w);                                 // mouse click in the mid
 void doppioClic(QWidget* w);
 // A click on line i of a result list (shown first), a double-click when asked.
 void clicRiga(ui::ListaRecords* l, int i, bool doppio = false);
+// The pointer enters w.
+void sopra(QWidget* w);
+
+// Runs f with a disk that takes no more than a few bytes per file.
+template <class F>
+void DiscoPieno(F f) {
+  rlimit vecchio{};
+  getrlimit(RLIMIT_FSIZE, &vecchio);
+  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit stretto = vecchio;
+  stretto.rlim_cur = 8;
+  setrlimit(RLIMIT_FSIZE, &stretto);
+  f();
+  setrlimit(RLIMIT_FSIZE, &vecchio);
+  std::signal(SIGXFSZ, segnale);
+}
 
 }  // namespace zt
