@@ -91,24 +91,14 @@ void ScorriArchivio(const QString& path, const Tracciato& t,
   });
 }
 
-void AccodaColonna(QByteArray& riga, QByteArrayView testo, int n) {
-  if (n <= 0) return;
-  if (testo.size() >= n) {
-    riga.append(testo.first(n));
-    return;
-  }
-  riga.append(testo);
-  riga.append(n - testo.size(), ' ');
-}
-
 void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView secondo, int n) {
   if (n <= 0) return;
   if (primo.size() >= n) {
-    riga.append(primo.first(n));
+    Accoda(riga, primo.first(n));
     return;
   }
-  riga.append(primo);
-  riga.append(' ');
+  Accoda(riga, primo);
+  Accoda(riga, " ");
   AccodaColonna(riga, secondo, n - int(primo.size()) - 1);
 }
 

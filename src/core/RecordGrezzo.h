@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "core/Archivio.h"
@@ -57,10 +58,45 @@ void ScorriArchivio(const QString& path, const Tracciato& t,
 void ScorriBlocchi(const QString& path, const Tracciato& t,
                    const std::function<void(const char* dati, qint64 n, qint64 primo)>& fn);
 
-// Line builders over stored (trimmed) Windows-1252 bytes.
-inline void Accoda(QByteArray& riga, QByteArrayView testo) { riga.append(testo); }
+// Line builders over stored (trimmed) Windows-1252 bytes. A list builds a
+// hundred thousand lines of a dozen short pieces each: the pieces go in with
+// one resize and a plain copy, as QByteArray::append costs several times the
+// copy itself for pieces this short. Use them for the fixed texts of a line too.
+namespace dettaglio {
+// n more bytes at the end of riga, not yet written.
+inline char* Allunga(QByteArray& riga, qsizetype n) {
+  const qsizetype k = riga.size();
+  riga.resize(k + n);
+  return riga.data() + k;
+}
+// Whether v lies inside riga, whose growth would move it.
+inline bool Dentro(const QByteArray& riga, QByteArrayView v) {
+  const char* b = riga.constData();
+  return std::less_equal<const char*>()(b, v.data()) && std::less<const char*>()(v.data(), b + riga.size());
+}
+}  // namespace dettaglio
+
+inline void Accoda(QByteArray& riga, QByteArrayView testo) {
+  if (testo.isEmpty()) return;
+  if (dettaglio::Dentro(riga, testo)) {
+    riga.append(testo);
+    return;
+  }
+  std::memcpy(dettaglio::Allunga(riga, testo.size()), testo.data(), size_t(testo.size()));
+}
 // Incolonna of a stored field: cut or padded with blanks to n characters.
-void AccodaColonna(QByteArray& riga, QByteArrayView testo, int n);
+inline void AccodaColonna(QByteArray& riga, QByteArrayView testo, int n) {
+  if (n <= 0) return;
+  const qsizetype c = std::min<qsizetype>(testo.size(), n);
+  if (c > 0 && dettaglio::Dentro(riga, testo)) {
+    const QByteArray copia = testo.first(c).toByteArray();
+    AccodaColonna(riga, copia, n);
+    return;
+  }
+  char* p = dettaglio::Allunga(riga, n);
+  if (c > 0) std::memcpy(p, testo.data(), size_t(c));
+  std::memset(p + c, ' ', size_t(n - c));
+}
 // The column of two fields: first, one blank, second, cut or padded to n
 // characters without trimming again.
 void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView secondo, int n);

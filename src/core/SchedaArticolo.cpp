@@ -57,13 +57,13 @@ void RigaArticoloCon(const RecordGrezzo& r, QByteArray& s, QByteArrayView costo,
                      int ultimo) {
   using A = TSchedaArticolo;
   AccodaColonna(s, r.testo1252(A::Codice), 30);
-  s += "  ";
+  Accoda(s, "  ");
   AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
-  s += costo;
+  Accoda(s, costo);
   AccodaColonna(s, r.testo1252(A::Costo), 12);
-  s += "  Giacenza: ";
+  Accoda(s, "  Giacenza: ");
   AccodaColonna(s, r.testo1252(A::Giacenza), 12);
-  s += etichettaUltimo;
+  Accoda(s, etichettaUltimo);
   Accoda(s, r.testo1252(ultimo));
 }
 

@@ -8,22 +8,22 @@
 using D = core::TSchedaDDT;
 
 void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const CampiRigaDocumento& c, QByteArray& s) {
-  s += prefisso;
+  ui::Accoda(s, prefisso);
   // Number and date joined, then padded or cut as a whole, not trimmed again.
   const qsizetype inizio = s.size();
-  s += r.testo1252(c.numero);
-  s += " del ";
-  s += r.testo1252(c.data);
+  ui::Accoda(s, r.testo1252(c.numero));
+  ui::Accoda(s, " del ");
+  ui::Accoda(s, r.testo1252(c.data));
   const qsizetype lungo = s.size() - inizio;
   if (lungo > 25) s.truncate(inizio + 25);
-  else s.append(25 - lungo, ' ');
-  s += "  ";
+  else ui::AccodaColonna(s, {}, int(25 - lungo));
+  ui::Accoda(s, "  ");
   ui::AccodaColonna(s, r.testo1252(c.cliente), 35);
-  s += "  P.I. ";
+  ui::Accoda(s, "  P.I. ");
   ui::AccodaColonna(s, r.testo1252(c.iva), 11);
-  s += "  Rif. ";
+  ui::Accoda(s, "  Rif. ");
   ui::AccodaColonna(s, r.testo1252(c.riferimenti), 35);
-  s += "  Tot. \x80 ";  // "€" in Windows-1252
+  ui::Accoda(s, "  Tot. \x80 ");  // "€" in Windows-1252
   ui::Accoda(s, r.testo1252(c.totale));
 }
 

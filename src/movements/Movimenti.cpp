@@ -68,17 +68,17 @@ QString FileEditore(const LatoMovimento& lato) {
 }
 
 void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& s) {
-  s += "Data: ";
+  ui::Accoda(s, "Data: ");
   ui::AccodaColonna(s, r.testo1252(M::Data), 10);
-  s += "  Cod. ";
+  ui::Accoda(s, "  Cod. ");
   ui::AccodaColonna(s, r.testo1252(M::Codice), 18);
-  s += "  Quant. ";
+  ui::Accoda(s, "  Quant. ");
   ui::AccodaColonna(s, r.testo1252(M::Quant), 10);
-  s += "  Tipo ";
+  ui::Accoda(s, "  Tipo ");
   ui::AccodaColonna(s, r.testo1252(M::Tipologia), 28);
-  s += "  ";
+  ui::Accoda(s, "  ");
   ui::AccodaColonna(s, r.testo1252(M::Descrizione), 37);
-  s += "  Tot. \x80 ";  // "€" in Windows-1252
+  ui::Accoda(s, "  Tot. \x80 ");  // "€" in Windows-1252
   ui::Accoda(s, r.testo1252(M::CostoTot));
 }
 

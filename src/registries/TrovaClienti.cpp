@@ -59,13 +59,13 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, D
 
 void RigaCliente(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
   ui::AccodaColonnaDoppia(s, r.testo1252(C::Cognome), r.testo1252(C::Nome), 30);
-  s += "  Tel. ";
+  ui::Accoda(s, "  Tel. ");
   ui::AccodaColonna(s, r.testo1252(C::Recapito), 16);
-  s += "  C.F. ";
+  ui::Accoda(s, "  C.F. ");
   ui::AccodaColonna(s, r.testo1252(C::CodFisc), 16);
-  s += "  Citt\xE0: ";  // Windows-1252
+  ui::Accoda(s, "  Citt\xE0: ");  // Windows-1252
   ui::AccodaColonna(s, r.testo1252(C::ComuneRes), 28);
-  s += "  ";
+  ui::Accoda(s, "  ");
   ui::Accoda(s, r.testo1252(ultimo));
 }
 

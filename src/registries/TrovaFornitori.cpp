@@ -48,11 +48,11 @@ TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owne
 
 void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
   ui::AccodaColonna(s, r.testo1252(F::Ditta), 30);
-  s += "  ";
+  ui::Accoda(s, "  ");
   ui::AccodaColonna(s, r.testo1252(F::Titolare), 30);
-  s += "  Tel. ";
+  ui::Accoda(s, "  Tel. ");
   ui::AccodaColonna(s, r.testo1252(F::Recapito), 20);
-  s += "  ";
+  ui::Accoda(s, "  ");
   ui::Accoda(s, r.testo1252(ultimo));
 }
 

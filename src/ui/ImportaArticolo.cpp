@@ -40,11 +40,11 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo, bo
 
 void RigaImportaArticolo(const RecordGrezzo& r, QByteArray& s) {
   AccodaColonna(s, r.testo1252(A::Codice), 30);
-  s += "  ";
+  Accoda(s, "  ");
   AccodaColonna(s, r.testo1252(A::Descrizione), 45);
-  s += "  Prezzo: ";
+  Accoda(s, "  Prezzo: ");
   AccodaColonna(s, r.testo1252(A::Prezzo), 15);
-  s += "  Giacenza: ";
+  Accoda(s, "  Giacenza: ");
   Accoda(s, r.testo1252(A::Giacenza));
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/RecordGrezzo.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
 
@@ -45,7 +46,7 @@ QStringList RigheElenco::testi() const {
 void RigheElenco::aggiungi(QByteArrayView riga) {
   if (quint64(dati_.size()) + quint64(riga.size()) > std::numeric_limits<quint32>::max())
     throw std::length_error("elenco troppo grande");
-  dati_.append(riga);
+  core::Accoda(dati_, riga);
   inizi_.push_back(quint32(dati_.size()));
   if (chiavi_.size() == ordine_.size()) chiavi_.push_back({Otto(riga, 0), Otto(riga, 8)});
   ordine_.push_back(quint32(ordine_.size()));

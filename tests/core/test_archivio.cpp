@@ -321,3 +321,32 @@ TEST_F(Archivi, ScorriArchivioABlocchi) {
                               [](const RecordGrezzo&, qint64) {}),
                ErroreArchivio);
 }
+
+TEST(Righe, ColonneTagliateORiempite) {
+  struct Caso {
+    const char* testo;
+    int n;
+    const char* colonna;
+    const char* doppia;  // AccodaColonnaDoppia (testo, "XY", n)
+  } casi[] = {
+      {"abc", 5, "abc  ", "abc X"}, {"abc", 3, "abc", "abc"}, {"abcdef", 4, "abcd", "abcd"},
+      {"", 3, "   ", " XY"},        {"abc", 0, "", ""},       {"ab", 4, "ab  ", "ab X"},
+  };
+  for (const Caso& c : casi) {
+    QByteArray r("|");
+    AccodaColonna(r, c.testo, c.n);
+    EXPECT_EQ(r, QByteArray("|") + c.colonna) << c.testo << " " << c.n;
+    QByteArray d("|");
+    AccodaColonnaDoppia(d, c.testo, "XY", c.n);
+    EXPECT_EQ(d, QByteArray("|") + c.doppia) << c.testo << " " << c.n;
+  }
+  // A piece taken from the line itself survives the line's growth.
+  QByteArray r("0123456789");
+  for (int i = 0; i < 12; ++i) AccodaColonna(r, QByteArrayView(r).sliced(2, 5), 8);
+  EXPECT_EQ(r.size(), 10 + 12 * 8);
+  EXPECT_EQ(r.sliced(r.size() - 8), QByteArray("23456   "));
+  QByteArray a("abc");
+  for (int i = 0; i < 10; ++i) Accoda(a, a);
+  EXPECT_EQ(a.size(), 3 * 1024);
+  EXPECT_TRUE(a.endsWith("abcabc"));
+}
