@@ -81,6 +81,9 @@ void Form::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) centra(this, centratura_);
   QWidget::showEvent(e);
   if (!e->spontaneous()) guard([this] { FormShow(); });
+  // A screen shown in place of another takes the keyboard at once, as on a
+  // desktop whose window manager activates new windows (and on one without).
+  if (!e->spontaneous() && isWindow()) activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -1,0 +1,539 @@
+// The whole program as a user meets it: the real start-up and message loop,
+// the login, each of the launcher's eight work areas in turn (a record stored,
+// found, printed or previewed, the archive exported, back to the launcher), and
+// the end of the program when the launcher closes. Runs headless and under a
+// real X display (QT_QPA_PLATFORM=xcb).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/Programma.h"
+#include "articles/ExpMagazzino.h"
+#include "articles/Magazzino.h"
+#include "articles/MenuRiepilogo.h"
+#include "articles/Riepilogo.h"
+#include "articles/TrovaMagazzino.h"
+#include "core/Cartella.h"
+#include "core/Crypt.h"
+#include "core/SchedaArticolo.h"
+#include "ddt/DDT.h"
+#include "ddt/ExpDDT.h"
+#include "ddt/MenuDDT.h"
+#include "ddt/StampaDDT.h"
+#include "ddt/TrovaDDT.h"
+#include "invoices/ExpFatture.h"
+#include "invoices/Fatture.h"
+#include "invoices/ImportaDDT.h"
+#include "invoices/MenuFatture.h"
+#include "invoices/RiepFatture.h"
+#include "invoices/SospeseFat.h"
+#include "invoices/TrovaFatture.h"
+#include "movements/Carichi.h"
+#include "movements/ExpCarichi.h"
+#include "movements/ImportaMagazzino.h"
+#include "movements/MenuCarico.h"
+#include "movements/MenuRiepilogoCarico.h"
+#include "movements/RiepilogoCarico.h"
+#include "movements/StampaCarico.h"
+#include "movements/TrovaCarichi.h"
+#include "registries/Clienti.h"
+#include "registries/ExpClienti.h"
+#include "registries/ExpFornitori.h"
+#include "registries/Fornitori.h"
+#include "registries/TrovaClienti.h"
+#include "registries/TrovaFornitori.h"
+#include "shell/Avvio.h"
+#include "shell/Password.h"
+#include "support/Support.h"
+#include "ui/Esportazione.h"
+#include "ui/ImportaArticolo.h"
+#include "ui/Report.h"
+#include "ui/Shell.h"
+
+namespace zt {
+namespace {
+
+int gArgc = 0;
+char** gArgv = nullptr;
+
+// The print dialog's double: every print goes into a PDF file of the program
+// folder, one file a print, so the walk can see that pages came out.
+class Dialoghi : public ScriptedDialogs {
+ public:
+  QString cartella;
+  QStringList stampati;
+  bool stampa(QWidget* owner, QPrinter& printer) override {
+    ScriptedDialogs::stampa(owner, printer);
+    stampati << cartella + QStringLiteral("stampa%1.pdf").arg(stampati.size() + 1);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(stampati.last());
+    return true;
+  }
+};
+
+// Pages of a PDF file (0 when it is missing).
+int Pagine(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
+
+class Percorso : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    dir = tmp_.path() + "/";
+    dlg.cartella = dir;
+    core::ImpostaCartellaProgramma(dir);
+    ui::setDialogs(&dlg);
+    ui::Shell::setHook([this](const QString& t) { aperti << t; });
+    ui::setModalHook([this](ui::Form* f) {
+      mostrati << QString::fromLatin1(f->metaObject()->className());
+      if (modali.empty()) return;
+      auto azione = std::move(modali.front());
+      modali.pop_front();
+      azione(f);
+    });
+    ui::Report::setHookAnteprima([this](ui::Report& r) {
+      r.prepara();
+      for (const ui::PaginaReport& p : r.pagine()) anteprime << p.testi().join('\n');
+    });
+    QFile pw(dir + "unins000.dll");
+    ASSERT_TRUE(pw.open(QIODevice::WriteOnly));
+    pw.write("[Accesso]\r\nValore=" + core::CryptEncode("SEGRETA").toLatin1() + "\r\n");
+  }
+  void TearDown() override {
+    ui::Report::setHookAnteprima(nullptr);
+    ui::setModalHook(nullptr);
+    ui::Shell::setHook(nullptr);
+    ui::setDialogs(nullptr);
+    core::ImpostaCartellaProgramma(QString());
+  }
+
+  QByteArray leggi(const QString& nome) const {
+    QFile f(dir + nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // The next per-use screen, as its class, for the action.
+  template <class T>
+  void poi(std::function<void(T*)> azione) {
+    modali.push_back([azione](ui::Form* f) {
+      auto* t = qobject_cast<T*>(f);
+      ASSERT_TRUE(t) << f->metaObject()->className();
+      azione(t);
+    });
+  }
+  // A work area's screen is on show in the launcher's place, with the focus
+  // where its first field is.
+  void inPrimoPiano(ui::Form* f, QWidget* campo) {
+    ASSERT_TRUE(f->isVisible()) << f->objectName().toStdString();
+    EXPECT_FALSE(frmAvvio->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f)) << f->objectName().toStdString();
+    if (campo) {
+      EXPECT_EQ(QApplication::focusWidget(), campo) << f->objectName().toStdString();
+    }
+  }
+  // Closing a work area shows the launcher again, active.
+  void ritorno(QWidget* esci, ui::Form* f) {
+    clic(esci);
+    EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
+    ASSERT_TRUE(frmAvvio->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frmAvvio));
+  }
+  // One more print came out, with at least one page.
+  void stampato() {
+    ASSERT_EQ(dlg.stampati.size(), ++stampe_);
+    EXPECT_GE(Pagine(dlg.stampati.last()), 1) << dlg.stampati.last().toStdString();
+  }
+
+  void accesso();
+  void clienti();
+  void fornitori();
+  void magazzino();
+  void inventario();
+  void movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovimenti* menu, bool carico);
+  void riepilogoCarichi();
+  void ddt();
+  void fatture();
+  void cammina();
+
+  QTemporaryDir tmp_;
+  QString dir;
+  Dialoghi dlg;
+  QStringList aperti;
+  QStringList anteprime;  // the texts of each previewed page
+  std::deque<std::function<void(ui::Form*)>> modali;
+  QStringList mostrati;
+  bool camminato = false;
+  int stampe_ = 0;
+};
+
+void Percorso::accesso() {
+  ASSERT_NE(frmPassword, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frmPassword));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(frmPassword));
+  EXPECT_EQ(QApplication::focusWidget(), frmPassword->txtPassword);
+  digita(frmPassword->txtPassword, "segreta");
+  premi(frmPassword->txtPassword, Qt::Key_Return);
+  ASSERT_NE(frmAvvio, nullptr);
+  ASSERT_TRUE(frmAvvio->isVisible());
+  EXPECT_FALSE(frmPassword->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(frmAvvio));
+}
+
+void Percorso::clienti() {
+  clic(frmAvvio->imgClienti);
+  TfrmClienti* c = frmClienti;
+  inPrimoPiano(c, c->txtCognome);
+  clic(c->cmdNuovo);
+  digita(c->txtCognome, "Rossi");
+  premi(c->txtCognome, Qt::Key_Return);
+  digita(QApplication::focusWidget(), "Anna");
+  digita(c->txtComuneRes, "Napoli");
+  clic(c->cmdSalva);
+  EXPECT_EQ(c->lblPosizione->text(), "1");
+  clic(c->cmdNuovo);
+  EXPECT_EQ(c->txtCognome->text(), "");
+  poi<TfrmTrovaClienti>([](TfrmTrovaClienti* t) {
+    digita(t->txtCognome, "ross");
+    clic(t->btnCerca);
+    ASSERT_EQ(t->lstRecords->conta(), 1);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(c->cmdTrova);
+  EXPECT_EQ(c->txtNome->text(), "Anna");
+  EXPECT_EQ(c->lblPosizione->text(), "1");
+  clic(c->cmdAnteprima);
+  ASSERT_FALSE(anteprime.isEmpty());
+  EXPECT_TRUE(anteprime.last().contains("Rossi")) << anteprime.last().toStdString();
+  clic(c->cmdStampa);
+  stampato();
+  poi<TfrmExpClienti>([](TfrmExpClienti* e) { clic(e->cmdEsporta); });
+  clic(c->cmdEsporta);
+  EXPECT_TRUE(leggi("Clienti.xls").contains("Napoli"));
+  EXPECT_EQ(aperti.last(), "\"" + dir + "Clienti.xls\"");
+  ritorno(c->cmdEsci, c);
+}
+
+void Percorso::fornitori() {
+  clic(frmAvvio->btnFornitori);  // the caption picture does as the picture
+  TfrmFornitori* f = frmFornitori;
+  inPrimoPiano(f, f->txtDitta);
+  clic(f->cmdNuovo);
+  digita(f->txtDitta, "Alfa Srl");
+  digita(f->txtArticoli, "viti e bulloni");
+  clic(f->cmdSalva);
+  clic(f->cmdNuovo);
+  poi<TfrmTrovaFornitori>([](TfrmTrovaFornitori* t) {
+    digita(t->txtArticoli, "bulloni");
+    clic(t->btnCerca);
+    ASSERT_EQ(t->lstRecords->conta(), 1);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(f->cmdTrova);
+  EXPECT_EQ(f->txtDitta->text(), "Alfa Srl");
+  clic(f->cmdAnteprima);
+  EXPECT_TRUE(anteprime.last().contains("Alfa Srl"));
+  clic(f->cmdStampa);
+  stampato();
+  poi<TfrmExpFornitori>([](TfrmExpFornitori* e) { clic(e->cmdEsporta); });
+  clic(f->cmdEsporta);
+  EXPECT_TRUE(leggi("Fornitori.xls").contains("viti e bulloni"));
+  ritorno(f->cmdEsci, f);
+}
+
+void Percorso::magazzino() {
+  clic(frmAvvio->imgMagazzino);
+  TfrmMagazzino* m = frmMagazzino;
+  inPrimoPiano(m, m->txtCodice);
+  clic(m->cmdNuovo);
+  digita(m->txtCodice, "A1");
+  digita(m->txtTipologia, "Viteria");
+  digita(m->txtDescrizione, "Vite M6");
+  digita(m->txtFornitore, "Alfa Srl");
+  m->txtGiacenza->clear();
+  digita(m->txtGiacenza, "10");
+  m->txtCosto->clear();
+  digita(m->txtCosto, "1,5");
+  m->txtPrezzo->clear();
+  digita(m->txtPrezzo, "2,5");
+  clic(m->cmdSalva);
+  EXPECT_EQ(m->lblPosizione->text(), "1");
+  clic(m->cmdNuovo);
+  poi<TfrmTrovaMagazzino>([](TfrmTrovaMagazzino* t) {
+    digita(t->txtDescrizione, "vite");
+    clic(t->btnCerca);
+    ASSERT_EQ(t->lstRecords->conta(), 1);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(m->cmdTrova);
+  EXPECT_EQ(m->txtCodice->text(), "A1");
+  EXPECT_EQ(m->txtGiacenza->text(), "10");
+  clic(m->cmdStampa);
+  stampato();
+  poi<TfrmExpMagazzino>([](TfrmExpMagazzino* e) { clic(e->cmdEsporta); });
+  clic(m->cmdEsporta);
+  EXPECT_TRUE(leggi("Magazzino.xls").contains("Vite M6"));
+  ritorno(m->cmdEsci, m);
+}
+
+void Percorso::inventario() {
+  clic(frmAvvio->imgInventario);
+  TfrmMenuRiepilogo* menu = frmMenuRiepilogo;
+  inPrimoPiano(menu, menu->txtTipologia);
+  digita(menu->txtTipologia, "Viteria");
+  poi<TfrmRiepilogo>([this](TfrmRiepilogo* r) {
+    ASSERT_EQ(r->lstRecords->conta(), 1);
+    EXPECT_TRUE(r->lstRecords->riga(0).startsWith("A1 ")) << r->lstRecords->riga(0).toStdString();
+    clic(r->btnStampa);
+    stampato();
+    clic(r->btnEsci);
+  });
+  clic(menu->btnVisualizza);
+  EXPECT_TRUE(menu->isVisible());
+  ritorno(menu->imgEsci, menu);
+}
+
+// Goods-in or goods-out: the year menu, the editor with an article taken from
+// the archive (its stock moves), the search, the card print, the export.
+void Percorso::movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovimenti* menu, bool carico) {
+  clic(area);
+  inPrimoPiano(menu, menu->txtAnnoLavoro);
+  const QString anno = menu->txtAnnoLavoro->text();
+  EXPECT_EQ(anno, QString::number(QDate::currentDate().year()));
+  clic(menu->btnApriLavoro);
+  EXPECT_FALSE(menu->isVisible());
+  inPrimoPiano(e, e->txtNumDoc);
+  EXPECT_EQ(e->lblFile->text(), dir + anno + (carico ? ".odc" : ".ods"));
+  clic(e->cmdNuovo);
+  digita(e->txtNumDoc, carico ? "F 12" : "R 7");
+  if (carico) {
+    digita(e->txtFornitore, "Alfa Srl");
+  } else {
+    poi<TfrmTrovaClienti>([](TfrmTrovaClienti* t) {
+      clic(t->btnCerca);
+      clicRiga(t->lstRecords, 0, true);
+    });
+    clic(e->impCliente);
+    EXPECT_EQ(e->txtFornitore->text(), "Rossi Anna");
+  }
+  e->txtQuant->clear();
+  digita(e->txtQuant, carico ? "3" : "4");
+  poi<ui::SchermoImportaArticolo>([](ui::SchermoImportaArticolo* p) {
+    clic(p->btnCerca);
+    clicRiga(p->lstRecords, 0);
+    clic(p->btnAggiorna);
+  });
+  clic(e->btnImpEsame);
+  EXPECT_EQ(e->txtCodice->text(), "A1");
+  clic(e->cmdSalva);
+  EXPECT_EQ(e->lblPosizione->text(), "1");
+  EXPECT_EQ(dlg.boxes.back().testo, "La scheda corrente è stata inserita in archivio.");
+  // 10 in the card, 3 in, 4 out.
+  EXPECT_EQ(core::Scheda(core::TSchedaArticolo::tracciato(), leggi("Magazzino.pro")).leggi(core::TSchedaArticolo::Giacenza),
+            carico ? "13" : "9");
+  clic(e->cmdNuovo);
+  poi<TrovaMovimenti>([](TrovaMovimenti* t) {
+    digita(t->txtCodice, "a1");
+    clic(t->btnCerca);
+    ASSERT_EQ(t->lstRecords->conta(), 1);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(e->cmdTrova);
+  EXPECT_EQ(e->txtNumDoc->text(), carico ? "F 12" : "R 7");
+  EXPECT_EQ(e->lblPosizione->text(), "1");
+  poi<StampaMovimento>([](StampaMovimento* s) { clic(s->btnStampa); });
+  clic(e->cmdStampa);
+  stampato();
+  poi<ui::SchermoEsportazione>([](ui::SchermoEsportazione* x) { clic(x->cmdEsporta); });
+  clic(e->cmdEsporta);
+  EXPECT_TRUE(leggi(carico ? "Operazioni_Carico.xls" : "Operazioni_Scarico.xls").contains(carico ? "F 12" : "R 7"));
+  ritorno(e->cmdEsci, e);
+}
+
+void Percorso::riepilogoCarichi() {
+  clic(frmAvvio->imgCarichi);
+  clic(frmMenuCarico->btnApriRiepLavoro);
+  TfrmMenuRiepilogoCarico* r = frmMenuRiepilogoCarico;
+  inPrimoPiano(r, r->txtTipologia);
+  r->txtGiornoInizio->setEditText("01");
+  r->txtMeseInizio->setEditText("Gennaio");
+  r->txtGiornoFine->setEditText("31");
+  r->txtMeseFine->setEditText("Dicembre");
+  poi<RiepilogoMovimenti>([this](RiepilogoMovimenti* l) {
+    ASSERT_EQ(l->lstRecords->conta(), 1);
+    EXPECT_TRUE(l->lstRecords->riga(0).contains("A1"));
+    clic(l->btnStampa);
+    stampato();
+    clic(l->btnEsci);
+  });
+  clic(r->btnVisualizza);
+  ritorno(r->btnEsci, r);
+}
+
+void Percorso::ddt() {
+  clic(frmAvvio->imgDDT);
+  TfrmMenuDDT* menu = frmMenuDDT;
+  inPrimoPiano(menu, menu->txtAnnoPreventivi);
+  clic(menu->btnApriPreventivi);
+  TfrmDDT* d = frmDDT;
+  inPrimoPiano(d, nullptr);
+  clic(d->cmdNuovo);
+  poi<TfrmTrovaClienti>([](TfrmTrovaClienti* t) {
+    clic(t->btnCerca);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(d->impCliente);
+  EXPECT_EQ(d->txtCliente->text(), "Rossi Anna");
+  digita(d->txtQuant[0], "2");
+  poi<ui::SchermoImportaArticolo>([](ui::SchermoImportaArticolo* p) {
+    clic(p->btnCerca);
+    clicRiga(p->lstRecords, 0);
+    clic(p->btnNonAggiornare);
+  });
+  clic(d->impMag[0]);
+  EXPECT_EQ(d->txtCodice[0]->text(), "A1");
+  clic(d->cmdSalva);
+  EXPECT_EQ(d->lblPosizione->text(), "1");
+  clic(d->cmdNuovo);
+  poi<TfrmTrovaDDT>([](TfrmTrovaDDT* t) {
+    digita(t->txtCliente, "rossi");
+    clic(t->btnCerca);
+    ASSERT_EQ(t->lstRecords->conta(), 1);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(d->cmdTrova);
+  EXPECT_EQ(d->txtCliente->text(), "Rossi Anna");
+  EXPECT_EQ(d->lblPosizione->text(), "1");
+  const int pagine = anteprime.size();
+  poi<TfrmAnteprimaDDT>([](TfrmAnteprimaDDT* a) { clic(a->btnStampa); });
+  clic(d->cmdAnteprima);
+  ASSERT_EQ(anteprime.size(), pagine + 1);
+  EXPECT_TRUE(anteprime.last().contains("Rossi Anna"));
+  EXPECT_TRUE(anteprime.last().contains("Vite M6"));
+  poi<TfrmStampaDDT>([](TfrmStampaDDT* s) { clic(s->btnStampa); });
+  clic(d->cmdStampa);
+  stampato();
+  poi<TfrmCrea_PDF_DDT>([](TfrmCrea_PDF_DDT* p) { clic(p->btnStampa); });
+  clic(d->cmdPDF);
+  EXPECT_EQ(aperti.last(), "\"" + dir + "DDT.pdf\"");
+  EXPECT_GE(Pagine(dir + "DDT.pdf"), 1);
+  poi<TfrmExpDDT>([](TfrmExpDDT* x) { clic(x->cmdEsporta); });
+  clic(d->cmdEsporta);
+  EXPECT_TRUE(leggi("DDT.xls").contains("Rossi Anna"));
+  ritorno(d->cmdEsci, d);
+}
+
+void Percorso::fatture() {
+  clic(frmAvvio->imgProforma);
+  TfrmMenuFatture* menu = frmMenuFatture;
+  inPrimoPiano(menu, menu->txtAnnoFatture);
+  const QString anno = menu->txtAnnoFatture->text();
+  clic(menu->btnApriFatture);
+  TfrmFatture* f = frmFatture;
+  inPrimoPiano(f, nullptr);
+  clic(f->cmdNuovo);
+  // The stored DDT fills the invoice.
+  poi<TfrmImportaDDT>([anno](TfrmImportaDDT* i) {
+    EXPECT_EQ(i->txtAnno->text(), anno);
+    clic(i->btnApri);
+    clic(i->btnCerca);
+    ASSERT_EQ(i->lstRecords->conta(), 1);
+    clicRiga(i->lstRecords, 0, true);
+  });
+  clic(f->cmdImpDDT);
+  EXPECT_EQ(f->txtCliente->text(), "Rossi Anna");
+  EXPECT_EQ(f->txtCodice[0]->text(), "A1");
+  clic(f->cmdSalva);
+  EXPECT_EQ(f->lblPosizione->text(), "1");
+  clic(f->cmdNuovo);
+  poi<TfrmTrovaFatture>([](TfrmTrovaFatture* t) {
+    digita(t->txtCliente, "rossi");
+    clic(t->btnCerca);
+    ASSERT_EQ(t->lstRecords->conta(), 1);
+    clicRiga(t->lstRecords, 0, true);
+  });
+  clic(f->cmdTrova);
+  EXPECT_EQ(f->txtCliente->text(), "Rossi Anna");
+  EXPECT_EQ(f->lblPosizione->text(), "1");
+  poi<TfrmSospeseFat>([](TfrmSospeseFat* s) {
+    EXPECT_EQ(s->lstRecords->conta(), 1);
+    clic(s->btnChiudi);
+  });
+  clic(f->cmdSospese);
+  poi<RiepilogoFatture>([this](RiepilogoFatture* r) {
+    ASSERT_EQ(r->lstRecords->conta(), 1);
+    EXPECT_TRUE(r->lstRecords->riga(0).contains("Rossi Anna"));
+    clic(r->btnStampa);
+    stampato();
+    clic(r->btnEsci);
+  });
+  clic(f->cmdRiepAnnuale);
+  poi<TfrmExpFatture>([](TfrmExpFatture* x) { clic(x->cmdEsporta); });
+  clic(f->cmdEsporta);
+  EXPECT_TRUE(leggi("Fatture.xls").contains("Rossi Anna"));
+  ritorno(f->cmdEsci, f);
+}
+
+void Percorso::cammina() {
+  accesso();
+  if (!HasFatalFailure()) clienti();
+  if (!HasFatalFailure()) fornitori();
+  if (!HasFatalFailure()) magazzino();
+  if (!HasFatalFailure()) inventario();
+  if (!HasFatalFailure()) movimento(frmCarichi, frmAvvio->imgCarichi, frmMenuCarico, true);
+  if (!HasFatalFailure()) riepilogoCarichi();
+  if (!HasFatalFailure()) movimento(frmScarichi, frmAvvio->imgScarichi, frmMenuScarico, false);
+  if (!HasFatalFailure()) ddt();
+  if (!HasFatalFailure()) fatture();
+  camminato = !HasFatalFailure();
+  // No warning or error on the way, and every screen met once where expected.
+  for (const Box& b : dlg.boxes)
+    EXPECT_TRUE(b.icona != ui::Icona::Avviso && b.icona != ui::Icona::Errore) << b.testo.toStdString();
+  EXPECT_EQ(mostrati, (QStringList{"TfrmTrovaClienti", "TfrmExpClienti", "TfrmTrovaFornitori", "TfrmExpFornitori",
+                                   "TfrmTrovaMagazzino", "TfrmExpMagazzino", "TfrmRiepilogo",
+                                   "TfrmImportaMagazzino", "TfrmTrovaCarichi", "TfrmStampaCarico", "TfrmExpCarichi",
+                                   "TfrmRiepilogoCarico", "TfrmTrovaClienti", "TfrmImportaMagazzinoSca",
+                                   "TfrmTrovaScarichi", "TfrmStampaScarico", "TfrmExpScarichi", "TfrmTrovaClienti",
+                                   "TfrmImportaMagazzinoDoc", "TfrmTrovaDDT", "TfrmAnteprimaDDT", "TfrmStampaDDT",
+                                   "TfrmCrea_PDF_DDT", "TfrmExpDDT", "TfrmImportaDDT", "TfrmTrovaFatture",
+                                   "TfrmSospeseFat", "TfrmRiepAnnuale", "TfrmExpFatture"}));
+}
+
+TEST_F(Percorso, DalLoginPerOttoAreeFinoAllaChiusura) {
+  bool chiuso = false;
+  const int rc = app::Programma(gArgc, gArgv, [&] {
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    QTimer::singleShot(0, [&] {
+      cammina();
+      if (camminato) {
+        chiuso = true;
+        frmAvvio->close();  // the launcher's close box ends the program
+      } else {
+        QCoreApplication::exit(3);
+      }
+    });
+    // Whatever happens, the loop ends.
+    QTimer::singleShot(180000, [] { QCoreApplication::exit(4); });
+  });
+  EXPECT_TRUE(chiuso);
+  EXPECT_EQ(rc, 0);
+}
+
+}  // namespace
+}  // namespace zt
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  zt::gArgc = argc;
+  zt::gArgv = argv;
+  return RUN_ALL_TESTS();
+}
