@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -22,7 +23,15 @@
 
 namespace misura {
 
+// Milliseconds of wall time or, with ZOZ_CPU=1, of this process's processor
+// time: on a busy machine the wall clock also counts the other processes.
 inline double Adesso() {
+  static const bool cpu = qEnvironmentVariableIntValue("ZOZ_CPU") == 1;
+  if (cpu) {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+  }
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 

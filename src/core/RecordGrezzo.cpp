@@ -40,9 +40,10 @@ namespace {
   throw ErroreArchivio("lettura non riuscita: " + path.toStdString() + ": " + std::strerror(err));
 }
 
-// Blocks of whole records, a few megabytes each: large enough that a read
-// costs little per record, small enough to stay in the processor's cache.
-qint64 RecordPerBlocco(qint64 dim) { return std::max<qint64>(1, (2 << 20) / dim); }
+// Blocks of whole records, half a megabyte each: a read costs little per
+// record, and what it wrote is still in the processor's cache when the
+// screen reads the fields (blocks of a few megabytes measured slower).
+qint64 RecordPerBlocco(qint64 dim) { return std::max<qint64>(1, (512 << 10) / dim); }
 }  // namespace
 
 void ScorriBlocchi(const QString& path, const Tracciato& t,

@@ -362,12 +362,18 @@ bool TestoInNumero(QByteArrayView testo, double& out) {
   bool negativo = false;
   if (semplice && (t[0] == '+' || t[0] == '-')) negativo = t[i++] == '-';
   bool virgola = false, cifre = false;
+  // The digits as a whole number and how many follow the comma, for the quick path below.
+  quint64 intero = 0;
+  int quante = 0, decimali = 0;
   c[k++] = '0';  // ",5" reads as "0.5"
   for (; semplice && i < t.size(); ++i) {
     const char x = t[i];
     if (x >= '0' && x <= '9') {
       c[k++] = x;
       cifre = true;
+      intero = intero * 10 + quint64(x - '0');
+      ++quante;
+      decimali += virgola;
     } else if (x == ',' && !virgola) {
       virgola = true;
       c[k++] = '.';
@@ -378,8 +384,17 @@ bool TestoInNumero(QByteArrayView testo, double& out) {
   if (!semplice || (!cifre && !virgola)) return TestoInNumero(FromWin1252(testo.data(), int(testo.size())), out);
   if (virgola) c[k++] = '0';  // "5," reads as "5.0"
   double v = 0;
-  const auto [p, ec] = std::from_chars(c, c + k, v, std::chars_format::fixed);
-  if (ec != std::errc() || p != c + k) return TestoInNumero(FromWin1252(testo.data(), int(testo.size())), out);
+  if (quante <= 15) {
+    // At most 15 digits are a whole number below 2^53 and a power of ten up
+    // to 10^15 is exact: one division rounds as from_chars does, and a
+    // summary reads four amounts a record.
+    static constexpr double kPotenze[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    v = double(intero) / kPotenze[decimali];
+  } else {
+    const auto [p, ec] = std::from_chars(c, c + k, v, std::chars_format::fixed);
+    if (ec != std::errc() || p != c + k) return TestoInNumero(FromWin1252(testo.data(), int(testo.size())), out);
+  }
   out = negativo ? -v : v;
   if (out == 0) out = 0;  // no "-0"
   return true;

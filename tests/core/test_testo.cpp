@@ -241,6 +241,21 @@ TEST(Testo, LettoriDeiByteComeQuelliDelTesto) {
       EXPECT_EQ(a, b) << n;
     }
   }
+  // Amounts of up to sixteen digits with the comma anywhere: the same value to the last bit.
+  quint64 x = 88172645463325252ull;
+  for (int i = 0; i < 20000; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const int cifre = 1 + int(x % 16), dopo = int((x >> 8) % quint64(cifre + 1));
+    QByteArray n = QByteArray::number(x >> 4).right(cifre).rightJustified(cifre, '0');
+    n.insert(cifre - dopo, ',');
+    if (x & 0x100000) n.prepend('-');
+    double a = -99, b = -99;
+    ASSERT_TRUE(TestoInNumero(FromWin1252(n), a)) << n.constData();
+    ASSERT_TRUE(TestoInNumero(QByteArrayView(n), b)) << n.constData();
+    ASSERT_EQ(a, b) << n.constData();
+  }
 
   // Every pair of bytes, the undefined ones and the typographic marks at 0x80-0x9F included.
   auto segno = [](int x) { return (x > 0) - (x < 0); };
