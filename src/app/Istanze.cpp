@@ -43,6 +43,7 @@
 #include "invoices/NumerazioneFat.h"
 #include "invoices/RiepFatture.h"
 #include "invoices/SospeseFat.h"
+#include "invoices/Statistiche.h"
 #include "invoices/TrovaFatture.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
@@ -144,7 +145,7 @@ void Ordine() {
   Crea(frmMenuFatture, "TfrmMenuFatture");
   Crea(frmFatture, "TfrmFatture");
   Crea(frmLogo, "TfrmLogo");
-  // TfrmStatistiche
+  Crea(frmStatistiche, "TfrmStatistiche");
   Crea(frmNumerazioneFat, "TfrmNumerazioneFat");
   Crea(frmDatiFattura, "TfrmDatiFattura");
   Crea(frmExpFatture, "TfrmExpFatture");

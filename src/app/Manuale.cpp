@@ -9,6 +9,7 @@
 #include "ddt/ExpDDT.h"
 #include "invoices/ExpFatture.h"
 #include "invoices/RiepFatture.h"
+#include "invoices/Statistiche.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -37,5 +38,6 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {TitoloGuidaExpDDT(), TestoGuidaExpDDT()},
       {TitoloGuidaExpFatture(), TestoGuidaExpFatture()},
       {TitoloGuidaRiepFatture(), TestoGuidaRiepFatture()},
+      {TitoloGuidaStatistiche(), TestoGuidaStatistiche()},
   };
 }

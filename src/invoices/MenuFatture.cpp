@@ -63,7 +63,7 @@ TfrmMenuFatture::~TfrmMenuFatture() {
 }
 
 void TfrmMenuFatture::btnApriRiepStatsClick() {
-  // The revenue chart comes with the invoice services; until then the menu stays.
+  // Without the chart's start-up instance the menu stays.
   if (!ui::istanza(QStringLiteral("TfrmStatistiche"))) return;
   lblMemory->setText(QStringLiteral("statistiche_fat"));
   close();

@@ -31,7 +31,7 @@ TEST_F(FattureTest, MenuApreIlFileDellAnnoSoloConQuattroCifre) {
   EXPECT_EQ(dlg.boxes[0].testo, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
   EXPECT_EQ(fat->lblFile->text(), "lblFile");
-  // The chart's "Apri" does nothing until the chart exists.
+  // The chart's "Apri" does nothing without the chart's instance.
   clic(menu->btnApriRiepStats);
   EXPECT_TRUE(menu->isVisible());
   riscrivi(menu->txtAnnoFatture, "0000");

@@ -51,8 +51,9 @@ QString ScriptedDialogs::apriFile(QWidget*, const QString& titolo, const QString
   return r;
 }
 
-bool ScriptedDialogs::stampa(QWidget*, QPrinter&) {
+bool ScriptedDialogs::stampa(QWidget*, QPrinter& printer) {
   boxes.push_back({Box::Stampa, ui::Icona::Nessuna, QString()});
+  if (suStampa) suStampa(printer);
   if (stampe.empty()) return false;
   bool r = stampe.front();
   stampe.pop_front();

@@ -42,6 +42,8 @@ class ScriptedDialogs : public ui::Dialogs {
   std::deque<std::optional<QString>> input;       // inputQuery: nullopt = cancel
   std::deque<QString> file;                       // apriFile: "" = cancel
   std::deque<bool> stampe;                        // stampa: false = cancel
+  // stampa: sees the printer as the dialog receives it (its copies, its output).
+  std::function<void(QPrinter&)> suStampa;
 
   void notifica(ui::Icona icona, const QString& testo) override;
   void messaggio(const QString& testo) override;
