@@ -40,7 +40,7 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget* owner)
   // The chart box: no year of its own, the chart proposes the current one.
   icoStats = new QLabel(this);
   icoStats->setObjectName(QStringLiteral("icoStats"));
-  icoStats->setPixmap(ui::Artwork::immagine(QStringLiteral("esporta"), QSize(32, 32)));
+  icoStats->setPixmap(ui::Artwork::immagine(QStringLiteral("grafico"), QSize(32, 32)));
   intAnnoRiepStats = new QLabel(QStringLiteral("Grafici statistici fatturato:"), this);
   intAnnoRiepStats->setObjectName(QStringLiteral("intAnnoRiepStats"));
   intAnnoRiepStats->setStyleSheet(intAnnoFatture->styleSheet());

@@ -207,7 +207,9 @@ void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
       controllo = k.edit;
       e = k.edit;
       e->setLunghezzaMassima(tr.capacita(d.campo));
-      const int car = d.larghezza ? d.larghezza : qBound(6, tr.capacita(d.campo), 40);
+      // Long fields grow with the window; their least width keeps the card
+      // within a screen 1366 pixels wide.
+      const int car = d.larghezza ? d.larghezza : qBound(6, tr.capacita(d.campo), 24);
       // Set on the edit: its holder follows the edit's size.
       e->setMinimumSize(QFontMetrics(e->font()).averageCharWidth() * car + 8, e->sizeHint().height());
     }

@@ -131,9 +131,11 @@ class Percorso : public ::testing::Test {
     });
   }
   // A work area's screen is on show in the launcher's place, with the focus
-  // where its first field is.
+  // where its first field is, and it fits a laptop screen of 1366 x 768.
   void inPrimoPiano(ui::Form* f, QWidget* campo) {
     ASSERT_TRUE(f->isVisible()) << f->objectName().toStdString();
+    EXPECT_LE(f->minimumSizeHint().width(), 1366) << f->objectName().toStdString();
+    EXPECT_LE(f->minimumSizeHint().height(), 768) << f->objectName().toStdString();
     EXPECT_FALSE(frmAvvio->isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(f)) << f->objectName().toStdString();
     if (campo) {
