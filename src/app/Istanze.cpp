@@ -43,6 +43,7 @@
 #include "invoices/NumerazioneFat.h"
 #include "invoices/RiepFatture.h"
 #include "invoices/SospeseFat.h"
+#include "invoices/StampaFat.h"
 #include "invoices/Statistiche.h"
 #include "invoices/TrovaFatture.h"
 #include "registries/Clienti.h"
@@ -153,9 +154,9 @@ void Ordine() {
   Crea(frmRiepMensile, "TfrmRiepMensile");
   Crea(frmRiepTrimestrale, "TfrmRiepTrimestrale");
   Crea(frmTrovaFatture, "TfrmTrovaFatture");
-  // TfrmStampaFat
-  // TfrmAnteprimaFat
-  // TfrmCrea_PDF_Fat
+  Crea(frmStampaFat, "TfrmStampaFat");
+  Crea(frmAnteprimaFat, "TfrmAnteprimaFat");
+  Crea(frmCrea_PDF_Fat, "TfrmCrea_PDF_Fat");
   Crea(frmImportaMagazzinoFat, "TfrmImportaMagazzinoFat");
   Crea(frmSospeseFat, "TfrmSospeseFat");
   Crea(frmMenuDDT, "TfrmMenuDDT");

@@ -16,6 +16,7 @@
 #include "invoices/NumerazioneFat.h"
 #include "invoices/RiepFatture.h"
 #include "invoices/SospeseFat.h"
+#include "invoices/StampaFat.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
@@ -124,6 +125,9 @@ void TfrmFatture::collega() {
   ui::collega(cmdTrova, this, &TfrmFatture::cmdTrovaClick);
   ui::collega(cmdSospese, this, &TfrmFatture::cmdSospeseClick);
   ui::collega(cmdEsporta, this, &TfrmFatture::cmdEsportaClick);
+  ui::collega(cmdStampa, this, &TfrmFatture::cmdStampaClick);
+  ui::collega(cmdAnteprima, this, &TfrmFatture::cmdAnteprimaClick);
+  ui::collega(cmdPDF, this, &TfrmFatture::cmdPDFClick);
   ui::collega(cmdImpDDT, this, &TfrmFatture::cmdImpDDTClick);
   ui::collega(cmdRiepAnnuale, this, &TfrmFatture::cmdRiepAnnualeClick);
   ui::collega(cmdRiepMensile, this, &TfrmFatture::cmdRiepMensileClick);
@@ -197,6 +201,12 @@ void TfrmFatture::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaFattur
 void TfrmFatture::cmdSospeseClick() { ui::mostraPerUso(new TfrmSospeseFat(this)); }
 
 void TfrmFatture::cmdEsportaClick() { ui::mostraPerUso(new TfrmExpFatture(this)); }
+
+void TfrmFatture::cmdStampaClick() { ui::mostraPerUso(new TfrmStampaFat(this)); }
+
+void TfrmFatture::cmdAnteprimaClick() { ui::mostraPerUso(new TfrmAnteprimaFat(this)); }
+
+void TfrmFatture::cmdPDFClick() { ui::mostraPerUso(new TfrmCrea_PDF_Fat(this)); }
 
 void TfrmFatture::cmdImpDDTClick() {
   auto* f = new TfrmImportaDDT(this);

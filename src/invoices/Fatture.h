@@ -31,6 +31,9 @@ class TfrmFatture : public FormDocumento {
   void cmdTrovaClick();
   void cmdSospeseClick();
   void cmdEsportaClick();
+  void cmdStampaClick();
+  void cmdAnteprimaClick();
+  void cmdPDFClick();
   void cmdImpDDTClick();
   void cmdRiepAnnualeClick();
   void cmdRiepMensileClick();

@@ -26,6 +26,34 @@ OggettoModello Oggetto(OggettoReport::Tipo tipo, const char* nome, double x, dou
   return o;
 }
 
+OggettoModello Memo(const char* nome, double x, double y, double w, double h, double punti, bool grassetto, AllineaO ao,
+                    const char* testo) {
+  OggettoModello o = Oggetto(OggettoReport::Tipo::Testo, nome, x, y, w, h);
+  o.punti = punti;
+  o.grassetto = grassetto;
+  o.allineaO = ao;
+  o.testo = testo;
+  return o;
+}
+
+OggettoModello Fisso(const char* nome, double x, double y, double w, double h, double punti, const char* testo) {
+  return Memo(nome, x, y, w, h, punti, false, AllineaO::Sinistra, testo);
+}
+
+OggettoModello Cornice(const char* nome, double x, double y, double w, double h, QColor sfondo) {
+  OggettoModello o = Oggetto(OggettoReport::Tipo::Rettangolo, nome, x, y, w, h);
+  o.sfondo = sfondo;
+  return o;
+}
+
+OggettoModello Orizzontale(const char* nome, double x, double y, double w) {
+  return Oggetto(OggettoReport::Tipo::Linea, nome, x, y, w, 0);
+}
+
+OggettoModello Verticale(const char* nome, double x, double y, double h) {
+  return Oggetto(OggettoReport::Tipo::Linea, nome, x, y, 0, h);
+}
+
 Report CostruisciDocumento(const ModelloDocumento& m) {
   Report r;
   r.nome = m.nome;
@@ -152,22 +180,19 @@ void SchermoDocumento::btnAnnullaClick() { close(); }
 void SchermoDocumento::btnStampaClick() {
   switch (d_.uscita) {
     case Uscita::Stampa:
+    case Uscita::Anteprima: {
       // Printed or cancelled, the screen closes; a report failure gets an error notice first.
-      guard([this] {
+      bool riuscita = false;
+      guard([this, &riuscita] {
         Report r = d_.riempi(logo_);
         r.prepara();
-        r.stampa(this);
+        if (d_.uscita == Uscita::Stampa) r.stampa(this);
+        else r.anteprima(this);
+        riuscita = true;
       });
-      close();
+      if (riuscita || d_.chiudeDopoErrore) close();
       return;
-    case Uscita::Anteprima:
-      guard([this] {
-        Report r = d_.riempi(logo_);
-        r.prepara();
-        r.anteprima(this);
-      });
-      close();
-      return;
+    }
     case Uscita::Pdf: {
       const QString path = core::FileProgramma(d_.filePdf);
       Report r = d_.riempi(logo_);

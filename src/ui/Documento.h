@@ -39,6 +39,15 @@ struct OggettoModello {
 
 // An object of the given kind at x, y with size w x h, every other setting as default.
 OggettoModello Oggetto(OggettoReport::Tipo tipo, const char* nome, double x, double y, double w, double h);
+// A text of the given size; testo is a fixed text, nullptr for one the fill gives.
+OggettoModello Memo(const char* nome, double x, double y, double w, double h, double punti, bool grassetto = false,
+                    AllineaO ao = AllineaO::Sinistra, const char* testo = nullptr);
+// A fixed text, regular and left-aligned.
+OggettoModello Fisso(const char* nome, double x, double y, double w, double h, double punti, const char* testo);
+// A rectangle with its outline and, when sfondo is valid, its fill.
+OggettoModello Cornice(const char* nome, double x, double y, double w, double h, QColor sfondo = QColor());
+OggettoModello Orizzontale(const char* nome, double x, double y, double w);
+OggettoModello Verticale(const char* nome, double x, double y, double h);
 
 struct ModelloDocumento {
   QString nome;  // report name
@@ -78,6 +87,9 @@ struct DescrizioneDocumento {
   std::function<Report(const QImage& logo)> riempi;
   QString filePdf;  // name in the program folder (PDF screen)
   core::InfoPdf info;
+  // Whether the print and preview screens still close after a failed fill,
+  // preparation or output (the error notice is shown either way).
+  bool chiudeDopoErrore = true;
 };
 
 class SchermoDocumento : public Form {

@@ -5,9 +5,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "DdtTest.h"
 #include "core/Esporta.h"
 #include "ddt/DocumentoDDT.h"
@@ -24,23 +21,6 @@
 
 namespace zt {
 namespace {
-
-// While it lives every file write fails (permissions do not stop root).
-struct ScritturaImpossibile {
-  rlimit vecchio{};
-  void (*segnale)(int);
-  ScritturaImpossibile() {
-    getrlimit(RLIMIT_FSIZE, &vecchio);
-    segnale = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit l = vecchio;
-    l.rlim_cur = 4;
-    setrlimit(RLIMIT_FSIZE, &l);
-  }
-  ~ScritturaImpossibile() {
-    setrlimit(RLIMIT_FSIZE, &vecchio);
-    std::signal(SIGXFSZ, segnale);
-  }
-};
 
 class Servizi : public DdtTest {
  protected:
@@ -248,21 +228,12 @@ TEST_F(Servizi, EsportazioneConCellaRiscritta) {
   // A failed export keeps the older file whole.
   const QByteArray vecchio = leggiFile("DDT.xls");
   modali.push_back([](ui::Form* f) {
-    ScritturaImpossibile no;
+    ScritturaBloccata no;
     clic(static_cast<TfrmExpDDT*>(f)->cmdEsporta);
   });
   clic(ddt->cmdEsporta);
   EXPECT_EQ(dlg.boxes.back().testo, ui::kErroreEsporta);
   EXPECT_EQ(leggiFile("DDT.xls"), vecchio);
-}
-
-QString Esegui(const QString& prog, const QStringList& arg, int* rc = nullptr) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(prog, arg);
-  p.waitForFinished(60000);
-  if (rc) *rc = p.exitCode();
-  return QString::fromUtf8(p.readAll());
 }
 
 class Documento : public Servizi {
@@ -284,18 +255,7 @@ class Documento : public Servizi {
     ddt->txtTotFattura->setText("36,60");
     ddt->memVettore->setText("Corriere\nespresso");
   }
-  // The page of DDT.pdf at 72 pixels an inch.
-  QImage pagina() {
-    Esegui("pdftoppm", {"-r", "72", "-png", dir + "DDT.pdf", dir + "pag"});
-    return QImage(dir + "pag-1.png");
-  }
-  static QRgb punto(const QImage& img, double xMm, double yMm) {
-    return img.pixel(int(xMm * 72 / 25.4), int(yMm * 72 / 25.4));
-  }
-  static bool vicino(QRgb c, QColor atteso) {
-    return std::abs(qRed(c) - atteso.red()) < 24 && std::abs(qGreen(c) - atteso.green()) < 24 &&
-           std::abs(qBlue(c) - atteso.blue()) < 24;
-  }
+  QImage pagina() const { return PaginaPdf(dir + "DDT.pdf"); }
   void pdf() {
     modali.push_back([](ui::Form* f) { clic(static_cast<TfrmCrea_PDF_DDT*>(f)->btnStampa); });
     clic(ddt->cmdPDF);
@@ -312,9 +272,9 @@ TEST_F(Documento, PdfRiempitoConLogoAlto) {
   EXPECT_EQ(aperti, QStringList{"\"" + dir + "DDT.pdf\""});
   EXPECT_EQ(dlg.boxes.back().testo, ui::kPdfTerminato);
   int rc = -1;
-  Esegui("qpdf", {"--check", dir + "DDT.pdf"}, &rc);
+  EseguiProgramma("qpdf", {"--check", dir + "DDT.pdf"}, &rc);
   EXPECT_EQ(rc, 0);
-  const QString info = Esegui("pdfinfo", {dir + "DDT.pdf"});
+  const QString info = EseguiProgramma("pdfinfo", {dir + "DDT.pdf"});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n")));
   EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595\\.\\d* x 841\\.\\d* pts \\(A4\\)")));
   EXPECT_TRUE(info.contains(QRegularExpression("Encrypted:\\s+no")));
@@ -322,7 +282,7 @@ TEST_F(Documento, PdfRiempitoConLogoAlto) {
   EXPECT_TRUE(info.contains(QRegularExpression("Subject:\\s+DDT\\n")));
   EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+FastReport\\n")));
   EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Corvinet\\n")));
-  const QString fonts = Esegui("pdffonts", {dir + "DDT.pdf"});
+  const QString fonts = EseguiProgramma("pdffonts", {dir + "DDT.pdf"});
   EXPECT_FALSE(fonts.contains(" yes "));
   // Exact blanks on the prepared page; the PDF's text as pdftotext spaces it.
   ui::Report r = RiempiDDT(QImage());
@@ -331,7 +291,7 @@ TEST_F(Documento, PdfRiempitoConLogoAlto) {
   for (const char* atteso : {"Data emissione:  05/03/2024", "P.IVA:   C.F. RSSMRA80A01H501U", " Roma ", "Pagamento: ",
                              "Vettore:  Corriere espresso", "Porto:  ", "Banca d'appoggio: "})
     EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso;
-  const QString testo = Esegui("pdftotext", {"-enc", "UTF-8", dir + "DDT.pdf", "-"}).simplified();
+  const QString testo = EseguiProgramma("pdftotext", {"-enc", "UTF-8", dir + "DDT.pdf", "-"}).simplified();
   for (const char* atteso :
        {"Documento di Trasporto n. 12", "Data emissione:  05/03/2024", "Ditta Emittente", "P.IVA:   C.F. RSSMRA80A01H501U",
         "Roma", "Cliente [A] <b>", "P.IVA: 01234567890", "Pagamento: ", "IBAN: ", "Note: ", "Vettore:  Corriere espresso",
@@ -348,10 +308,10 @@ TEST_F(Documento, PdfRiempitoConLogoAlto) {
   const QImage img = pagina();
   ASSERT_FALSE(img.isNull());
   const double x0 = 10 + ui::UnitaInMm(11.34), y0 = 10 + ui::UnitaInMm(15.12);  // the logo frame
-  EXPECT_TRUE(vicino(punto(img, x0 + 2, y0 + 30), Qt::red));
-  EXPECT_TRUE(vicino(punto(img, x0 + 40, y0 + 10), Qt::white));  // a tall logo leaves the right blank
-  EXPECT_TRUE(vicino(punto(img, 192, 14), QColor(0xE6, 0xE6, 0xFA)));   // shpNumFatt
-  EXPECT_TRUE(vicino(punto(img, 167, 251), QColor(0xFF, 0xA5, 0x00)));  // TOT. DDT
+  EXPECT_TRUE(ColoreA(img, x0 + 2, y0 + 30, Qt::red));
+  EXPECT_TRUE(ColoreA(img, x0 + 40, y0 + 10, Qt::white));  // a tall logo leaves the right blank
+  EXPECT_TRUE(ColoreA(img, 192, 14, QColor(0xE6, 0xE6, 0xFA)));   // shpNumFatt
+  EXPECT_TRUE(ColoreA(img, 167, 251, QColor(0xFF, 0xA5, 0x00)));  // TOT. DDT
 }
 
 TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
@@ -376,15 +336,15 @@ TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
   });
   clic(ddt->cmdPDF);
   EXPECT_TRUE(aperti.isEmpty());
-  const QString testo = Esegui("pdftotext", {"-enc", "UTF-8", dir + "DDT.pdf", "-"}).simplified();
+  const QString testo = EseguiProgramma("pdftotext", {"-enc", "UTF-8", dir + "DDT.pdf", "-"}).simplified();
   for (const char* atteso : {"Documento di Trasporto n.", "Data emissione:", "P.IVA: C.F.", "Pagamento:",
                              "Banca d'appoggio:", "Note:", "Causale del trasporto:", "Consegna:", "TOT. IMPONIBILE"})
     EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
   EXPECT_EQ(testo.count("P.IVA:"), 1);  // no client line
   const QImage img = pagina();
   const double x0 = 10 + ui::UnitaInMm(11.34), y0 = 10 + ui::UnitaInMm(15.12);
-  EXPECT_TRUE(vicino(punto(img, x0 + 70, y0 + 5), Qt::blue));
-  EXPECT_TRUE(vicino(punto(img, x0 + 20, y0 + 30), Qt::white));  // a wide logo leaves the bottom blank
+  EXPECT_TRUE(ColoreA(img, x0 + 70, y0 + 5, Qt::blue));
+  EXPECT_TRUE(ColoreA(img, x0 + 20, y0 + 30, Qt::white));  // a wide logo leaves the bottom blank
 
   // A file that cannot be written: the warning, no question, the older file whole.
   const QByteArray vecchio = leggiFile("DDT.pdf");
@@ -392,7 +352,7 @@ TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
   modali.push_back([](ui::Form* f) {
     auto* s = static_cast<TfrmCrea_PDF_DDT*>(f);
     {
-      ScritturaImpossibile no;
+      ScritturaBloccata no;
       clic(s->btnStampa);
     }
     EXPECT_TRUE(s->isVisible());

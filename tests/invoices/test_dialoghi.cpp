@@ -209,11 +209,12 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
     EXPECT_EQ(modaliMostrati.back(), c.dialogo) << c.testo;
     EXPECT_EQ(visto, c.atteso) << c.testo;
   }
-  // Commands whose screens are not there yet open nothing.
-  const size_t prima = modaliMostrati.size();
-  for (ui::Comando* c : {fat->cmdStampa, fat->cmdAnteprima, fat->cmdPDF})
+  // The print commands open their screens.
+  for (auto [c, schermo] : {std::pair{fat->cmdStampa, "TfrmStampaFat"}, std::pair{fat->cmdAnteprima, "TfrmAnteprimaFat"},
+                            std::pair{fat->cmdPDF, "TfrmCrea_PDF_Fat"}}) {
     clic(c);
-  EXPECT_EQ(modaliMostrati.size(), prima);
+    EXPECT_EQ(modaliMostrati.back(), schermo);
+  }
 
   // One help for editor and menu, also in the manual.
   QString titolo, testo;

@@ -8,8 +8,13 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
+
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
 
 #include "core/Cartella.h"
 #include "ui/Ricerca.h"
@@ -154,6 +159,41 @@ void doppioClic(QWidget* w) {
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
   QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+QString EseguiProgramma(const QString& prog, const QStringList& argomenti, int* rc) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(prog, argomenti);
+  p.waitForFinished(60000);
+  if (rc) *rc = p.exitCode();
+  return QString::fromUtf8(p.readAll());
+}
+
+QImage PaginaPdf(const QString& pdf) {
+  const QString radice = pdf + QStringLiteral("-pag");
+  QFile::remove(radice + QStringLiteral("-1.png"));
+  EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf, radice});
+  return QImage(radice + QStringLiteral("-1.png"));
+}
+
+bool ColoreA(const QImage& pagina, double xMm, double yMm, const QColor& atteso) {
+  const QRgb c = pagina.pixel(int(xMm * 72 / 25.4), int(yMm * 72 / 25.4));
+  return std::abs(qRed(c) - atteso.red()) < 24 && std::abs(qGreen(c) - atteso.green()) < 24 &&
+         std::abs(qBlue(c) - atteso.blue()) < 24;
+}
+
+ScritturaBloccata::ScritturaBloccata() {
+  getrlimit(RLIMIT_FSIZE, &vecchio_);
+  segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit l = vecchio_;
+  l.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &l);
+}
+
+ScritturaBloccata::~ScritturaBloccata() {
+  setrlimit(RLIMIT_FSIZE, &vecchio_);
+  std::signal(SIGXFSZ, segnale_);
 }
 
 }  // namespace zt

@@ -4,6 +4,8 @@
 // that act on widgets as a user would.
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +16,8 @@
 #include <optional>
 #include <sys/resource.h>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
@@ -101,5 +105,27 @@ void DiscoPieno(F f) {
   setrlimit(RLIMIT_FSIZE, &vecchio);
   std::signal(SIGXFSZ, segnale);
 }
+
+// Runs an external program (one minute at most) and gives back its output
+// and errors together; rc receives its exit code.
+QString EseguiProgramma(const QString& prog, const QStringList& argomenti, int* rc = nullptr);
+
+// Page 1 of a PDF file rendered by pdftoppm at 72 pixels an inch; null when it fails.
+QImage PaginaPdf(const QString& pdf);
+// Whether the pixel of such a page at (xMm, yMm) from its top left corner is near the colour.
+bool ColoreA(const QImage& pagina, double xMm, double yMm, const QColor& atteso);
+
+// While it lives every file write of the process fails (permissions do not stop root).
+class ScritturaBloccata {
+ public:
+  ScritturaBloccata();
+  ~ScritturaBloccata();
+  ScritturaBloccata(const ScritturaBloccata&) = delete;
+  ScritturaBloccata& operator=(const ScritturaBloccata&) = delete;
+
+ private:
+  rlimit vecchio_{};
+  void (*segnale_)(int);
+};
 
 }  // namespace zt
