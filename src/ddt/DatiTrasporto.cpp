@@ -9,6 +9,7 @@
 
 #include "core/Testo.h"
 #include "ddt/DDT.h"
+#include "ddt/Documento.h"
 #include "shell/Comuni.h"
 #include "ui/Artwork.h"
 #include "ui/Guard.h"
@@ -30,36 +31,17 @@ QString MarcaOraria(const QDateTime& adesso) {
 }
 
 TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
-  setCaption(QStringLiteral(" Dati trasporto"));
-  setSenzaChiusura(true);
-  setStyleSheet(QStringLiteral("TfrmDatiTrasporto { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                               "stop:0 #4682B4, stop:1 white); }"));
-  QFont campoFont = font();
-  campoFont.setPointSize(12);
-  campoFont.setBold(true);
-
-  lblIstruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
-                                            "per salvare le modifiche."),
-                             this);
-  lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-  lblIstruzioni->setWordWrap(true);
+  const CorniceDati cornice = CreaCorniceDati(this, QStringLiteral(" Dati trasporto"));
+  lblIstruzioni = cornice.istruzioni;
+  lblMemory = cornice.memory;
+  btnAnnulla = cornice.annulla;
+  btnApplica = cornice.applica;
   imgSezione = new QLabel(this);
   imgSezione->setObjectName(QStringLiteral("imgSezione"));
   imgSezione->setPixmap(ui::Artwork::immagine(QStringLiteral("ddt"), QSize(170, 148)));
 
-  auto titolo = [this](const char* nome, const char* testo) {
-    auto* l = new QLabel(QString::fromUtf8(testo), this);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setStyleSheet(QStringLiteral("color: #00008B;"));
-    return l;
-  };
-  auto campo = [&](const QString& nome) {
-    ui::Campo c = ui::creaCampo(this, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
-    c.edit->setEffetto(c.eff);
-    c.edit->setLunghezzaMassima(50);
-    c.edit->setFont(campoFont);
-    return c;
-  };
+  auto titolo = [this](const char* nome, const char* testo) { return TitoloDati(this, nome, testo); };
+  auto campo = [&](const QString& nome) { return CampoDati(this, nome, 50, cornice.font); };
   ui::Campo vettore = campo(QStringLiteral("Vettore"));
   ui::Campo destinazione = campo(QStringLiteral("Destinazione"));
   ui::Campo causale = campo(QStringLiteral("Causale"));
@@ -83,7 +65,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
   txtPorto->setInsertPolicy(QComboBox::NoInsert);
   auto* portoEdit = new ui::Edit(txtPorto, QStringLiteral("txtPortoEdit"));
   portoEdit->setLunghezzaMassima(30);
-  portoEdit->setFont(campoFont);
+  portoEdit->setFont(cornice.font);
   txtPorto->setLineEdit(portoEdit);
   txtPorto->setCompleter(nullptr);
   txtPorto->addItems({QStringLiteral("Franco"), QStringLiteral("Assegnato")});
@@ -94,10 +76,6 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
   txtPorto->installEventFilter(this);
   portoEdit->installEventFilter(this);
 
-  lblMemory = ui::creaEtichettaNascosta(this, QStringLiteral("lblMemory"));
-  lblMemory->setText(QStringLiteral("lblMemory"));
-  btnAnnulla = shell::CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-  btnApplica = shell::CreaPulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
 
   auto* g = new QGridLayout;
   auto accanto = [this](QWidget* a, QWidget* b) {

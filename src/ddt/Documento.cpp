@@ -10,6 +10,7 @@
 #include "ddt/Logo.h"
 #include "registries/TrovaClienti.h"
 #include "shell/CodFisc.h"
+#include "shell/Comuni.h"
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
 #include "ui/Dialogs.h"
@@ -91,6 +92,41 @@ ui::Comando* Piccolo(QWidget* parent, const QString& nome, const char* icona) {
   auto* c = new ui::Comando(parent, nome, QString(), QString::fromLatin1(icona));
   c->setIconSize(QSize(18, 18));
   return c;
+}
+
+CorniceDati CreaCorniceDati(ui::Form* f, const QString& caption) {
+  f->setCaption(caption);
+  f->setSenzaChiusura(true);
+  f->setStyleSheet(QString::fromLatin1(f->metaObject()->className()) +
+                   QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); }"));
+  CorniceDati c;
+  c.font = f->font();
+  c.font.setPointSize(12);
+  c.font.setBold(true);
+  c.istruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
+                                           "per salvare le modifiche."),
+                            f);
+  c.istruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+  c.istruzioni->setWordWrap(true);
+  c.memory = Nascosta(f, "lblMemory", "lblMemory");
+  c.annulla = shell::CreaPulsante(f, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+  c.applica = shell::CreaPulsante(f, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+  return c;
+}
+
+ui::Campo CampoDati(QWidget* parent, const QString& nome, int max, const QFont& font) {
+  ui::Campo c = ui::creaCampo(parent, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
+  c.edit->setEffetto(c.eff);
+  c.edit->setLunghezzaMassima(max);
+  c.edit->setFont(font);
+  return c;
+}
+
+QLabel* TitoloDati(QWidget* parent, const char* nome, const char* testo) {
+  auto* l = new QLabel(QString::fromUtf8(testo), parent);
+  l->setObjectName(QString::fromLatin1(nome));
+  l->setStyleSheet(QStringLiteral("color: #00008B;"));
+  return l;
 }
 
 BarraComandi::BarraComandi(QWidget* parent, int margine) : layout(new QHBoxLayout), parent_(parent), margine_(margine) {}

@@ -91,6 +91,20 @@ QLabel* Nascosta(QWidget* parent, const char* nome, const char* testo = "");
 // A small picture command beside a header field.
 ui::Comando* Piccolo(QWidget* parent, const QString& nome, const char* icona);
 
+// The frame of the editors' transport data dialogs: the gradient window with
+// no close box, the instructions, lblMemory, the two buttons and the fields' font.
+struct CorniceDati {
+  QFont font;
+  QLabel* istruzioni;
+  QLabel* memory;
+  QPushButton *annulla, *applica;
+};
+CorniceDati CreaCorniceDati(ui::Form* f, const QString& caption);
+// A field of those dialogs, named txt + nome, in its holder.
+ui::Campo CampoDati(QWidget* parent, const QString& nome, int max, const QFont& font);
+// A caption of those dialogs.
+QLabel* TitoloDati(QWidget* parent, const char* nome, const char* testo);
+
 // The command bar: white blocks filled left to right.
 class BarraComandi {
  public:

@@ -12,15 +12,20 @@ QString TitoloGuidaExpDDT() {
 }
 
 QString TestoGuidaExpDDT() {
+  return TestoGuidaDocumentiEsportati(QStringLiteral("tutti i Documenti di Trasporto emessi"), QStringLiteral("XLS"));
+}
+
+QString TestoGuidaDocumentiEsportati(const QString& documenti, const QString& formato) {
   return QStringList{
-      QStringLiteral("Il pulsante Esporta archivio consente di esportare tutti i Documenti di Trasporto emessi in un "
-                     "anno solare in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi "
-                     "software in grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o "
-                     "Microsoft Office)."),
+      QStringLiteral("Il pulsante Esporta archivio consente di esportare %1 in un anno solare in un foglio di lavoro "
+                     "di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in "
+                     "formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).")
+          .arg(documenti),
       QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
-                     "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in "
+                     "Excel. Questa operazione crea in tempo reale un file in formato %1 contenente le schede in "
                      "archivio, che potrà essere aperto immediatamente rispondendo affermativamente al messaggio di "
-                     "domanda che appare."),
+                     "domanda che appare.")
+          .arg(formato),
       QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome "
                      "qualsiasi.")}
       .join(QStringLiteral("\r\n\r\n"));

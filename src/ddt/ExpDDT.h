@@ -15,6 +15,9 @@ extern TfrmExpDDT* frmExpDDT;
 
 QString TitoloGuidaExpDDT();
 QString TestoGuidaExpDDT();
+// The export help of a year of documents: which documents go ("tutti i ...
+// emessi") and the format the second paragraph names.
+QString TestoGuidaDocumentiEsportati(const QString& documenti, const QString& formato);
 
 // The 25 exported columns of a DDT or an invoice year: the fields in column
 // order and the three titles that differ (number, total, flag).

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/Testo.h"
+#include "ddt/Documento.h"
 #include "invoices/Fatture.h"
 #include "shell/Comuni.h"
 #include "ui/Guard.h"
@@ -12,19 +13,11 @@
 TfrmDatiFattura* frmDatiFattura = nullptr;
 
 TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
-  setCaption(QStringLiteral(" Altre informazioni"));
-  setSenzaChiusura(true);
-  setStyleSheet(QStringLiteral("TfrmDatiFattura { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                               "stop:0 #4682B4, stop:1 white); }"));
-  QFont campoFont = font();
-  campoFont.setPointSize(12);
-  campoFont.setBold(true);
-
-  lblIstruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
-                                            "per salvare le modifiche."),
-                             this);
-  lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-  lblIstruzioni->setWordWrap(true);
+  const CorniceDati cornice = CreaCorniceDati(this, QStringLiteral(" Altre informazioni"));
+  lblIstruzioni = cornice.istruzioni;
+  lblMemory = cornice.memory;
+  btnAnnulla = cornice.annulla;
+  btnApplica = cornice.applica;
 
   // Two columns of three, in the order of the table; the edit names are the
   // editor's contract, the captions their meaning.
@@ -46,16 +39,9 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
   auto* g = new QGridLayout;
   int i = 0;
   for (const Voce& v : voci) {
-    ui::Campo c = ui::creaCampo(this, QStringLiteral("txt") + QLatin1String(v.nome),
-                                QStringLiteral("eff") + QLatin1String(v.nome));
-    c.edit->setEffetto(c.eff);
-    c.edit->setLunghezzaMassima(v.max);
-    c.edit->setFont(campoFont);
+    ui::Campo c = CampoDati(this, QString::fromLatin1(v.nome), v.max, cornice.font);
     *v.edit = c.edit;
-    auto* t = new QLabel(QString::fromUtf8(v.testo), this);
-    t->setObjectName(QString::fromLatin1(v.titolo));
-    t->setStyleSheet(QStringLiteral("color: #00008B;"));
-    g->addWidget(t, (i / 2) * 2, i % 2);
+    g->addWidget(TitoloDati(this, v.titolo, v.testo), (i / 2) * 2, i % 2);
     g->addWidget(c.holder, (i / 2) * 2 + 1, i % 2);
     ++i;
   }
@@ -63,10 +49,6 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
   const auto e = campi();
   for (size_t k = 0; k < e.size(); ++k) e[k]->setInvioVerso(e[(k + 1) % e.size()]);
 
-  lblMemory = ui::creaEtichettaNascosta(this, QStringLiteral("lblMemory"));
-  lblMemory->setText(QStringLiteral("lblMemory"));
-  btnAnnulla = shell::CreaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-  btnApplica = shell::CreaPulsante(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
   auto* pulsanti = new QHBoxLayout;
   pulsanti->addWidget(btnAnnulla);
   pulsanti->addStretch(1);

@@ -328,14 +328,7 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
 
 TEST_F(DdtTest, GuidaETestoDelManuale) {
   apri();
-  QString titolo, testo;
-  modali.push_back([&](ui::Form* f) {
-    auto* g = qobject_cast<TfrmGuida*>(f);
-    ASSERT_TRUE(g);
-    titolo = g->lblTitolo->text();
-    testo = g->txtGuida->toPlainText();
-  });
-  clic(ddt->cmdGuida);
+  const auto [titolo, testo] = guidaDa(ddt->cmdGuida);
   EXPECT_EQ(titolo, "Applicazione Emissione DDT.");
   EXPECT_EQ(testo, QString(TestoGuidaDDT()).replace("\r\n", "\n"));
   const QStringList p = TestoGuidaDDT().split("\r\n\r\n");

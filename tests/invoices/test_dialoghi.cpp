@@ -217,14 +217,7 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   }
 
   // One help for editor and menu, also in the manual.
-  QString titolo, testo;
-  modali.push_back([&](ui::Form* f) {
-    auto* g = qobject_cast<TfrmGuida*>(f);
-    ASSERT_TRUE(g);
-    titolo = g->lblTitolo->text();
-    testo = g->txtGuida->toPlainText();
-  });
-  clic(fat->cmdGuida);
+  const auto [titolo, testo] = guidaDa(fat->cmdGuida);
   EXPECT_EQ(titolo, "Applicazione Emissione Fatture Proforma.");
   EXPECT_EQ(testo, QString(TestoGuidaFatture()).replace("\r\n", "\n"));
   const QStringList p = TestoGuidaFatture().split("\r\n\r\n");
@@ -248,10 +241,7 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   for (const auto& [t, x] : VociManuale()) nelManuale |= t == TitoloGuidaFatture() && x == TestoGuidaFatture();
   EXPECT_TRUE(nelManuale);
   menu->show();
-  modali.push_back([&](ui::Form* f) { testo = qobject_cast<TfrmGuida*>(f)->txtGuida->toPlainText(); });
-  testo.clear();
-  clic(menu->imgGuida);
-  EXPECT_EQ(testo, QString(TestoGuidaFatture()).replace("\r\n", "\n"));
+  EXPECT_EQ(guidaDa(menu->imgGuida).second, QString(TestoGuidaFatture()).replace("\r\n", "\n"));
 }
 
 TEST_F(FattureTest, ClienteDallArchivio) {

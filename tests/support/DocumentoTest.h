@@ -12,6 +12,7 @@
 #include "core/Archivio.h"
 #include "core/Esporta.h"
 #include "core/SchedaArticolo.h"
+#include "shell/Guida.h"
 #include "support/Support.h"
 #include "ui/Form.h"
 
@@ -89,6 +90,18 @@ class DocumentoTest : public ScreenTest {
             e->txtViaCliente,  e->txtCapCliente,   e->txtCittaCliente,   e->txtProvCliente, e->txtIvaCliente,
             e->txtCodFiscCliente, e->txtRiferimenti, e->txtNumFatt,      e->txtData,        e->txtPagamento,
             e->txtBanca,       e->txtIban,         e->txtNote};
+  }
+
+  // The title and text of the help window a click on b opens.
+  std::pair<QString, QString> guidaDa(QWidget* b) {
+    std::pair<QString, QString> r;
+    modali.push_back([&r](ui::Form* f) {
+      auto* g = qobject_cast<TfrmGuida*>(f);
+      ASSERT_TRUE(g);
+      r = {g->lblTitolo->text(), g->txtGuida->toPlainText()};
+    });
+    clic(b);
+    return r;
   }
 
   // A stock card for the article picker; a byte past the notes' text must stay as it is.
