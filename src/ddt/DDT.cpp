@@ -164,12 +164,8 @@ void TfrmDDT::creaControlli() {
 
 void TfrmDDT::collega() {
   collegaDocumento();
-  ui::collega(cmdNuovo, this, &TfrmDDT::cmdNuovoClick);
   ui::collega(btnFocus, this, &TfrmDDT::btnFocusClick);
   ui::collega(cmdDatiTrasporto, this, &TfrmDDT::cmdDatiTrasportoClick);
-  ui::collega(cmdNumerazione, this, &TfrmDDT::cmdNumerazioneClick);
-  ui::collega(cmdGuida, this, &TfrmDDT::cmdGuidaClick);
-  collegaServizi();
   new InvioPreme(btnFocus);
 
   // Descriptions refuse some characters; a row's button imports an article.

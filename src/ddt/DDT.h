@@ -28,18 +28,18 @@ class TfrmDDT : public FormDocumento {
   QPushButton* btnFocus;
 
   // Handlers.
-  void cmdNuovoClick();
+  void cmdNuovoClick() override;
   void btnFocusClick();
   void impMagClick(int riga);  // 0-based
   void cmdDatiTrasportoClick();
-  void cmdNumerazioneClick();
-  void cmdGuidaClick();
-  void cmdTrovaClick();
-  void cmdSospeseClick();
-  void cmdEsportaClick();
-  void cmdStampaClick();
-  void cmdAnteprimaClick();
-  void cmdPDFClick();
+  void cmdNumerazioneClick() override;
+  void cmdGuidaClick() override;
+  void cmdTrovaClick() override;  // search, lists, export and prints: ServiziDDT.cpp
+  void cmdSospeseClick() override;
+  void cmdEsportaClick() override;
+  void cmdStampaClick() override;
+  void cmdAnteprimaClick() override;
+  void cmdPDFClick() override;
   // Shows page p (0-based) and hides the others.
   void mostraPagina(int p);
   int paginaVisibile() const;
@@ -47,7 +47,6 @@ class TfrmDDT : public FormDocumento {
  private:
   void creaControlli();
   void collega();
-  void collegaServizi();  // search, lists, export and prints
   void configuraEditore();
   bool primaDegliObbligatori();
   void dataKeyDown(QKeyEvent* e, bool* gestito);

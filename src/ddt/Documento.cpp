@@ -582,6 +582,13 @@ void FormDocumento::impostaSuggerimenti(std::vector<ui::Suggerimento> s) {
 }
 
 void FormDocumento::collegaDocumento() {
+  using F = FormDocumento;
+  for (auto [b, h] : {std::pair{cmdNuovo, &F::cmdNuovoClick}, std::pair{cmdTrova, &F::cmdTrovaClick},
+                      std::pair{cmdSospese, &F::cmdSospeseClick}, std::pair{cmdStampa, &F::cmdStampaClick},
+                      std::pair{cmdAnteprima, &F::cmdAnteprimaClick}, std::pair{cmdPDF, &F::cmdPDFClick},
+                      std::pair{cmdNumerazione, &F::cmdNumerazioneClick}, std::pair{cmdEsporta, &F::cmdEsportaClick},
+                      std::pair{cmdGuida, &F::cmdGuidaClick}})
+    ui::collega(b, this, h);
   ui::collega(cmdSalva, this, &FormDocumento::cmdSalvaClick);
   ui::collega(cmdPrimo, this, &FormDocumento::cmdPrimoClick);
   ui::collega(cmdIndietro, this, &FormDocumento::cmdIndietroClick);

@@ -197,6 +197,16 @@ class FormDocumento : public ui::Form {
   void btnLogoClick();
   void controllaPartitaIva(ui::Edit* campo) { ControllaPartitaIva(this, campo); }
   void controllaCodiceFiscale(ui::Edit* campo) { ControllaCodiceFiscale(this, campo); }
+  // The commands each editor answers its own way.
+  virtual void cmdNuovoClick() = 0;
+  virtual void cmdTrovaClick() = 0;
+  virtual void cmdSospeseClick() = 0;
+  virtual void cmdStampaClick() = 0;
+  virtual void cmdAnteprimaClick() = 0;
+  virtual void cmdPDFClick() = 0;
+  virtual void cmdNumerazioneClick() = 0;
+  virtual void cmdEsportaClick() = 0;
+  virtual void cmdGuidaClick() = 0;
 
  protected:
   // chiave: the word the editor's screens know it by ("ddt", "fatture").

@@ -5,19 +5,6 @@
 #include "ddt/SospesiDDT.h"
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"
-#include "ui/Guard.h"
-
-void TfrmDDT::collegaServizi() {
-  auto clic = [this](QAbstractButton* b, void (TfrmDDT::*f)()) {
-    connect(b, &QAbstractButton::clicked, this, [this, f] { ui::guard([this, f] { (this->*f)(); }); });
-  };
-  clic(cmdTrova, &TfrmDDT::cmdTrovaClick);
-  clic(cmdSospese, &TfrmDDT::cmdSospeseClick);
-  clic(cmdEsporta, &TfrmDDT::cmdEsportaClick);
-  clic(cmdStampa, &TfrmDDT::cmdStampaClick);
-  clic(cmdAnteprima, &TfrmDDT::cmdAnteprimaClick);
-  clic(cmdPDF, &TfrmDDT::cmdPDFClick);
-}
 
 void TfrmDDT::cmdTrovaClick() {
   auto* f = new TfrmTrovaDDT(this);

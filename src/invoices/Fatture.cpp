@@ -116,18 +116,8 @@ void TfrmFatture::creaControlli() {
 
 void TfrmFatture::collega() {
   collegaDocumento();
-  ui::collega(cmdNuovo, this, &TfrmFatture::cmdNuovoClick);
   ui::collega(cmdDatiComputer, this, &TfrmFatture::cmdDatiComputerClick);
-  ui::collega(cmdNumerazione, this, &TfrmFatture::cmdNumerazioneClick);
-  ui::collega(cmdGuida, this, &TfrmFatture::cmdGuidaClick);
-  // Search, lists, summaries, prints, export and the DDT import come with the
-  // invoice services.
-  ui::collega(cmdTrova, this, &TfrmFatture::cmdTrovaClick);
-  ui::collega(cmdSospese, this, &TfrmFatture::cmdSospeseClick);
-  ui::collega(cmdEsporta, this, &TfrmFatture::cmdEsportaClick);
-  ui::collega(cmdStampa, this, &TfrmFatture::cmdStampaClick);
-  ui::collega(cmdAnteprima, this, &TfrmFatture::cmdAnteprimaClick);
-  ui::collega(cmdPDF, this, &TfrmFatture::cmdPDFClick);
+  // The DDT import and the summaries.
   ui::collega(cmdImpDDT, this, &TfrmFatture::cmdImpDDTClick);
   ui::collega(cmdRiepAnnuale, this, &TfrmFatture::cmdRiepAnnualeClick);
   ui::collega(cmdRiepMensile, this, &TfrmFatture::cmdRiepMensileClick);

@@ -24,21 +24,21 @@ class TfrmFatture : public FormDocumento {
   QLabel *memVeicolo, *memMarca, *memColore, *memImmatricolazione, *memAlimentazione, *memTarga;
 
   // Handlers.
-  void cmdNuovoClick();
+  void cmdNuovoClick() override;
   void impMagClick(int riga);  // 1-based
   void cmdDatiComputerClick();
-  void cmdNumerazioneClick();
-  void cmdTrovaClick();
-  void cmdSospeseClick();
-  void cmdEsportaClick();
-  void cmdStampaClick();
-  void cmdAnteprimaClick();
-  void cmdPDFClick();
+  void cmdNumerazioneClick() override;
+  void cmdTrovaClick() override;
+  void cmdSospeseClick() override;
+  void cmdEsportaClick() override;
+  void cmdStampaClick() override;
+  void cmdAnteprimaClick() override;
+  void cmdPDFClick() override;
   void cmdImpDDTClick();
   void cmdRiepAnnualeClick();
   void cmdRiepMensileClick();
   void cmdRiepTrimestraleClick();
-  void cmdGuidaClick();
+  void cmdGuidaClick() override;
   // The visible row page, 1 to 6.
   int paginaVisibile() const;
 
