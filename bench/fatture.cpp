@@ -109,8 +109,10 @@ using Operazione = misura::Operazione<Contesto>;
 std::vector<Operazione> Operazioni() {
   auto ricerca = [](const QString& cliente) {
     return [cliente](Contesto& c) {
+      // The criteria are on screen before the user presses Cerca.
       auto t = std::make_unique<TfrmTrovaFatture>(c.editore.get());
       t->show();
+      Dipingi(t.get());
       t->txtCliente->setText(cliente);
       c.schermo = std::move(t);
     };

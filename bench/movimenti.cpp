@@ -100,16 +100,19 @@ std::vector<Operazione> Operazioni() {
     };
   };
   return {
+      // The criteria are on screen before the user presses Cerca.
       {"ricerca senza criteri", "ricerca",
        [](Contesto& c) {
          c.schermo = std::make_unique<TfrmTrovaCarichi>();
          c.schermo->show();
+         Dipingi(c.schermo.get());
        },
        cerca},
       {"ricerca con un criterio", "criterio",
        [](Contesto& c) {
          auto t = std::make_unique<TfrmTrovaCarichi>();
          t->show();
+         Dipingi(t.get());
          t->txtDescrizione->setText(QStringLiteral("NUMERO 12"));
          c.schermo = std::move(t);
        },
