@@ -33,18 +33,7 @@ void RigaDDT(const core::RecordGrezzo& r, QByteArray& s) {
 }
 
 std::span<const core::CriterioCampo> CriteriDDT() {
-  static const core::CriterioCampo criteri[] = {
-      {"Documento di Trasporto n.", "NumFatt", D::NumDDT},
-      {"Data emissione (gg/mm/aaaa):", "Data", D::Data},
-      {"Cliente:", "Cliente", D::Cliente},
-      {"Via e numero civico:", "ViaCliente", D::ViaCliente},
-      {"Città:", "CittaCliente", D::CittaCliente},
-      {"Pagamento:", "Pagamento", D::Pagamento},
-      {"Partita IVA:", "IvaCliente", D::IvaCliente},
-      {"Codice fiscale:", "CodFiscCliente", D::CodFiscCliente},
-      {"Riferimenti:", "Riferimenti", D::Riferimenti},
-      {"Note:", "Note", D::Note},
-  };
+  static const auto criteri = CriteriDocumento<D>("Documento di Trasporto n.", D::NumDDT);
   return criteri;
 }
 

@@ -5,6 +5,7 @@
 // every screen builds it here.
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <span>
 
 #include "core/RecordGrezzo.h"
@@ -17,7 +18,22 @@ struct CampiRigaDocumento {
 void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const CampiRigaDocumento& campi, QByteArray& riga);
 // The DDT list line, as Windows-1252 bytes appended to riga.
 void RigaDDT(const core::RecordGrezzo& r, QByteArray& riga);
-// The ten search criteria in screen order.
+// The ten search criteria of a DDT or invoice year in screen order, over the
+// record layout R; the number's caption and field are the layout's own.
+template <class R>
+std::array<core::CriterioCampo, 10> CriteriDocumento(const char* numero, int campoNumero) {
+  return {{{numero, "NumFatt", campoNumero},
+           {"Data emissione (gg/mm/aaaa):", "Data", R::Data},
+           {"Cliente:", "Cliente", R::Cliente},
+           {"Via e numero civico:", "ViaCliente", R::ViaCliente},
+           {"Città:", "CittaCliente", R::CittaCliente},
+           {"Pagamento:", "Pagamento", R::Pagamento},
+           {"Partita IVA:", "IvaCliente", R::IvaCliente},
+           {"Codice fiscale:", "CodFiscCliente", R::CodFiscCliente},
+           {"Riferimenti:", "Riferimenti", R::Riferimenti},
+           {"Note:", "Note", R::Note}}};
+}
+// The DDT's ten search criteria.
 std::span<const core::CriterioCampo> CriteriDDT();
 // The path of the year file open in the start-up editor (its lblFile, trimmed).
 QString FileDDT();

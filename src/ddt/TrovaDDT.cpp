@@ -25,8 +25,10 @@ ui::DescrizioneRicerca Descrizione() {
 }
 }  // namespace
 
-TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
-  ui::Edit** campi[] = {&txtNumFatt,   &txtData,           &txtCliente,     &txtViaCliente, &txtCittaCliente,
+TrovaDocumenti::TrovaDocumenti(QWidget* owner, ui::DescrizioneRicerca d) : ui::SchermoRicerca(owner, std::move(d)) {
+  ui::Edit** campi[] = {&txtNumFatt,   &txtData,       &txtCliente,        &txtViaCliente,  &txtCittaCliente,
                         &txtPagamento, &txtIvaCliente, &txtCodFiscCliente, &txtRiferimenti, &txtNote};
   for (size_t i = 0; i < criteri.size(); ++i) *campi[i] = criteri[i];
 }
+
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : TrovaDocumenti(owner, Descrizione()) {}

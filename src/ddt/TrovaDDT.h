@@ -4,11 +4,10 @@
 // under the key "ddt".
 #include "ui/Ricerca.h"
 
-class TfrmTrovaDDT : public ui::SchermoRicerca {
+// The search over a DDT or invoice year: its ten criteria edits by name.
+class TrovaDocumenti : public ui::SchermoRicerca {
   Q_OBJECT
  public:
-  explicit TfrmTrovaDDT(QWidget* owner = nullptr);
-
   ui::Edit* txtNumFatt;
   ui::Edit* txtData;
   ui::Edit* txtCliente;
@@ -19,6 +18,15 @@ class TfrmTrovaDDT : public ui::SchermoRicerca {
   ui::Edit* txtCodFiscCliente;
   ui::Edit* txtRiferimenti;
   ui::Edit* txtNote;
+
+ protected:
+  TrovaDocumenti(QWidget* owner, ui::DescrizioneRicerca d);
+};
+
+class TfrmTrovaDDT : public TrovaDocumenti {
+  Q_OBJECT
+ public:
+  explicit TfrmTrovaDDT(QWidget* owner = nullptr);
 };
 
 extern TfrmTrovaDDT* frmTrovaDDT;

@@ -4,6 +4,7 @@
 // save overwrites it. The invoice line and the loader serve the unpaid list too.
 #include <QByteArray>
 
+#include "ddt/TrovaDDT.h"
 #include "ui/Ricerca.h"
 
 // The one-line text of a stored invoice: 140 characters, then the total.
@@ -14,21 +15,10 @@ void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero);
 // The editor's year file (its lblFile, trimmed).
 QString FileFatture();
 
-class TfrmTrovaFatture : public ui::SchermoRicerca {
+class TfrmTrovaFatture : public TrovaDocumenti {
   Q_OBJECT
  public:
   explicit TfrmTrovaFatture(QWidget* owner = nullptr);
-
-  ui::Edit* txtNumFatt;
-  ui::Edit* txtData;
-  ui::Edit* txtCliente;
-  ui::Edit* txtViaCliente;
-  ui::Edit* txtCittaCliente;
-  ui::Edit* txtPagamento;
-  ui::Edit* txtIvaCliente;
-  ui::Edit* txtCodFiscCliente;
-  ui::Edit* txtRiferimenti;
-  ui::Edit* txtNote;
 };
 
 extern TfrmTrovaFatture* frmTrovaFatture;
