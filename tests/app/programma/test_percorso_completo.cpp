@@ -23,6 +23,7 @@
 #include "core/Cartella.h"
 #include "core/Crypt.h"
 #include "core/SchedaArticolo.h"
+#include "core/Testo.h"
 #include "ddt/DDT.h"
 #include "ddt/ExpDDT.h"
 #include "ddt/MenuDDT.h"
@@ -34,6 +35,7 @@
 #include "invoices/MenuFatture.h"
 #include "invoices/RiepFatture.h"
 #include "invoices/SospeseFat.h"
+#include "invoices/Statistiche.h"
 #include "invoices/TrovaFatture.h"
 #include "movements/Carichi.h"
 #include "movements/ExpCarichi.h"
@@ -481,7 +483,30 @@ void Percorso::fatture() {
   poi<TfrmExpFatture>([](TfrmExpFatture* x) { clic(x->cmdEsporta); });
   clic(f->cmdEsporta);
   EXPECT_TRUE(leggi("Fatture.xls").contains("Rossi Anna"));
+  const QString totale = f->txtTotFattura->text();
   ritorno(f->cmdEsci, f);
+
+  // The year's takings charted from the invoice menu, printed in two copies.
+  clic(frmAvvio->btnProforma);
+  clic(menu->btnApriRiepStats);
+  TfrmStatistiche* s = frmStatistiche;
+  EXPECT_FALSE(menu->isVisible());
+  inPrimoPiano(s, s->txtAnno);
+  EXPECT_EQ(s->txtAnno->text(), anno);
+  clic(s->btnApri);
+  ASSERT_TRUE(s->panContainer->isVisible());
+  const auto& punti = s->ChartStats->punti();
+  ASSERT_EQ(punti.size(), 12u);
+  double atteso = 0;
+  ASSERT_TRUE(core::TestoInNumero(totale, atteso)) << totale.toStdString();
+  for (int m = 0; m < 12; ++m)
+    EXPECT_EQ(punti[size_t(m)].valore, m + 1 == QDate::currentDate().month() ? core::Arrotonda(atteso, 0) : 0) << m;
+  clic(s->btnTorta);
+  dlg.input.push_back(QStringLiteral("2"));
+  clic(s->btnStampa);
+  stampato();
+  EXPECT_EQ(Pagine(dlg.stampati.last()), 2);
+  ritorno(s->btnEsci, s);
 }
 
 void Percorso::cammina() {
