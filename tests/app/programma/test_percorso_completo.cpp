@@ -35,6 +35,7 @@
 #include "invoices/MenuFatture.h"
 #include "invoices/RiepFatture.h"
 #include "invoices/SospeseFat.h"
+#include "invoices/StampaFat.h"
 #include "invoices/Statistiche.h"
 #include "invoices/TrovaFatture.h"
 #include "movements/Carichi.h"
@@ -155,6 +156,24 @@ class Percorso : public ::testing::Test {
   void stampato() {
     ASSERT_EQ(dlg.stampati.size(), ++stampe_);
     EXPECT_GE(Pagine(dlg.stampati.last()), 1) << dlg.stampati.last().toStdString();
+  }
+
+  // The document on screen previewed, printed and written to its PDF file.
+  template <class Anteprima, class Stampa, class Pdf, class Editor>
+  void documento(Editor* e, const QString& pdf) {
+    const int pagine = anteprime.size();
+    poi<Anteprima>([](Anteprima* a) { clic(a->btnStampa); });
+    clic(e->cmdAnteprima);
+    ASSERT_EQ(anteprime.size(), pagine + 1);
+    EXPECT_TRUE(anteprime.last().contains("Rossi Anna"));
+    EXPECT_TRUE(anteprime.last().contains("Vite M6"));
+    poi<Stampa>([](Stampa* s) { clic(s->btnStampa); });
+    clic(e->cmdStampa);
+    stampato();
+    poi<Pdf>([](Pdf* p) { clic(p->btnStampa); });
+    clic(e->cmdPDF);
+    EXPECT_EQ(aperti.last(), "\"" + dir + pdf + "\"");
+    EXPECT_GE(Pagine(dir + pdf), 1);
   }
 
   void accesso();
@@ -416,19 +435,7 @@ void Percorso::ddt() {
   clic(d->cmdTrova);
   EXPECT_EQ(d->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(d->lblPosizione->text(), "1");
-  const int pagine = anteprime.size();
-  poi<TfrmAnteprimaDDT>([](TfrmAnteprimaDDT* a) { clic(a->btnStampa); });
-  clic(d->cmdAnteprima);
-  ASSERT_EQ(anteprime.size(), pagine + 1);
-  EXPECT_TRUE(anteprime.last().contains("Rossi Anna"));
-  EXPECT_TRUE(anteprime.last().contains("Vite M6"));
-  poi<TfrmStampaDDT>([](TfrmStampaDDT* s) { clic(s->btnStampa); });
-  clic(d->cmdStampa);
-  stampato();
-  poi<TfrmCrea_PDF_DDT>([](TfrmCrea_PDF_DDT* p) { clic(p->btnStampa); });
-  clic(d->cmdPDF);
-  EXPECT_EQ(aperti.last(), "\"" + dir + "DDT.pdf\"");
-  EXPECT_GE(Pagine(dir + "DDT.pdf"), 1);
+  documento<TfrmAnteprimaDDT, TfrmStampaDDT, TfrmCrea_PDF_DDT>(d, "DDT.pdf");
   poi<TfrmExpDDT>([](TfrmExpDDT* x) { clic(x->cmdEsporta); });
   clic(d->cmdEsporta);
   EXPECT_TRUE(leggi("DDT.xls").contains("Rossi Anna"));
@@ -467,6 +474,7 @@ void Percorso::fatture() {
   clic(f->cmdTrova);
   EXPECT_EQ(f->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(f->lblPosizione->text(), "1");
+  documento<TfrmAnteprimaFat, TfrmStampaFat, TfrmCrea_PDF_Fat>(f, "Fattura.pdf");
   poi<TfrmSospeseFat>([](TfrmSospeseFat* s) {
     EXPECT_EQ(s->lstRecords->conta(), 1);
     clic(s->btnChiudi);
@@ -531,7 +539,8 @@ void Percorso::cammina() {
                                    "TfrmTrovaScarichi", "TfrmStampaScarico", "TfrmExpScarichi", "TfrmTrovaClienti",
                                    "TfrmImportaMagazzinoDoc", "TfrmTrovaDDT", "TfrmAnteprimaDDT", "TfrmStampaDDT",
                                    "TfrmCrea_PDF_DDT", "TfrmExpDDT", "TfrmImportaDDT", "TfrmTrovaFatture",
-                                   "TfrmSospeseFat", "TfrmRiepAnnuale", "TfrmExpFatture"}));
+                                   "TfrmAnteprimaFat", "TfrmStampaFat", "TfrmCrea_PDF_Fat", "TfrmSospeseFat",
+                                   "TfrmRiepAnnuale", "TfrmExpFatture"}));
 }
 
 TEST_F(Percorso, DalLoginPerOttoAreeFinoAllaChiusura) {
