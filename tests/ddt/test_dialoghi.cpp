@@ -94,14 +94,7 @@ TEST_F(DdtTest, TastiDelleRigheSvuotanoGliImportiEFiltrano) {
 
 TEST_F(DdtTest, AnelloDiInvioDellIntestazioneECampoData) {
   apri();
-  const std::vector<QWidget*> anello = anelloIntestazione();
-  fuoco(ddt->txtDitta);
-  for (size_t i = 0; i < anello.size(); ++i) {
-    QWidget* f = QApplication::focusWidget();
-    EXPECT_TRUE(f == anello[i] || anello[i]->isAncestorOf(f)) << i;
-    premi(f, Qt::Key_Return);
-  }
-  EXPECT_TRUE(ddt->txtDitta->hasFocus());
+  percorriAnello();
   EXPECT_TRUE(modaliMostrati.empty());  // Enter through the date opens nothing
 
   // Upper case as typed; the client's province again on leaving.
@@ -109,13 +102,7 @@ TEST_F(DdtTest, AnelloDiInvioDellIntestazioneECampoData) {
   EXPECT_EQ(ddt->txtCodFiscCliente->text(), "RSS");
   digita(ddt->txtIvaCliente, "12a3");
   EXPECT_EQ(ddt->txtIvaCliente->text(), "123");
-  ddt->txtProvCliente->setEditText("mi");
-  ddt->txtProvDitta->setEditText("to");
-  fuoco(ddt->txtProvCliente);
-  fuoco(ddt->txtProvDitta);
-  fuoco(ddt->txtNote);
-  EXPECT_EQ(ddt->txtProvCliente->currentText(), "MI");
-  EXPECT_EQ(ddt->txtProvDitta->currentText(), "to");
+  provinceAllUscita();
 
   // The date: Backspace empties it; any other key opens the picker on today.
   ddt->txtData->setText("01/01/2024");

@@ -125,14 +125,7 @@ TEST_F(FattureTest, CateneDiInvio) {
   EXPECT_EQ(QApplication::focusWidget(), fat->chkEs[3]);
 
   // The header's ring: issuer, client, number, date, payment, bank, IBAN, notes.
-  const std::vector<QWidget*> anello = anelloIntestazione();
-  fuoco(fat->txtDitta);
-  for (size_t i = 0; i < anello.size(); ++i) {
-    QWidget* f = QApplication::focusWidget();
-    EXPECT_TRUE(f == anello[i] || anello[i]->isAncestorOf(f)) << i;
-    premi(f, Qt::Key_Return);
-  }
-  EXPECT_TRUE(fat->txtDitta->hasFocus());
+  percorriAnello();
   premi(fat->txtPercIva, Qt::Key_Return);
   EXPECT_TRUE(fat->txtNote->hasFocus());
 
@@ -151,13 +144,7 @@ TEST_F(FattureTest, CateneDiInvio) {
   EXPECT_EQ(fat->txtIvaCliente->text(), "123");
   digita(fat->txtCapCliente, "ab 1");
   EXPECT_EQ(fat->txtCapCliente->text(), "ab 1");
-  fat->txtProvCliente->setEditText("mi");
-  fat->txtProvDitta->setEditText("to");
-  fuoco(fat->txtProvCliente);
-  fuoco(fat->txtProvDitta);
-  fuoco(fat->txtNote);
-  EXPECT_EQ(fat->txtProvCliente->currentText(), "MI");
-  EXPECT_EQ(fat->txtProvDitta->currentText(), "to");
+  provinceAllUscita();
   EXPECT_EQ(fat->txtProvDitta->count(), 112);
 }
 

@@ -92,6 +92,28 @@ class DocumentoTest : public ScreenTest {
             e->txtBanca,       e->txtIban,         e->txtNote};
   }
 
+  // Enter from the issuer's name runs the header's ring and comes back.
+  void percorriAnello() {
+    const std::vector<QWidget*> anello = anelloIntestazione();
+    fuoco(editore->txtDitta);
+    for (size_t i = 0; i < anello.size(); ++i) {
+      QWidget* f = QApplication::focusWidget();
+      EXPECT_TRUE(f == anello[i] || anello[i]->isAncestorOf(f)) << i;
+      premi(f, Qt::Key_Return);
+    }
+    EXPECT_TRUE(editore->txtDitta->hasFocus());
+  }
+  // The client's province is upper-cased again on leaving; the issuer's is not.
+  void provinceAllUscita() {
+    editore->txtProvCliente->setEditText("mi");
+    editore->txtProvDitta->setEditText("to");
+    fuoco(editore->txtProvCliente);
+    fuoco(editore->txtProvDitta);
+    fuoco(editore->txtNote);
+    EXPECT_EQ(editore->txtProvCliente->currentText(), "MI");
+    EXPECT_EQ(editore->txtProvDitta->currentText(), "to");
+  }
+
   // The title and text of the help window a click on b opens.
   std::pair<QString, QString> guidaDa(QWidget* b) {
     std::pair<QString, QString> r;
