@@ -286,11 +286,8 @@ void TfrmStatistiche::btnStampaClick() {
   printer.setDocName(QStringLiteral("Statistiche incassi mensili"));
   printer.setCopyCount(CopieRichieste(risposta));
   if (!ui::dialogs().stampa(this, printer)) return;
-  // The screen prints each copy itself, so the printer must not repeat them.
-  const int copie = printer.copyCount();
-  printer.setCopyCount(1);
   printer.setPageOrientation(QPageLayout::Landscape);
-  ChartStats->stampa(printer, copie);
+  ChartStats->stampa(printer, printer.copyCount());
 }
 
 void TfrmStatistiche::imgGuidaClick() { ApriGuida(this, TitoloGuidaStatistiche(), TestoGuidaStatistiche()); }

@@ -109,6 +109,8 @@ void Grafico::paintEvent(QPaintEvent*) {
 
 void Grafico::stampa(QPrinter& printer, int copie) const {
   if (copie <= 0) return;
+  // Each copy is a page of its own: the printer must not repeat them.
+  printer.setCopyCount(1);
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error("La stampante non è disponibile.");
   const QRectF pagina(0, 0, printer.width(), printer.height());

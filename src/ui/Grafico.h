@@ -51,8 +51,9 @@ class Grafico : public QWidget {
   // Draws the whole chart into area of any paint device (screen, image,
   // printer), in units of 1/96 inch scaled to the device.
   void disegna(QPainter& p, const QRectF& area) const;
-  // Prints the chart once per copy, one page each; begins and ends the job
-  // on printer. Throws when the printer cannot be opened.
+  // Prints the chart once per copy, one page each, with the printer's own
+  // copy count set to 1; begins and ends the job on printer. Throws when the
+  // printer cannot be opened.
   void stampa(QPrinter& printer, int copie) const;
 
  protected:

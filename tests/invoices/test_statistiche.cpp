@@ -2,6 +2,7 @@
 // its type across showings, printing in copies.
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -189,6 +190,22 @@ TEST_F(Statistiche, IlTipoRestaTraLeVisite) {
   clic(stat->btnBarre);
   EXPECT_EQ(stat->ChartStats->tipo(), ui::TipoGrafico::Barre);
   EXPECT_EQ(stat->ChartStats->punti().size(), 12u);
+
+  // The hint bar: a sentence over each command, emptied over the chart.
+  const std::pair<QWidget*, const char*> frasi[] = {
+      {stat->btnBarre, "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},
+      {stat->btnTorta, "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
+      {stat->btnStampa, "Stampa il grafico corrente."},
+      {stat->btnEsci, "Esci da questo ambiente di lavoro."},
+      {stat->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."}};
+  for (const auto& [w, frase] : frasi) {
+    QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(w, &entra);
+    EXPECT_EQ(stat->panInfo->text(), frase);
+    QMouseEvent muovi(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(stat->ChartStats, &muovi);
+    EXPECT_EQ(stat->panInfo->text(), "");
+  }
 }
 
 TEST_F(Statistiche, CopieStampate) {
@@ -295,6 +312,14 @@ TEST_F(Statistiche, DisegnoBarreETorta) {
     for (QRgb c : colori) EXPECT_GT(visti[c], 600) << std::hex << c;
     EXPECT_EQ(img.pixel(2, 2), 0xFFFFFFFF);  // the whole area painted
   }
+  // One page a copy, and the printer told to make one copy of the job.
+  QPrinter pr(QPrinter::HighResolution);
+  pr.setOutputFormat(QPrinter::PdfFormat);
+  pr.setOutputFileName(dir + "copie.pdf");
+  pr.setCopyCount(3);
+  g.stampa(pr, 3);
+  EXPECT_EQ(pr.copyCount(), 1);
+  EXPECT_EQ(Pagine(dir + "copie.pdf"), 3);
 }
 
 TEST_F(Statistiche, Guida) {
