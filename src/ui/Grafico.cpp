@@ -213,7 +213,8 @@ void Grafico::disegnaBarre(QPainter& p, const QRectF& area) const {
   }
   if (massimo - minimo < 1) massimo = minimo + 10;
   const double passo = Passo(massimo - minimo);
-  const double basso = std::floor(minimo / passo) * passo, alto = std::ceil(massimo / passo) * passo;
+  double basso = std::floor(minimo / passo) * passo;
+  const double alto = std::ceil(massimo / passo) * passo;
 
   qreal etichette = 0;
   for (double v = basso; v <= alto + passo / 2; v += passo) etichette = std::max(etichette, fm.horizontalAdvance(Valore(v)));
@@ -224,6 +225,8 @@ void Grafico::disegnaBarre(QPainter& p, const QRectF& area) const {
   const qreal x1 = area.right() - profondita;
   const qreal y0 = area.top() + segnaposto + profondita, y1 = area.bottom() - fm.height() - 8;
   if (x1 - x0 < 20 || y1 - y0 < 20) return;
+  // A value label under the lowest bar must not sit on the month names.
+  if (minimo < 0 && (minimo - basso) / (alto - basso) * (y1 - y0) < segnaposto + profondita) basso -= passo;
   auto y = [&](double v) { return y1 - (v - basso) / (alto - basso) * (y1 - y0); };
   const QPointF d(profondita, -profondita);
 
