@@ -1,79 +1,51 @@
 #pragma once
 // What the printed DDT and the printed proforma invoice have in common: the
-// item grid and the totals row of their templates (same names, own places),
-// the fill of the blocks both editors hold under the same names, the three
-// output screens and the document information of their PDFs.
+// fill from the controls both editors hold under the same names, the three
+// output screens and the document information of their PDFs. Each document's
+// template is a data file of its own.
 #include <QImage>
 #include <QLabel>
 #include <QString>
-#include <array>
 #include <functional>
 #include <initializer_list>
-#include <vector>
 
 #include "core/Pdf.h"
 #include "core/Testo.h"
 #include "ui/Documento.h"
 #include "ui/Report.h"
 
-// Left edge and width of a column or cell.
-struct Tratto {
-  double x, w;
-};
-
-// The six item columns (quantity, code, description, price, discount, amount):
-// heads, thirty cells each (txtQuant01 ... txtImporto30), the rule under the
-// heads and the five column separators.
-struct GrigliaDocumento {
-  std::array<Tratto, 6> colonne;
-  double yTesta, hTesta;
-  double yCella, passo, hCella;  // cell 1's top, the step from a row to the next, cell height
-  double sinistra, yRegola, larghezza;  // the rule under the heads
-  std::array<double, 5> separatori;  // x of linSepara06, 05, 07, 09, 08
-  double ySeparatori, hSeparatori;
-};
-void AggiungiGriglia(std::vector<ui::OggettoModello>& o, const GrigliaDocumento& g);
-
-// The totals row: six lavender headings (the last orange) over their values,
-// the rule between them and five separators. Cells: taxable, VAT rate, tax,
-// with VAT, exempt, grand total.
-struct TotaliDocumento {
-  const char* ultimoTitolo;  // the grand total's heading
-  bool titoliGrassetto;      // all headings bold, or only the grand total's
-  std::array<Tratto, 6> titoli;
-  double yTitolo, hTitolo;
-  std::array<Tratto, 6> valori;
-  std::array<double, 6> yValori;
-  double hValore;
-  double sinistra, yRegola, larghezza;
-  std::array<double, 5> separatori;  // x of linSepara10 ... linSepara14
-  double ySeparatori, hSeparatori;
-};
-void AggiungiTotali(std::vector<ui::OggettoModello>& o, const TotaliDocumento& t);
+// The template of a sales document by name ("DDT", "Fattura"), read once.
+const ui::ModelloDocumento& ModelloVendita(const QString& nome);
 
 // A template built for a run: portrait, with the logo in imgLogo.
 ui::Report ReportDocumento(const ui::ModelloDocumento& m, const QImage& logo);
 
-// Memos given a fixed prefix and a label's trimmed text (the transport data).
-struct VocePrefissata {
-  const char* memo;
-  const char* prefisso;
-  const QLabel* etichetta;
-};
-void RiempiPrefissate(ui::Report& r, std::initializer_list<VocePrefissata> voci);
-
-// The fill of what both editors show alike, each value trimmed: date, issuer,
-// client, references, payment, note, the thirty rows and the totals. Only the
-// client's tax lines depend on being empty; every other prefix prints also
-// before an empty value.
+// A transport label of an editor and the memo it fills after a caption.
 template <class Editore>
-void RiempiComune(ui::Report& r, const Editore& e) {
+struct VoceTrasporto {
+  const char* memo;
+  const char* didascalia;
+  QLabel* Editore::*etichetta;
+};
+
+// The template m filled from editor e as it stands (with no editor, only the
+// logo), each value trimmed: the number after titolo, date, issuer, client,
+// references, payment, note, the thirty rows, the totals and the transport
+// labels after their captions. Only the client's tax lines depend on being
+// empty; every other caption prints also before an empty value.
+template <class Editore>
+ui::Report RiempiDocumento(const ui::ModelloDocumento& m, const QImage& logo, const Editore* editore,
+                           const char* titolo, std::initializer_list<VoceTrasporto<Editore>> trasporto) {
+  ui::Report r = ReportDocumento(m, logo);
+  if (!editore) return r;
+  const Editore& e = *editore;
   auto V = [](const QString& s) { return core::Trim(s); };
   auto memo = [&r](const char* nome, const QString& testo) { ui::ImpostaMemo(r, QString::fromLatin1(nome), testo); };
   auto citta = [&V](const auto* cap, const auto* citta, const auto* prov) {
     return V(cap->text()) + QLatin1Char(' ') + V(citta->text()) + QLatin1Char(' ') + V(prov->currentText());
   };
   auto seNonVuoto = [](const QString& prefisso, const QString& v) { return v.isEmpty() ? QString() : prefisso + v; };
+  memo("txtNumFatt", QString::fromUtf8(titolo) + V(e.txtNumFatt->text()));
   memo("txtData", QStringLiteral("Data emissione:  ") + V(e.txtData->text()));
   memo("txtDitta", V(e.txtDitta->text()));
   memo("txtViaDitta", V(e.txtViaDitta->text()));
@@ -102,6 +74,9 @@ void RiempiComune(ui::Report& r, const Editore& e) {
   memo("txtTotIva", V(e.txtTotIva->text()));
   memo("txtTotEsente", V(e.txtTotEsente->text()));
   memo("txtTotFattura", V(e.txtTotFattura->text()));
+  for (const VoceTrasporto<Editore>& v : trasporto)
+    memo(v.memo, QString::fromUtf8(v.didascalia) + V((e.*v.etichetta)->text()));
+  return r;
 }
 
 // One output screen of a sales document: its size, buttons, instruction

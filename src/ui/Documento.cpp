@@ -1,8 +1,10 @@
 #include "ui/Documento.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <stdexcept>
 
 #include "core/Cartella.h"
 #include "core/Errori.h"
@@ -15,43 +17,97 @@
 
 namespace ui {
 
-OggettoModello Oggetto(OggettoReport::Tipo tipo, const char* nome, double x, double y, double w, double h) {
-  OggettoModello o;
-  o.tipo = tipo;
-  o.nome = nome;
-  o.x = x;
-  o.y = y;
-  o.w = w;
-  o.h = h;
-  return o;
+ModelloDocumento LeggiModello(const QString& testo) {
+  using T = OggettoReport::Tipo;
+  ModelloDocumento m;
+  const QStringList righe = testo.split(QLatin1Char('\n'));
+  for (qsizetype n = 0; n < righe.size(); ++n) {
+    QString riga = righe[n];
+    if (riga.trimmed().startsWith(QLatin1Char('#'))) continue;
+    auto guasto = [&] {
+      throw std::invalid_argument(QStringLiteral("modello, riga %1: %2").arg(n + 1).arg(riga).toStdString());
+    };
+    // A fixed text runs from the first double quote to the last.
+    QString fisso;
+    if (const qsizetype q = riga.indexOf(QLatin1Char('"')); q >= 0) {
+      const qsizetype f = riga.lastIndexOf(QLatin1Char('"'));
+      if (f == q) guasto();
+      fisso = riga.mid(q + 1, f - q - 1);
+      riga = riga.left(q);
+    }
+    const QStringList t = riga.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (t.isEmpty()) continue;
+    if (t[0] == QLatin1String("nome")) {
+      m.nome = t.mid(1).join(QLatin1Char(' '));
+      continue;
+    }
+    if (t[0] == QLatin1String("unita") && t.size() == 2) {
+      if (t[1] != QLatin1String("mm") && t[1] != QLatin1String("report")) guasto();
+      m.unita = t[1] == QLatin1String("mm") ? Unita::Millimetri : Unita::Report;
+      continue;
+    }
+    bool ok = true;
+    auto numero = [&](const QString& s) {
+      bool buono = false;
+      const double v = s.toDouble(&buono);
+      ok = ok && buono;
+      return v;
+    };
+    if (t[0] == QLatin1String("margine") && t.size() == 2) {
+      m.margine = numero(t[1]);
+      if (!ok) guasto();
+      continue;
+    }
+    static const QStringList kTipi{QStringLiteral("testo"), QStringLiteral("linea"), QStringLiteral("immagine"),
+                                   QStringLiteral("cornice")};
+    const qsizetype tipo = kTipi.indexOf(t[0]);
+    if (tipo < 0 || t.size() < 6) guasto();
+    OggettoModello o;
+    o.tipo = T(tipo);
+    o.nome = t[1];
+    o.x = numero(t[2]);
+    o.y = numero(t[3]);
+    o.w = numero(t[4]);
+    o.h = numero(t[5]);
+    o.testo = fisso;
+    int ripeti = 0;
+    double passo = 0;
+    for (qsizetype i = 6; i < t.size(); ++i) {
+      const QString& v = t[i];
+      if (v == QLatin1String("grassetto")) o.grassetto = true;
+      else if (v == QLatin1String("centro")) o.allineaO = AllineaO::Centro;
+      else if (v == QLatin1String("destra")) o.allineaO = AllineaO::Destra;
+      else if (v == QLatin1String("vcentro")) o.allineaV = AllineaV::Centro;
+      else if (v.startsWith(QLatin1String("sfondo="))) {
+        o.sfondo = QColor(v.mid(7));
+        if (!o.sfondo.isValid()) guasto();
+      }
+      else if (v.startsWith(QLatin1String("righe="))) ripeti = int(numero(v.mid(6)));
+      else if (v.startsWith(QLatin1String("passo="))) passo = numero(v.mid(6));
+      else if (i == 6 && o.tipo == T::Testo) o.punti = numero(v);
+      else guasto();
+    }
+    if (!ok) guasto();
+    if (ripeti <= 0) {
+      if (o.nome.contains(QLatin1String("##"))) guasto();
+      m.oggetti.push_back(o);
+      continue;
+    }
+    if (!o.nome.contains(QLatin1String("##"))) guasto();
+    for (int k = 1; k <= ripeti; ++k) {
+      OggettoModello r = o;
+      r.nome.replace(QLatin1String("##"), QString::number(k).rightJustified(2, QLatin1Char('0')));
+      r.y = o.y + passo * (k - 1);
+      m.oggetti.push_back(r);
+    }
+  }
+  return m;
 }
 
-OggettoModello Memo(const char* nome, double x, double y, double w, double h, double punti, bool grassetto, AllineaO ao,
-                    const char* testo) {
-  OggettoModello o = Oggetto(OggettoReport::Tipo::Testo, nome, x, y, w, h);
-  o.punti = punti;
-  o.grassetto = grassetto;
-  o.allineaO = ao;
-  o.testo = testo;
-  return o;
-}
-
-OggettoModello Fisso(const char* nome, double x, double y, double w, double h, double punti, const char* testo) {
-  return Memo(nome, x, y, w, h, punti, false, AllineaO::Sinistra, testo);
-}
-
-OggettoModello Cornice(const char* nome, double x, double y, double w, double h, QColor sfondo) {
-  OggettoModello o = Oggetto(OggettoReport::Tipo::Rettangolo, nome, x, y, w, h);
-  o.sfondo = sfondo;
-  return o;
-}
-
-OggettoModello Orizzontale(const char* nome, double x, double y, double w) {
-  return Oggetto(OggettoReport::Tipo::Linea, nome, x, y, w, 0);
-}
-
-OggettoModello Verticale(const char* nome, double x, double y, double h) {
-  return Oggetto(OggettoReport::Tipo::Linea, nome, x, y, 0, h);
+ModelloDocumento ModelloDaFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::invalid_argument("modello mancante: " + path.toStdString());
+  return LeggiModello(QString::fromUtf8(f.readAll()));
 }
 
 Report CostruisciDocumento(const ModelloDocumento& m) {
@@ -65,13 +121,13 @@ Report CostruisciDocumento(const ModelloDocumento& m) {
   // Fills first, so nothing drawn after them is covered.
   for (const OggettoModello& v : m.oggetti) {
     if (!v.sfondo.isValid()) continue;
-    OggettoReport f = OggettoReport::Crea(T::Rettangolo, QString::fromLatin1(v.nome) + QStringLiteral(".sfondo"),
+    OggettoReport f = OggettoReport::Crea(T::Rettangolo, v.nome + QStringLiteral(".sfondo"),
                                           v.x * k, v.y * k, v.w * k, v.h * k);
     f.sfondo = v.sfondo;
     r.oggetti.push_back(std::move(f));
   }
   for (const OggettoModello& v : m.oggetti) {
-    OggettoReport o = OggettoReport::Crea(v.tipo, QString::fromLatin1(v.nome), v.x * k, v.y * k, v.w * k, v.h * k);
+    OggettoReport o = OggettoReport::Crea(v.tipo, v.nome, v.x * k, v.y * k, v.w * k, v.h * k);
     o.famiglia = m.famiglia;
     switch (v.tipo) {
       case T::Rettangolo:
@@ -89,7 +145,7 @@ Report CostruisciDocumento(const ModelloDocumento& m) {
         o.grassetto = v.grassetto;
         o.allineaO = v.allineaO;
         o.allineaV = v.allineaV;
-        if (v.testo) o.setText(SuUnaRiga(QString::fromUtf8(v.testo)));
+        if (!v.testo.isEmpty()) o.setText(SuUnaRiga(v.testo));
         break;
     }
     r.oggetti.push_back(std::move(o));

@@ -27,27 +27,15 @@ enum class Unita { Report, Millimetri };
 // line cut at its box. punti 0 on a text takes the template's size.
 struct OggettoModello {
   OggettoReport::Tipo tipo = OggettoReport::Tipo::Testo;
-  const char* nome = "";
+  QString nome;
   double x = 0, y = 0, w = 0, h = 0;
   double punti = 0;
   bool grassetto = false;
   AllineaO allineaO = AllineaO::Sinistra;
   AllineaV allineaV = AllineaV::Alto;
-  QColor sfondo;               // invalid: no fill
-  const char* testo = nullptr;  // fixed or design text (UTF-8)
+  QColor sfondo;  // invalid: no fill
+  QString testo;  // fixed text; empty for a text the fill gives
 };
-
-// An object of the given kind at x, y with size w x h, every other setting as default.
-OggettoModello Oggetto(OggettoReport::Tipo tipo, const char* nome, double x, double y, double w, double h);
-// A text of the given size; testo is a fixed text, nullptr for one the fill gives.
-OggettoModello Memo(const char* nome, double x, double y, double w, double h, double punti, bool grassetto = false,
-                    AllineaO ao = AllineaO::Sinistra, const char* testo = nullptr);
-// A fixed text, regular and left-aligned.
-OggettoModello Fisso(const char* nome, double x, double y, double w, double h, double punti, const char* testo);
-// A rectangle with its outline and, when sfondo is valid, its fill.
-OggettoModello Cornice(const char* nome, double x, double y, double w, double h, QColor sfondo = QColor());
-OggettoModello Orizzontale(const char* nome, double x, double y, double w);
-OggettoModello Verticale(const char* nome, double x, double y, double h);
 
 struct ModelloDocumento {
   QString nome;  // report name
@@ -56,6 +44,18 @@ struct ModelloDocumento {
   QString famiglia = QStringLiteral("Arial");
   std::vector<OggettoModello> oggetti;
 };
+
+// A template from its text, one statement a line ("#" at the start of a line
+// makes it a comment):
+//   nome <report name> | unita mm|report | margine <mm>
+//   <kind> <name> <x> <y> <w> <h> [<points>] [options] ["fixed text"]
+// kind: testo, cornice, linea, immagine; options: grassetto, centro, destra
+// (across), vcentro (down), sfondo=#RRGGBB, and righe=N passo=P, which repeats
+// the object N times P lower each time, its name's "##" standing for the row
+// 01, 02 ... A malformed line throws std::invalid_argument naming it.
+ModelloDocumento LeggiModello(const QString& testo);
+// The template in a file (a resource of the program); a missing file throws.
+ModelloDocumento ModelloDaFile(const QString& path);
 
 // The report of a template: fills first, then outlines, lines, pictures and
 // texts in the table's order, so no fill covers a line or a text.

@@ -239,35 +239,19 @@ TEST_F(Servizi, EsportazioneConCellaRiscritta) {
 class Documento : public Servizi {
  protected:
   void riempi() {
-    ddt->txtNumFatt->setText("12");
-    ddt->txtData->setText("05/03/2024");
-    ddt->txtDitta->setText("  Ditta Emittente  ");
-    ddt->txtIvaDitta->clear();
-    ddt->txtCodFiscDitta->setText("RSSMRA80A01H501U");
-    ddt->txtCapDitta->clear();
-    ddt->txtCittaDitta->setText("Roma");
-    ddt->txtCliente->setText("Cliente [A] <b>");
-    ddt->txtIvaCliente->setText("01234567890");
-    ddt->txtCodFiscCliente->clear();
+    riempiPerStampa("12", "Cliente [A] <b>");
     ddt->txtDesc[0]->setText(QString(60, 'W'));
-    ddt->txtQuant[0]->setText("3");
     ddt->txtImporto[0]->setText("30,00");
     ddt->txtTotFattura->setText("36,60");
     ddt->memVettore->setText("Corriere\nespresso");
   }
   QImage pagina() const { return PaginaPdf(dir + "DDT.pdf"); }
-  void pdf() {
-    modali.push_back([](ui::Form* f) { clic(static_cast<TfrmCrea_PDF_DDT*>(f)->btnStampa); });
-    clic(ddt->cmdPDF);
-  }
 };
 
 TEST_F(Documento, PdfRiempitoConLogoAlto) {
-  QImage alto(100, 200, QImage::Format_RGB32);
-  alto.fill(Qt::red);
-  ASSERT_TRUE(alto.save(dir + "Logo.bmp", "BMP"));
+  scriviLogo(QSize(100, 200), Qt::red);
   riempi();
-  pdf();
+  creaPdf();
   ASSERT_TRUE(esisteFile("DDT.pdf"));
   EXPECT_EQ(aperti, QStringList{"\"" + dir + "DDT.pdf\""});
   EXPECT_EQ(dlg.boxes.back().testo, ui::kPdfTerminato);
@@ -315,9 +299,7 @@ TEST_F(Documento, PdfRiempitoConLogoAlto) {
 }
 
 TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
-  QImage largo(400, 100, QImage::Format_RGB32);
-  largo.fill(Qt::blue);
-  ASSERT_TRUE(largo.save(dir + "Logo.bmp", "BMP"));
+  scriviLogo(QSize(400, 100), Qt::blue);
   ddt->PulisciScheda();
   for (ui::Edit* e : {ddt->txtDitta, ddt->txtIvaDitta, ddt->txtCodFiscDitta, ddt->txtPagamento}) e->clear();
   // No: the screen stays, a second press rewrites the file and asks again.
@@ -386,19 +368,8 @@ TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
 
   // The preview prepares the same page as the print.
   riempi();
-  std::vector<ui::PaginaReport> viste;
-  ui::Report::setHookAnteprima([&](ui::Report& r) {
-    viste = r.pagine();
-    EXPECT_TRUE(r.anteprimaMassimizzata);
-  });
-  modali.push_back([](ui::Form* f) {
-    auto* s = static_cast<TfrmAnteprimaDDT*>(f);
-    EXPECT_EQ(s->caption(), " Anteprima di stampa");
-    clic(s->btnStampa);
-    EXPECT_FALSE(s->isVisible());
-  });
-  clic(ddt->cmdAnteprima);
-  ui::Report::setHookAnteprima(nullptr);
+  const std::vector<ui::PaginaReport> viste = anteprima();
+  EXPECT_EQ(modaliMostrati.back(), "TfrmAnteprimaDDT");
   ASSERT_EQ(viste.size(), 1u);
   ui::Report r = RiempiDDT(predefinito);
   r.prepara();

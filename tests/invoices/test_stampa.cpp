@@ -27,23 +27,13 @@ class StampaFattura : public FattureTest {
   }
   // An invoice as typed, unsaved, its first row changed after the last calculation.
   void riempi() {
-    fat->txtNumFatt->setText("12/2024");
-    fat->txtData->setText(" 05/03/2024 ");
-    fat->txtDitta->setText("  Ditta Emittente  ");
-    fat->txtIvaDitta->clear();
-    fat->txtCodFiscDitta->setText("RSSMRA80A01H501U");
-    fat->txtCapDitta->clear();
-    fat->txtCittaDitta->setText("Roma");
+    riempiPerStampa("12/2024", QString(60, 'W'));
     fat->txtProvDitta->setEditText("RM");
-    fat->txtCliente->setText(QString(60, 'W'));
     fat->txtCapCliente->setText("20100");
     fat->txtCittaCliente->setText("Milano");
     fat->txtProvCliente->setEditText("");
-    fat->txtIvaCliente->setText("01234567890");
-    fat->txtCodFiscCliente->clear();
     fat->txtRiferimenti->setText("[Ordine] 7");
     fat->txtPagamento->setText("Bonifico");
-    fat->txtQuant[0]->setText("3");
     fat->txtPrezzo[0]->setText("10");
     fat->txtImporto[0]->setText("99,00");
     fat->txtDesc[29]->setText("Ultima riga");
@@ -54,11 +44,6 @@ class StampaFattura : public FattureTest {
     fat->memTarga->setText("4");
   }
   QString pdf() const { return dir + "Fattura.pdf"; }
-  // "Crea PDF" pressed once; the question answered as dlg.risposte says.
-  void creaPdf() {
-    modali.push_back([](ui::Form* f) { clic(static_cast<TfrmCrea_PDF_Fat*>(f)->btnStampa); });
-    clic(fat->cmdPDF);
-  }
   static QStringList testiPagina() {
     ui::Report r = RiempiFattura(QImage());
     r.prepara();
@@ -74,9 +59,7 @@ class StampaFattura : public FattureTest {
 };
 
 TEST_F(StampaFattura, PdfDelleFatturaComeSulloSchermo) {
-  QImage alto(100, 200, QImage::Format_RGB32);
-  alto.fill(Qt::red);
-  ASSERT_TRUE(alto.save(dir + "Logo.bmp", "BMP"));
+  scriviLogo(QSize(100, 200), Qt::red);
   riempi();
   creaPdf();
   ASSERT_TRUE(esisteFile("Fattura.pdf"));
@@ -245,19 +228,8 @@ TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
 
 TEST_F(StampaFattura, AnteprimaEGuasti) {
   riempi();
-  std::vector<ui::PaginaReport> viste;
-  ui::Report::setHookAnteprima([&](ui::Report& r) {
-    viste = r.pagine();
-    EXPECT_TRUE(r.anteprimaMassimizzata);
-  });
-  modali.push_back([](ui::Form* f) {
-    auto* s = static_cast<TfrmAnteprimaFat*>(f);
-    EXPECT_EQ(s->caption(), " Anteprima di stampa");
-    EXPECT_EQ(s->size(), QSize(364, 287));
-    clic(s->btnStampa);
-    EXPECT_FALSE(s->isVisible());
-  });
-  clic(fat->cmdAnteprima);
+  const std::vector<ui::PaginaReport> viste = anteprima();
+  EXPECT_EQ(modaliMostrati.back(), "TfrmAnteprimaFat");
   ASSERT_EQ(viste.size(), 1u);
   EXPECT_EQ(viste[0].testi(), testiPagina());
   EXPECT_TRUE(dlg.boxes.empty());

@@ -3,10 +3,13 @@
 // its year menu; R is the record layout, E the editor, M its year menu.
 #include <QApplication>
 #include <QByteArray>
+#include <QColor>
 #include <QDate>
+#include <QImage>
 #include <QLineEdit>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 #include <vector>
 
 #include "core/Archivio.h"
@@ -14,7 +17,9 @@
 #include "core/SchedaArticolo.h"
 #include "shell/Guida.h"
 #include "support/Support.h"
+#include "ui/Documento.h"
 #include "ui/Form.h"
+#include "ui/Report.h"
 
 namespace zt {
 
@@ -79,6 +84,53 @@ class DocumentoTest : public ScreenTest {
   QByteArray byte(qint64 n, int c) const {
     const int o = int((n - 1) * R::Dimensione) + R::tracciato().offset(c);
     return file().mid(o, 1 + R::tracciato().capacita(c));
+  }
+  // A document typed for printing, unsaved: number, date, an issuer with
+  // blanks around its name, no partita IVA and no post code, a client with a
+  // partita IVA and no codice fiscale, a quantity in row 1.
+  void riempiPerStampa(const QString& numero, const QString& cliente) {
+    editore->txtNumFatt->setText(numero);
+    editore->txtData->setText(QStringLiteral(" 05/03/2024 "));
+    editore->txtDitta->setText(QStringLiteral("  Ditta Emittente  "));
+    editore->txtIvaDitta->clear();
+    editore->txtCodFiscDitta->setText(QStringLiteral("RSSMRA80A01H501U"));
+    editore->txtCapDitta->clear();
+    editore->txtCittaDitta->setText(QStringLiteral("Roma"));
+    editore->txtCliente->setText(cliente);
+    editore->txtIvaCliente->setText(QStringLiteral("01234567890"));
+    editore->txtCodFiscCliente->clear();
+    editore->txtQuant[0]->setText(QStringLiteral("3"));
+  }
+  // Logo.bmp in the program folder: a picture of one colour.
+  void scriviLogo(QSize dimensione, const QColor& colore) {
+    QImage img(dimensione, QImage::Format_RGB32);
+    img.fill(colore);
+    ASSERT_TRUE(img.save(dir + QStringLiteral("Logo.bmp"), "BMP"));
+  }
+  // "Crea PDF" pressed once on the screen of the editor's PDF command.
+  void creaPdf() {
+    modali.push_back([](ui::Form* f) { clic(qobject_cast<ui::SchermoDocumento*>(f)->btnStampa); });
+    clic(editore->cmdPDF);
+  }
+  // The pages the preview screen opened by the editor's preview command shows;
+  // the screen closes after showing them.
+  std::vector<ui::PaginaReport> anteprima() {
+    std::vector<ui::PaginaReport> viste;
+    ui::Report::setHookAnteprima([&](ui::Report& r) {
+      viste = r.pagine();
+      EXPECT_TRUE(r.anteprimaMassimizzata);
+    });
+    modali.push_back([](ui::Form* f) {
+      auto* s = qobject_cast<ui::SchermoDocumento*>(f);
+      ASSERT_TRUE(s);
+      EXPECT_EQ(s->caption(), QStringLiteral(" Anteprima di stampa"));
+      EXPECT_EQ(s->size(), QSize(364, 287));
+      clic(s->btnStampa);
+      EXPECT_FALSE(s->isVisible());
+    });
+    clic(editore->cmdAnteprima);
+    ui::Report::setHookAnteprima(nullptr);
+    return viste;
   }
   static QString oggi() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
