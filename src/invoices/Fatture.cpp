@@ -57,9 +57,9 @@ void TfrmFatture::creaControlli() {
       },
       [this](BarraComandi& b) {
         b.blocco("shpRiepiloghi");
-        cmdRiepMensile = b.comando("cmdRiepMensile", "trova");
-        cmdRiepTrimestrale = b.comando("cmdRiepTrimestrale", "trova");
-        cmdRiepAnnuale = b.comando("cmdRiepAnnuale", "trova");
+        cmdRiepMensile = b.comando("cmdRiepMensile", "mensile");
+        cmdRiepTrimestrale = b.comando("cmdRiepTrimestrale", "trimestrale");
+        cmdRiepAnnuale = b.comando("cmdRiepAnnuale", "annuale");
       });
   lblSolare = Nascosta(panContainer, "lblSolare", "ANNO");
 

@@ -336,6 +336,18 @@ const QHash<QString, Voce>& voci() {
       for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c) p.drawRect(QRectF(25 + c * 14, 46 + r * 16, 8, 8));
     }};
+    // The invoice summaries: a calendar page with the initial of its period.
+    for (const auto& [chiave, iniziale] : {std::pair{"mensile", "M"}, {"trimestrale", "T"}, {"annuale", "A"}})
+      h[QString::fromLatin1(chiave)] = {azzurro, [l = QString::fromLatin1(iniziale)](QPainter& p) {
+        p.setPen(tratto(6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(16, 22, 68, 62), 6, 6);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(16, 22, 68, 14));
+        p.drawLine(QPointF(32, 14), QPointF(32, 26));
+        p.drawLine(QPointF(68, 14), QPointF(68, 26));
+        testo(p, QRectF(16, 38, 68, 46), l, 38);
+      }};
     h[QStringLiteral("aggiorna")] = {verde, [](QPainter& p) {
       p.setPen(tratto(7));
       p.setBrush(Qt::NoBrush);

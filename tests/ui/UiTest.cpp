@@ -216,7 +216,7 @@ TEST_F(UiTest, ArtworkPerOgniChiave) {
   QStringList attese{"nuovo", "salva", "duplica", "file", "trova", "esporta", "stampa", "anteprima", "pdf",
                      "guida", "esci", "web", "calcola", "primo", "indietro", "avanti", "ultimo", "sottoscorta",
                      "clienti", "fornitori", "magazzino", "inventario", "carichi", "scarichi", "ddt",
-                     "proforma", "logo", "info", "warning", "email"};
+                     "proforma", "logo", "info", "warning", "email", "mensile", "trimestrale", "annuale"};
   QSet<QByteArray> diverse;
   for (const QString& k : attese) {
     EXPECT_TRUE(ui::Artwork::chiavi().contains(k)) << k.toStdString();

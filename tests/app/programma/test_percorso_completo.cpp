@@ -360,8 +360,8 @@ void Percorso::movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovim
   EXPECT_EQ(e->lblPosizione->text(), "1");
   EXPECT_EQ(dlg.boxes.back().testo, "La scheda corrente è stata inserita in archivio.");
   // 10 in the card, 3 in, 4 out.
-  EXPECT_EQ(core::Scheda(core::TSchedaArticolo::tracciato(), leggi("Magazzino.pro")).leggi(core::TSchedaArticolo::Giacenza),
-            carico ? "13" : "9");
+  using A = core::TSchedaArticolo;
+  EXPECT_EQ(core::Scheda(A::tracciato(), leggi("Magazzino.pro")).leggi(A::Giacenza), carico ? "13" : "9");
   clic(e->cmdNuovo);
   poi<TrovaMovimenti>([](TrovaMovimenti* t) {
     digita(t->txtCodice, "a1");
