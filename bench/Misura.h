@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Archivio.h"
 #include "core/Cartella.h"
 #include "ui/Dialogs.h"
 
@@ -66,6 +67,24 @@ struct Serie {
     return buf;
   }
 };
+
+// Writes a record file of n records, record i filled by riempi, a few
+// megabytes at a time.
+inline void ScriviSchede(const QString& path, int n, const core::Tracciato& t,
+                         const std::function<void(int i, core::Scheda& s)>& riempi) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+  QByteArray blocco;
+  for (int i = 0; i < n; ++i) {
+    core::Scheda s(t);
+    riempi(i, s);
+    blocco += s.bytes();
+    if (blocco.size() > (8 << 20) || i == n - 1) {
+      if (f.write(blocco) != blocco.size()) std::abort();
+      blocco.clear();
+    }
+  }
+}
 
 // Notices go to stderr, where a wrong run shows; every question is answered No.
 class Silenzio : public ui::Dialogs {

@@ -5,7 +5,6 @@
 //
 //   bench_fatture [fatture] [giri]
 // (100000 invoices and 10 rounds by default)
-#include <QFile>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -35,11 +34,7 @@ void CreaAnno(const QString& path, int n) {
   const char* pagamenti[] = {"Rimessa diretta", "Bonifico bancario 30 gg d.f.", "Ri.Ba. 60 gg f.m.", "Contanti"};
   const char* articoli[] = {"Pneumatico 205/55 R16 91V estivo", "Cerchio in lega 7Jx16 ET45", "Equilibratura ruota",
                             "Valvola tubeless", "Pneumatico 195/65 R15 91H invernale", "Montaggio e smontaggio"};
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-  QByteArray blocco;
-  for (int i = 0; i < n; ++i) {
-    core::Scheda s(F::tracciato());
+  misura::ScriviSchede(path, n, F::tracciato(), [&](int i, core::Scheda& s) {
     s.scrivi(F::NumFatt, i % 3 ? QString::number(i + 1) : QStringLiteral("%1/2024").arg(i + 1));
     s.scrivi(F::Data, QStringLiteral("%1/%2/2024").arg(DueCifre(i % 28 + 1), DueCifre(i % 12 + 1)));
     s.scrivi(F::Ditta, QStringLiteral("Gomme Emiliane S.r.l."));
@@ -84,13 +79,7 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(F::TotFattura, Importo(imponibile + imposta + esente));
     s.scrivi(F::Note, i % 3 ? QString() : QStringLiteral("Consegna presso il magazzino di via Emilia"));
     s.scriviFlag(F::Saldata, i % 4 != 0);
-    blocco += s.bytes();
-    if (blocco.size() > (8 << 20)) {
-      f.write(blocco);
-      blocco.clear();
-    }
-  }
-  f.write(blocco);
+  });
 }
 
 // The editor's start-up instance with its year open, as the year menu leaves it.

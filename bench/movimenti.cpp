@@ -9,7 +9,6 @@
 // a new process also runs each operation once, and another new process reads
 // the file raw, so the first run in a fresh process is timed too. Prints
 // min/median/max of the times and of the ratios.
-#include <QFile>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -31,11 +30,7 @@ using M = core::TSchedaMovimento;
 
 void CreaAnno(const QString& path, int n) {
   const char* tipi[] = {"Pneumatici", "Cerchi", "Ricambi", "Accessori", "Lubrificanti"};
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-  QByteArray blocco;
-  for (int i = 0; i < n; ++i) {
-    core::Scheda s(M::tracciato());
+  misura::ScriviSchede(path, n, M::tracciato(), [&](int i, core::Scheda& s) {
     s.scrivi(M::Fornitore, QStringLiteral("Fornitore %1 S.r.l.").arg(i % 53));
     s.scrivi(M::Recapiti, QStringLiteral("051 %1").arg(i % 997));
     s.scrivi(M::NumDoc, QStringLiteral("DDT %1").arg(i));
@@ -50,13 +45,7 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(M::CostoTot, QStringLiteral("%1,00").arg((i % 300) * (i % 40 + 1)));
     s.scrivi(M::Note, i % 3 ? QStringLiteral("nota breve") : QString());
     s.scriviFlag(M::DaSaldare, i % 4 == 0);
-    blocco += s.bytes();
-    if (blocco.size() > (8 << 20)) {
-      f.write(blocco);
-      blocco.clear();
-    }
-  }
-  f.write(blocco);
+  });
 }
 
 // The start-up instances the screens read: the editor with its year and the summary menu.
