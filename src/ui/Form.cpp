@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHash>
@@ -107,9 +108,28 @@ void Form::keyPressEvent(QKeyEvent* e) {
 
 void setModalHook(ModalHook hook) { aggancio() = std::move(hook); }
 
+namespace {
+// Gives the keyboard back to the window that was active before a modal
+// screen, should it still be on show: without a window manager nothing else
+// would, and typing would go nowhere.
+class RitornoFuoco {
+ public:
+  RitornoFuoco() : prima_(QApplication::activeWindow()) {}
+  ~RitornoFuoco() {
+    if (!prima_ || !prima_->isVisible()) return;
+    QWidget* modale = QApplication::activeModalWidget();
+    if (!modale || modale == prima_) prima_->activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> prima_;
+};
+}  // namespace
+
 void showModal(Form* form) {
   if (!form) return;
   QPointer<Form> f(form);
+  RitornoFuoco ritorno;
   if (aggancio()) {
     ModalHook hook = aggancio();  // a copy: the hook may show further screens
     f->show();

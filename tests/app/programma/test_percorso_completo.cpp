@@ -145,6 +145,11 @@ class Percorso : public ::testing::Test {
       EXPECT_EQ(QApplication::focusWidget(), campo) << f->objectName().toStdString();
     }
   }
+  // Back from a screen for one use, the keyboard is again with the screen
+  // that opened it.
+  static void diNuovoAttiva(ui::Form* f) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f)) << f->objectName().toStdString();
+  }
   // Closing a work area shows the launcher again, active.
   void ritorno(QWidget* esci, ui::Form* f) {
     clic(esci);
@@ -231,6 +236,7 @@ void Percorso::clienti() {
     clicRiga(t->lstRecords, 0, true);
   });
   clic(c->cmdTrova);
+  diNuovoAttiva(c);
   EXPECT_EQ(c->txtNome->text(), "Anna");
   EXPECT_EQ(c->lblPosizione->text(), "1");
   clic(c->cmdAnteprima);
@@ -261,6 +267,7 @@ void Percorso::fornitori() {
     clicRiga(t->lstRecords, 0, true);
   });
   clic(f->cmdTrova);
+  diNuovoAttiva(f);
   EXPECT_EQ(f->txtDitta->text(), "Alfa Srl");
   clic(f->cmdAnteprima);
   EXPECT_TRUE(anteprime.last().contains("Alfa Srl"));
@@ -297,6 +304,7 @@ void Percorso::magazzino() {
     clicRiga(t->lstRecords, 0, true);
   });
   clic(m->cmdTrova);
+  diNuovoAttiva(m);
   EXPECT_EQ(m->txtCodice->text(), "A1");
   EXPECT_EQ(m->txtGiacenza->text(), "10");
   clic(m->cmdStampa);
@@ -370,6 +378,7 @@ void Percorso::movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovim
     clicRiga(t->lstRecords, 0, true);
   });
   clic(e->cmdTrova);
+  diNuovoAttiva(e);
   EXPECT_EQ(e->txtNumDoc->text(), carico ? "F 12" : "R 7");
   EXPECT_EQ(e->lblPosizione->text(), "1");
   poi<StampaMovimento>([](StampaMovimento* s) { clic(s->btnStampa); });
@@ -433,6 +442,7 @@ void Percorso::ddt() {
     clicRiga(t->lstRecords, 0, true);
   });
   clic(d->cmdTrova);
+  diNuovoAttiva(d);
   EXPECT_EQ(d->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(d->lblPosizione->text(), "1");
   documento<TfrmAnteprimaDDT, TfrmStampaDDT, TfrmCrea_PDF_DDT>(d, "DDT.pdf");
@@ -472,6 +482,7 @@ void Percorso::fatture() {
     clicRiga(t->lstRecords, 0, true);
   });
   clic(f->cmdTrova);
+  diNuovoAttiva(f);
   EXPECT_EQ(f->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(f->lblPosizione->text(), "1");
   documento<TfrmAnteprimaFat, TfrmStampaFat, TfrmCrea_PDF_Fat>(f, "Fattura.pdf");
