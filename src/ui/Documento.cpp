@@ -53,11 +53,17 @@ ModelloDocumento LeggiModello(const QString& testo) {
       ok = ok && buono;
       return v;
     };
+    auto colore = [&](const QString& s) {
+      const QColor c(s);
+      ok = ok && c.isValid();
+      return c;
+    };
     if (t[0] == QLatin1String("margine") && t.size() == 2) {
       m.margine = numero(t[1]);
       if (!ok) guasto();
       continue;
     }
+    // In the order of OggettoReport::Tipo.
     static const QStringList kTipi{QStringLiteral("testo"), QStringLiteral("linea"), QStringLiteral("immagine"),
                                    QStringLiteral("cornice")};
     const qsizetype tipo = kTipi.indexOf(t[0]);
@@ -78,10 +84,7 @@ ModelloDocumento LeggiModello(const QString& testo) {
       else if (v == QLatin1String("centro")) o.allineaO = AllineaO::Centro;
       else if (v == QLatin1String("destra")) o.allineaO = AllineaO::Destra;
       else if (v == QLatin1String("vcentro")) o.allineaV = AllineaV::Centro;
-      else if (v.startsWith(QLatin1String("sfondo="))) {
-        o.sfondo = QColor(v.mid(7));
-        if (!o.sfondo.isValid()) guasto();
-      }
+      else if (v.startsWith(QLatin1String("sfondo="))) o.sfondo = colore(v.mid(7));
       else if (v.startsWith(QLatin1String("righe="))) ripeti = int(numero(v.mid(6)));
       else if (v.startsWith(QLatin1String("passo="))) passo = numero(v.mid(6));
       else if (i == 6 && o.tipo == T::Testo) o.punti = numero(v);
