@@ -245,7 +245,7 @@ void TfrmDDT::cmdNuovoClick() {
 
 bool TfrmDDT::primaDegliObbligatori() {
   btnFocus->setFocus(Qt::OtherFocusReason);
-  return CalcoloPerSalvare(documento_);
+  return calcoloPerSalvare();
 }
 
 void TfrmDDT::btnFocusClick() { txtNumFatt->setText(core::Trim(txtNumFatt->text())); }

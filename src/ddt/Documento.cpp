@@ -188,140 +188,6 @@ ui::Edit* CampoBanda(QWidget* parent, const QString& nome, int max, int larghezz
 
 }  // namespace
 
-BandeDocumento CreaBande(QWidget* parent, const QFont& campi, const QString& titoloTotale, const QString& spunta) {
-  BandeDocumento b{};
-  b.totali = new QGridLayout;
-  const char* nomi[] = {"TotImponibile", "TotImposta", "TotIva", "TotEsente"};
-  const char* titoli[] = {"Tot. imponibile:", "Tot. imposta:", "Tot. IVA inclusa:", "Tot. esente:"};
-  QLabel** etichette[] = {&b.txtTotImponibile, &b.txtTotImposta, &b.txtTotIva, &b.txtTotEsente};
-  for (int i = 0; i < 4; ++i) {
-    const QString n = QString::fromLatin1(nomi[i]);
-    auto [shp, l] = Totale(parent, n, QStringLiteral("background: #DFE8E9;"));
-    shp->setFixedWidth(121);
-    *etichette[i] = l;
-    const int c = i == 0 ? 0 : i + 1;  // the rate stands in column 1
-    b.totali->addWidget(Didascalia(parent, QStringLiteral("tit") + n, QString::fromUtf8(titoli[i])), 0, c);
-    b.totali->addWidget(shp, 1, c);
-  }
-  auto [shpTotFattura, totFattura] = Totale(parent, QStringLiteral("TotFattura"), QStringLiteral("background: white;"));
-  b.txtTotFattura = totFattura;
-  b.txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14pt;"));
-  auto* titTot = Didascalia(shpTotFattura, QStringLiteral("titTotFattura"), titoloTotale);
-  titTot->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
-  static_cast<QHBoxLayout*>(shpTotFattura->layout())->insertWidget(0, titTot);
-  QWidget* ivaHolder = nullptr;
-  b.txtPercIva = CampoBanda(parent, QStringLiteral("PercIva"), 10, 47, campi, &ivaHolder);
-  b.txtPercIva->setAlignment(Qt::AlignCenter);
-  b.txtPercIva->setFiltro(ui::Filtro::CifreVirgola);
-  b.cmdCalcola = ui::creaPulsante(parent, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"));
-  b.totali->addWidget(Didascalia(parent, QStringLiteral("titPercIva"), QStringLiteral("IVA:")), 0, 1);
-  auto* ivaRiga = new QHBoxLayout;
-  ivaRiga->addWidget(ivaHolder);
-  auto* perc = new QLabel(QStringLiteral("%"), parent);
-  perc->setObjectName(QStringLiteral("lblPercIva"));
-  ivaRiga->addWidget(perc);
-  b.totali->addLayout(ivaRiga, 1, 1);
-  b.totali->addWidget(b.cmdCalcola, 0, 5, 2, 1);
-  b.totali->addWidget(shpTotFattura, 0, 6, 2, 1);
-  b.totali->setColumnStretch(6, 1);
-
-  QFrame* shpInfo = Riquadro(parent, QStringLiteral("shpInfo"), QStringLiteral("background: #5770DA;"));
-  shpInfo->setFixedWidth(449);
-  b.panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
-  b.panInfo->setObjectName(QStringLiteral("panInfo"));
-  b.panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
-  auto* hInfo = new QHBoxLayout(shpInfo);
-  hInfo->addWidget(b.panInfo);
-  QWidget* noteHolder = nullptr;
-  b.txtNote = CampoBanda(parent, QStringLiteral("Note"), 250, 320, campi, &noteHolder);
-  b.chkSaldata = new QCheckBox(spunta, parent);
-  b.chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
-  b.fondo = new QHBoxLayout;
-  b.fondo->addWidget(shpInfo);
-  b.fondo->addStretch(1);
-  b.fondo->addWidget(Didascalia(parent, QStringLiteral("titNote"), QStringLiteral("NOTE:")));
-  b.fondo->addWidget(noteHolder);
-  b.fondo->addWidget(b.chkSaldata);
-  return b;
-}
-
-void MostraDitta(const ControlliDocumento& c) {
-  const core::DatiDitta d = core::LeggiDitta();
-  for (size_t i = 0; i < c.ditta.size(); ++i) ui::Editore::impostaTesto(c.ditta[i], d[i]);
-}
-
-void SalvaDitta(const ControlliDocumento& c) {
-  core::DatiDitta d;
-  for (size_t i = 0; i < c.ditta.size(); ++i) d[i] = ui::Editore::testo(c.ditta[i]);
-  try {
-    core::ScriviDitta(d);
-  } catch (const core::ErroreFile&) {
-    // The user still leaves the editor; the settings file keeps its old block.
-    ui::avviso(core::kMessaggioImpostazioni);
-  }
-}
-
-void SvuotaDitta(const ControlliDocumento& c) {
-  for (size_t i = 0; i < 9; ++i) {
-    if (auto* co = qobject_cast<QComboBox*>(c.ditta[i])) co->setEditText(QString());
-    else ui::Editore::impostaTesto(c.ditta[i], QString());
-  }
-  c.ditta[0]->setFocus();
-}
-
-core::Calcolo CalcolaDocumento(const ControlliDocumento& c) {
-  std::array<core::RigaCalcolo, core::kRigheDocumento> righe;
-  for (size_t k = 0; k < righe.size(); ++k)
-    righe[k] = {c.quant[k]->text(), c.prezzo[k]->text(), c.sconto[k]->text(), c.importo[k]->text(),
-                c.esente[k]->isChecked()};
-  const core::Calcolo r = core::CalcolaDocumento(righe, c.percIva->text());
-  for (size_t k = 0; k < righe.size(); ++k) {
-    c.quant[k]->setText(r.righe[k].quant);
-    c.prezzo[k]->setText(r.righe[k].prezzo);
-    c.importo[k]->setText(r.righe[k].importo);
-  }
-  c.percIva->setText(r.percIva);
-  const std::array<QString, 5> totali{r.totImponibile, r.totImposta, r.totIva, r.totEsente, r.totFattura};
-  for (size_t i = 0; i < totali.size(); ++i) c.totali[i]->setText(totali[i]);
-  return r;
-}
-
-bool CalcoloPerSalvare(const ControlliDocumento& c) {
-  const core::Calcolo r = CalcolaDocumento(c);
-  if (r.errore == core::PuntoErrore::Nessuno) return true;
-  // A save never stores the totals of a failed calculation.
-  ui::avviso(kValoriNonValidi);
-  if (r.errore == core::PuntoErrore::Aliquota) {
-    c.fuocoSu(c.percIva);
-  } else {
-    const size_t k = size_t(r.rigaErrore);
-    QWidget* campo = r.errore == core::PuntoErrore::Sconto   ? static_cast<QWidget*>(c.sconto[k])
-                     : r.errore == core::PuntoErrore::Prezzo ? static_cast<QWidget*>(c.prezzo[k])
-                                                             : static_cast<QWidget*>(c.quant[k]);
-    c.fuocoSu(campo);
-  }
-  return false;
-}
-
-bool NumeriSenzaTagli(const ControlliDocumento& c) {
-  // The first field that would lose digits before the comma (or part of an
-  // exponent form) stops the save; a row's amount stops at its quantity.
-  auto perde = [](const QString& t, int capacita) { return core::TaglioPerdeValore(t, capacita); };
-  QWidget* fermo = nullptr;
-  for (size_t i = 0; i < c.quant.size() && !fermo; ++i) {
-    if (perde(c.quant[i]->text(), 6) || perde(c.importo[i]->text(), 10)) fermo = c.quant[i];
-    else if (perde(c.prezzo[i]->text(), 10)) fermo = c.prezzo[i];
-    else if (perde(c.sconto[i]->text(), 6)) fermo = c.sconto[i];
-  }
-  if (!fermo && perde(c.percIva->text(), 10)) fermo = c.percIva;
-  for (size_t i = 0; i < c.totali.size() && !fermo; ++i)
-    if (perde(c.totali[i]->text(), 10)) fermo = c.percIva;
-  if (!fermo) return true;
-  ui::avviso(kImportiElevati);
-  c.fuocoSu(fermo);
-  return false;
-}
-
 void ControllaPartitaIva(QWidget* owner, ui::Edit* campo) {
   auto* f = new TfrmPartitaIva(owner);
   f->txtPartitaIva->setText(core::Trim(campo->text()));
@@ -513,17 +379,61 @@ void FormDocumento::creaRighe(int larghezzaImporto) {
 }
 
 BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QString& spunta) {
-  const BandeDocumento b = CreaBande(panContainer, FontCampiDocumento(), titoloTotale, spunta);
-  txtTotImponibile = b.txtTotImponibile;
-  txtTotImposta = b.txtTotImposta;
-  txtTotIva = b.txtTotIva;
-  txtTotEsente = b.txtTotEsente;
-  txtTotFattura = b.txtTotFattura;
-  txtPercIva = b.txtPercIva;
-  cmdCalcola = b.cmdCalcola;
-  panInfo = b.panInfo;
-  txtNote = b.txtNote;
-  chkSaldata = b.chkSaldata;
+  QWidget* parent = panContainer;
+  const QFont campi = FontCampiDocumento();
+  BandeDocumento b{};
+  b.totali = new QGridLayout;
+  const char* nomi[] = {"TotImponibile", "TotImposta", "TotIva", "TotEsente"};
+  const char* titoli[] = {"Tot. imponibile:", "Tot. imposta:", "Tot. IVA inclusa:", "Tot. esente:"};
+  QLabel** etichette[] = {&txtTotImponibile, &txtTotImposta, &txtTotIva, &txtTotEsente};
+  for (int i = 0; i < 4; ++i) {
+    const QString n = QString::fromLatin1(nomi[i]);
+    auto [shp, l] = Totale(parent, n, QStringLiteral("background: #DFE8E9;"));
+    shp->setFixedWidth(121);
+    *etichette[i] = l;
+    const int c = i == 0 ? 0 : i + 1;  // the rate stands in column 1
+    b.totali->addWidget(Didascalia(parent, QStringLiteral("tit") + n, QString::fromUtf8(titoli[i])), 0, c);
+    b.totali->addWidget(shp, 1, c);
+  }
+  auto [shpTotFattura, totFattura] = Totale(parent, QStringLiteral("TotFattura"), QStringLiteral("background: white;"));
+  txtTotFattura = totFattura;
+  txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14pt;"));
+  auto* titTot = Didascalia(shpTotFattura, QStringLiteral("titTotFattura"), titoloTotale);
+  titTot->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
+  static_cast<QHBoxLayout*>(shpTotFattura->layout())->insertWidget(0, titTot);
+  QWidget* ivaHolder = nullptr;
+  txtPercIva = CampoBanda(parent, QStringLiteral("PercIva"), 10, 47, campi, &ivaHolder);
+  txtPercIva->setAlignment(Qt::AlignCenter);
+  txtPercIva->setFiltro(ui::Filtro::CifreVirgola);
+  cmdCalcola = ui::creaPulsante(parent, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"));
+  b.totali->addWidget(Didascalia(parent, QStringLiteral("titPercIva"), QStringLiteral("IVA:")), 0, 1);
+  auto* ivaRiga = new QHBoxLayout;
+  ivaRiga->addWidget(ivaHolder);
+  auto* perc = new QLabel(QStringLiteral("%"), parent);
+  perc->setObjectName(QStringLiteral("lblPercIva"));
+  ivaRiga->addWidget(perc);
+  b.totali->addLayout(ivaRiga, 1, 1);
+  b.totali->addWidget(cmdCalcola, 0, 5, 2, 1);
+  b.totali->addWidget(shpTotFattura, 0, 6, 2, 1);
+  b.totali->setColumnStretch(6, 1);
+
+  QFrame* shpInfo = Riquadro(parent, QStringLiteral("shpInfo"), QStringLiteral("background: #5770DA;"));
+  shpInfo->setFixedWidth(449);
+  panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
+  panInfo->setObjectName(QStringLiteral("panInfo"));
+  panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
+  auto* hInfo = new QHBoxLayout(shpInfo);
+  hInfo->addWidget(panInfo);
+  QWidget* noteHolder = nullptr;
+  txtNote = CampoBanda(parent, QStringLiteral("Note"), 250, 320, campi, &noteHolder);
+  chkSaldata = new QCheckBox(spunta, parent);
+  chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
+  b.fondo = new QHBoxLayout;
+  b.fondo->addWidget(shpInfo);
+  b.fondo->addStretch(1);
+  b.fondo->addWidget(Didascalia(parent, QStringLiteral("titNote"), QStringLiteral("NOTE:")));
+  b.fondo->addWidget(noteHolder);
+  b.fondo->addWidget(chkSaldata);
   return b;
 }
 
@@ -547,17 +457,6 @@ void FormDocumento::componi(QHBoxLayout* barra, const BandeDocumento& bande) {
   txtProvCliente->edit()->setTrasforma(ui::Trasforma::TrimMaiuscolo, ui::Momento::Digitando, true);
   txtProvDitta->setSvuotaAlFuoco(true);
   txtProvCliente->setSvuotaAlFuoco(true);
-
-  documento_.ditta = {txtDitta,    txtViaDitta, txtCapDitta,  txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
-                      txtLibero01, txtLibero02, txtPagamento, txtBanca,      txtIban,      txtPercIva};
-  documento_.quant = txtQuant;
-  documento_.prezzo = txtPrezzo;
-  documento_.sconto = txtPercSconto;
-  documento_.importo = txtImporto;
-  documento_.esente = chkEs;
-  documento_.percIva = txtPercIva;
-  documento_.totali = {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura};
-  documento_.fuocoSu = [this](QWidget* w) { fuocoSu(w); };
 }
 
 void FormDocumento::impostaSuggerimenti(std::vector<ui::Suggerimento> s) {
@@ -674,13 +573,98 @@ void FormDocumento::configuraDocumento(const core::Tracciato& t, int primoTotale
   editore_.configura(std::move(c));
 }
 
+std::array<QWidget*, core::kVociDitta> FormDocumento::ditta() const {
+  return {txtDitta,    txtViaDitta, txtCapDitta,  txtCittaDitta, txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+          txtLibero01, txtLibero02, txtPagamento, txtBanca,      txtIban,      txtPercIva};
+}
+
+void FormDocumento::mostraDitta() {
+  const auto c = ditta();
+  const core::DatiDitta d = core::LeggiDitta();
+  for (size_t i = 0; i < c.size(); ++i) ui::Editore::impostaTesto(c[i], d[i]);
+}
+
+void FormDocumento::salvaDitta() {
+  const auto c = ditta();
+  core::DatiDitta d;
+  for (size_t i = 0; i < c.size(); ++i) d[i] = ui::Editore::testo(c[i]);
+  try {
+    core::ScriviDitta(d);
+  } catch (const core::ErroreFile&) {
+    // The user still leaves the editor; the settings file keeps its old block.
+    ui::avviso(core::kMessaggioImpostazioni);
+  }
+}
+
+void FormDocumento::btnCancDittaClick() {
+  const auto c = ditta();
+  for (size_t i = 0; i < 9; ++i) {
+    if (auto* co = qobject_cast<QComboBox*>(c[i])) co->setEditText(QString());
+    else ui::Editore::impostaTesto(c[i], QString());
+  }
+  c[0]->setFocus();
+}
+
+core::Calcolo FormDocumento::calcola() {
+  std::array<core::RigaCalcolo, core::kRigheDocumento> righe;
+  for (size_t k = 0; k < righe.size(); ++k)
+    righe[k] = {txtQuant[k]->text(), txtPrezzo[k]->text(), txtPercSconto[k]->text(), txtImporto[k]->text(),
+                chkEs[k]->isChecked()};
+  const core::Calcolo r = core::CalcolaDocumento(righe, txtPercIva->text());
+  for (size_t k = 0; k < righe.size(); ++k) {
+    txtQuant[k]->setText(r.righe[k].quant);
+    txtPrezzo[k]->setText(r.righe[k].prezzo);
+    txtImporto[k]->setText(r.righe[k].importo);
+  }
+  txtPercIva->setText(r.percIva);
+  const std::array<QString, 5> totali{r.totImponibile, r.totImposta, r.totIva, r.totEsente, r.totFattura};
+  for (size_t i = 0; i < totali.size(); ++i) etichetteTotali()[i]->setText(totali[i]);
+  return r;
+}
+
+bool FormDocumento::calcoloPerSalvare() {
+  const core::Calcolo r = calcola();
+  if (r.errore == core::PuntoErrore::Nessuno) return true;
+  // A save never stores the totals of a failed calculation.
+  ui::avviso(kValoriNonValidi);
+  if (r.errore == core::PuntoErrore::Aliquota) {
+    fuocoSu(txtPercIva);
+  } else {
+    const size_t k = size_t(r.rigaErrore);
+    QWidget* campo = r.errore == core::PuntoErrore::Sconto   ? static_cast<QWidget*>(txtPercSconto[k])
+                     : r.errore == core::PuntoErrore::Prezzo ? static_cast<QWidget*>(txtPrezzo[k])
+                                                             : static_cast<QWidget*>(txtQuant[k]);
+    fuocoSu(campo);
+  }
+  return false;
+}
+
+bool FormDocumento::numeriSenzaTagli() {
+  // The first field that would lose digits before the comma (or part of an
+  // exponent form) stops the save; a row's amount stops at its quantity.
+  auto perde = [](const QString& t, int capacita) { return core::TaglioPerdeValore(t, capacita); };
+  QWidget* fermo = nullptr;
+  for (size_t i = 0; i < txtQuant.size() && !fermo; ++i) {
+    if (perde(txtQuant[i]->text(), 6) || perde(txtImporto[i]->text(), 10)) fermo = txtQuant[i];
+    else if (perde(txtPrezzo[i]->text(), 10)) fermo = txtPrezzo[i];
+    else if (perde(txtPercSconto[i]->text(), 6)) fermo = txtPercSconto[i];
+  }
+  if (!fermo && perde(txtPercIva->text(), 10)) fermo = txtPercIva;
+  for (QLabel* l : etichetteTotali())
+    if (!fermo && perde(l->text(), 10)) fermo = txtPercIva;
+  if (!fermo) return true;
+  ui::avviso(kImportiElevati);
+  fuocoSu(fermo);
+  return false;
+}
+
 void FormDocumento::FormShow() {
-  MostraDitta(documento_);
+  mostraDitta();
   PulisciScheda();
 }
 
 void FormDocumento::FormClose() {
-  SalvaDitta(documento_);
+  salvaDitta();
   if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
   hide();
 }
@@ -694,7 +678,7 @@ void FormDocumento::PulisciScheda() {
     for (ui::Edit* e : *colonna) e->clear();
   for (QLabel* l : txtImporto) l->clear();
   for (QCheckBox* c : chkEs) c->setChecked(false);
-  for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura}) l->clear();
+  for (QLabel* l : etichetteTotali()) l->clear();
   righe_->mostraPagina(1);
   chkSaldata->setChecked(false);
   txtProvDitta->svuotaSelezione();
@@ -711,7 +695,7 @@ void FormDocumento::fuocoSu(QWidget* w) {
 
 void FormDocumento::svuotaImporti(int riga) {
   if (riga >= 0) txtImporto[size_t(riga)]->clear();
-  for (QLabel* l : {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura}) l->clear();
+  for (QLabel* l : etichetteTotali()) l->clear();
 }
 
 bool FormDocumento::prepara() {
@@ -721,7 +705,7 @@ bool FormDocumento::prepara() {
     fuocoSu(txtData);
     return false;
   }
-  return NumeriSenzaTagli(documento_);
+  return numeriSenzaTagli();
 }
 
 void FormDocumento::impOggiClick() { txtData->setText(core::ScriviData(QDate::currentDate())); }

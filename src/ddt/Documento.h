@@ -1,8 +1,8 @@
 #pragma once
-// What the two sales-document editors (DDT and proforma invoice) share beyond
-// the editor frame: the issuer block in Numerazione.ini, the calculation over
-// the rows on screen, the save's checks of that calculation and of numbers cut
-// to their fields, and the code-check buttons. Each editor names its controls once.
+// What the two sales-document editors (DDT and proforma invoice) share: their
+// base window (below) with the issuer block in Numerazione.ini, the calculation
+// over the rows on screen and the save's checks, and the pieces their screens
+// and transport data dialogs are built from.
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,36 +24,6 @@ namespace ui {
 class RigheDocumento;
 }
 
-struct ControlliDocumento {
-  // The thirteen issuer controls in the order of their keys (name ... VAT rate).
-  std::array<QWidget*, core::kVociDitta> ditta{};
-  std::array<ui::Edit*, core::kRigheDocumento> quant{}, prezzo{}, sconto{};
-  std::array<QLabel*, core::kRigheDocumento> importo{};
-  std::array<QCheckBox*, core::kRigheDocumento> esente{};
-  ui::Edit* percIva = nullptr;
-  // Taxable, tax, with VAT, exempt, grand total.
-  std::array<QLabel*, 5> totali{};
-  // Gives the focus to a field, showing its row page first.
-  std::function<void(QWidget*)> fuocoSu;
-};
-
-// The issuer block from Numerazione.ini into the controls, as read.
-void MostraDitta(const ControlliDocumento& c);
-// The issuer block from the controls, trimmed; a file that cannot be written
-// gives the settings warning and keeps its old block.
-void SalvaDitta(const ControlliDocumento& c);
-// Empties the nine issuer fields (not payment, bank, IBAN, rate) and focuses the name.
-void SvuotaDitta(const ControlliDocumento& c);
-
-// The calculation of the rows' amounts and the totals, written on screen.
-core::Calcolo CalcolaDocumento(const ControlliDocumento& c);
-// The save's first step: the calculation; false, with the warning and the
-// failing field focused, when it stopped on a text that is not a number.
-bool CalcoloPerSalvare(const ControlliDocumento& c);
-// False, with the warning and the field focused, when storing a number cut to
-// its field would lose part of its value.
-bool NumeriSenzaTagli(const ControlliDocumento& c);
-
 // The check buttons beside the partita IVA and codice fiscale fields.
 void ControllaPartitaIva(QWidget* owner, ui::Edit* campo);
 void ControllaCodiceFiscale(QWidget* owner, ui::Edit* campo);
@@ -64,12 +34,6 @@ void ControllaCodiceFiscale(QWidget* owner, ui::Edit* campo);
 struct BandeDocumento {
   QGridLayout* totali;
   QHBoxLayout* fondo;  // an editor may insert its own controls after the hint bar (index 1)
-  QLabel *txtTotImponibile, *txtTotImposta, *txtTotIva, *txtTotEsente, *txtTotFattura;
-  ui::Edit* txtPercIva;
-  QPushButton* cmdCalcola;
-  QLabel* panInfo;
-  ui::Edit* txtNote;
-  QCheckBox* chkSaldata;
 };
 // A framed panel styled by name only, so its children keep their own look.
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile);
@@ -123,8 +87,6 @@ class BarraComandi {
   QFrame* blocco_ = nullptr;
   QHBoxLayout* h_ = nullptr;
 };
-
-BandeDocumento CreaBande(QWidget* parent, const QFont& campi, const QString& titoloTotale, const QString& spunta);
 
 // The window both sales-document editors are: the common blocks of the command
 // bar, the issuer and client panels, the payment fields, thirty item rows,
@@ -189,9 +151,10 @@ class FormDocumento : public ui::Form {
   void cmdAvantiClick() { editore_.avanti(); }
   void cmdUltimoClick() { editore_.ultimo(); }
   void cmdEsciClick() { close(); }
-  void cmdCalcolaClick() { CalcolaDocumento(documento_); }
+  void cmdCalcolaClick() { calcola(); }
   void PulisciScheda();
-  void btnCancDittaClick() { SvuotaDitta(documento_); }
+  // Empties the nine issuer fields (not payment, bank, IBAN, rate) and focuses the name.
+  void btnCancDittaClick();
   void impOggiClick();
   void impClienteClick();
   void btnLogoClick();
@@ -228,7 +191,9 @@ class FormDocumento : public ui::Form {
   void creaPagamento(QGridLayout* g, int maxData, int larghezzaData);
   // 5. The item rows, from the one column table.
   void creaRighe(int larghezzaImporto);
-  // 6. Totals and bottom band.
+  // 6. The band under the rows (the four totals, the VAT rate with "%",
+  // "Calcola", the grand total with its caption) and the bottom band (hint
+  // bar, notes, the document's flag box).
   BandeDocumento creaBande(const QString& titoloTotale, const QString& spunta);
   // 7. The window's layout and the field behaviours fixed at creation.
   void componi(QHBoxLayout* barra, const BandeDocumento& bande);
@@ -242,18 +207,36 @@ class FormDocumento : public ui::Form {
   void configuraDocumento(const core::Tracciato& t, int primoTotale, const QString& mancaNumero,
                           const QString& mancaData, std::function<bool()> primaDegliObbligatori);
 
+  // The calculation of the rows' amounts and the totals, written on screen.
+  core::Calcolo calcola();
+  // The save's first step: the calculation; false, with the warning and the
+  // failing field focused, when it stopped on a text that is not a number.
+  bool calcoloPerSalvare();
+  // Taxable, tax, with VAT, exempt, grand total.
+  std::array<QLabel*, 5> etichetteTotali() const {
+    return {txtTotImponibile, txtTotImposta, txtTotIva, txtTotEsente, txtTotFattura};
+  }
   // Focus on w, showing its row page first.
   void fuocoSu(QWidget* w);
   void svuotaImporti(int riga);  // 0-based; -1: the totals only
   bool prepara();
 
   ui::Editore editore_;
-  ControlliDocumento documento_;
   ui::RigheDocumento* righe_ = nullptr;  // a child of the screen
   // The hidden transport labels in record order.
   std::vector<QLabel*> memorie_;
   std::vector<ui::Suggerimento> suggerimenti_;
 
  private:
+  // The thirteen issuer controls in the order of their keys (name ... VAT rate).
+  std::array<QWidget*, core::kVociDitta> ditta() const;
+  // The issuer block from Numerazione.ini into the controls, as read.
+  void mostraDitta();
+  // The issuer block from the controls, trimmed; a file that cannot be written
+  // gives the settings warning and keeps its old block.
+  void salvaDitta();
+  // False, with the warning and the field focused, when storing a number cut
+  // to its field would lose part of its value.
+  bool numeriSenzaTagli();
   QString chiave_;
 };

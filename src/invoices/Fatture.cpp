@@ -132,7 +132,7 @@ void TfrmFatture::configuraEditore() {
   configuraDocumento(F::tracciato(), F::TotImponibile,
                      QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della fattura."),
                      QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura."),
-                     [this] { return CalcoloPerSalvare(documento_); });
+                     [this] { return calcoloPerSalvare(); });
 }
 
 int TfrmFatture::paginaVisibile() const { return righe_->paginaVisibile(); }
