@@ -33,6 +33,9 @@ QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool 
   return l;
 }
 
+namespace {
+
+// The editor window's gradient and its centred container panContainer.
 QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo) {
   finestra->setStyleSheet(classe + QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #436CCA, "
                                                   "stop:1 white); }"));
@@ -50,6 +53,8 @@ QFont FontCampiDocumento() {
   f.setBold(true);
   return f;
 }
+
+}  // namespace
 
 ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larghezza) {
   ui::Campo c = ui::creaCampo(parent, QStringLiteral("txt") + nome, QStringLiteral("eff") + nome);
@@ -88,11 +93,16 @@ QLabel* Nascosta(QWidget* parent, const char* nome, const char* testo) {
   return l;
 }
 
+namespace {
+
+// A small picture command beside a header field.
 ui::Comando* Piccolo(QWidget* parent, const QString& nome, const char* icona) {
   auto* c = new ui::Comando(parent, nome, QString(), QString::fromLatin1(icona));
   c->setIconSize(QSize(18, 18));
   return c;
 }
+
+}  // namespace
 
 CorniceDati CreaCorniceDati(ui::Form* f, const QString& caption) {
   f->setCaption(caption);
@@ -188,20 +198,20 @@ ui::Edit* CampoBanda(QWidget* parent, const QString& nome, int max, int larghezz
 
 }  // namespace
 
-void ControllaPartitaIva(QWidget* owner, ui::Edit* campo) {
-  auto* f = new TfrmPartitaIva(owner);
+void FormDocumento::controllaPartitaIva(ui::Edit* campo) {
+  auto* f = new TfrmPartitaIva(this);
   f->txtPartitaIva->setText(core::Trim(campo->text()));
   ui::mostraPerUso(f);
 }
 
-void ControllaCodiceFiscale(QWidget* owner, ui::Edit* campo) {
+void FormDocumento::controllaCodiceFiscale(ui::Edit* campo) {
   const QString s = core::Trim(campo->text());
   // A codice fiscale made of digits only is a partita IVA.
   if (!s.isEmpty() && core::SoloCifre(s)) {
-    ControllaPartitaIva(owner, campo);
+    controllaPartitaIva(campo);
     return;
   }
-  auto* f = new TfrmCodFisc(owner);
+  auto* f = new TfrmCodFisc(this);
   f->txtCodFisc->setText(s);
   ui::mostraPerUso(f);
 }

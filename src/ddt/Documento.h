@@ -24,13 +24,7 @@ namespace ui {
 class RigheDocumento;
 }
 
-// The check buttons beside the partita IVA and codice fiscale fields.
-void ControllaPartitaIva(QWidget* owner, ui::Edit* campo);
-void ControllaCodiceFiscale(QWidget* owner, ui::Edit* campo);
-
-// The band under the rows (the four totals, the VAT rate with "%", "Calcola",
-// the grand total with its caption) and the bottom band (hint bar, notes, the
-// document's flag box), built alike for both editors.
+// The band under the rows and the bottom band, for the window's layout.
 struct BandeDocumento {
   QGridLayout* totali;
   QHBoxLayout* fondo;  // an editor may insert its own controls after the hint bar (index 1)
@@ -39,9 +33,6 @@ struct BandeDocumento {
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile);
 // A caption the pointer passes through.
 QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero = false);
-// The editor window's gradient and its centred container panContainer.
-QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo);
-QFont FontCampiDocumento();
 // A header edit in its holder with the focus rectangle; the holder goes in the
 // layout. Tab always leaves a header field.
 ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larghezza = 0);
@@ -52,8 +43,6 @@ void RigaPannello(QGridLayout* g, int r, int c, QLabel* titolo, QWidget* holder,
 QWidget* Accanto(QWidget* holder, std::initializer_list<QWidget*> altri);
 // A hidden label that carries a value, with its first text.
 QLabel* Nascosta(QWidget* parent, const char* nome, const char* testo = "");
-// A small picture command beside a header field.
-ui::Comando* Piccolo(QWidget* parent, const QString& nome, const char* icona);
 
 // The frame of the editors' transport data dialogs: the gradient window with
 // no close box, the instructions, lblMemory, the two buttons and the fields' font.
@@ -158,8 +147,9 @@ class FormDocumento : public ui::Form {
   void impOggiClick();
   void impClienteClick();
   void btnLogoClick();
-  void controllaPartitaIva(ui::Edit* campo) { ControllaPartitaIva(this, campo); }
-  void controllaCodiceFiscale(ui::Edit* campo) { ControllaCodiceFiscale(this, campo); }
+  // The check screens of the partita IVA and codice fiscale beside the fields.
+  void controllaPartitaIva(ui::Edit* campo);
+  void controllaCodiceFiscale(ui::Edit* campo);
   // The commands each editor answers its own way.
   virtual void cmdNuovoClick() = 0;
   virtual void cmdTrovaClick() = 0;
