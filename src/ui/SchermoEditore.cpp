@@ -1,5 +1,6 @@
 #include "ui/SchermoEditore.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -51,7 +52,11 @@ Campo SchermoEditore::aggiungiCampo(QFrame* sezione, const char* nome, const cha
   const int r = g->count() == 0 ? 0 : g->rowCount();
   g->addWidget(l, r, 0);
   g->addWidget(c.holder, r, 1);
-  if (tipo != TipoCampo::Testo) {
+  if (tipo == TipoCampo::Testo) {
+    // Beside a long caption a text field would otherwise shrink to a sliver
+    // in a window at its least size.
+    c.edit->setMinimumWidth(QFontMetrics(c.edit->font()).averageCharWidth() * 14 + 8);
+  } else {
     c.edit->setAlignment(Qt::AlignRight);
     c.holder->setMaximumWidth(170);
     c.edit->setFiltro(tipo == TipoCampo::Importo ? Filtro::CifreVirgola : Filtro::Cifre);
