@@ -416,7 +416,7 @@ void Percorso::ddt() {
   inPrimoPiano(menu, menu->txtAnnoPreventivi);
   clic(menu->btnApriPreventivi);
   TfrmDDT* d = frmDDT;
-  inPrimoPiano(d, nullptr);
+  inPrimoPiano(d, d->txtCliente);
   clic(d->cmdNuovo);
   poi<TfrmTrovaClienti>([](TfrmTrovaClienti* t) {
     clic(t->btnCerca);
@@ -459,7 +459,7 @@ void Percorso::fatture() {
   const QString anno = menu->txtAnnoFatture->text();
   clic(menu->btnApriFatture);
   TfrmFatture* f = frmFatture;
-  inPrimoPiano(f, nullptr);
+  inPrimoPiano(f, f->txtCliente);
   clic(f->cmdNuovo);
   // The stored DDT fills the invoice.
   poi<TfrmImportaDDT>([anno](TfrmImportaDDT* i) {
