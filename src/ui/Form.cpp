@@ -77,8 +77,14 @@ void centra(QWidget* finestra, Centratura c) {
   finestra->setGeometry(finestra->rect().translated(area.center() - finestra->rect().center()));
 }
 
+void occupaSchermo(QWidget* finestra) {
+  QWidget* chiamante = finestra->parentWidget() ? finestra->parentWidget()->window() : nullptr;
+  if (QScreen* s = chiamante ? chiamante->screen() : finestra->screen()) finestra->setGeometry(s->availableGeometry());
+}
+
 void Form::showEvent(QShowEvent* e) {
   // Before FormShow, so the window is mapped where it belongs.
+  if (!e->spontaneous() && isWindow() && (windowState() & Qt::WindowMaximized)) occupaSchermo(this);
   if (!e->spontaneous()) centra(this, centratura_);
   QWidget::showEvent(e);
   if (!e->spontaneous()) guard([this] { FormShow(); });

@@ -12,6 +12,9 @@ namespace ui {
 enum class Centratura { Libera, Schermo, Chiamante };
 // Centres a window's client area (its frame is not known before it is shown).
 void centra(QWidget* finestra, Centratura c);
+// Gives a maximised window the screen's whole area as its own size too, so it
+// covers the screen also where no window manager maximises it.
+void occupaSchermo(QWidget* finestra);
 
 class Form : public QWidget {
   Q_OBJECT

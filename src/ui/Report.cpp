@@ -10,6 +10,7 @@
 
 #include "core/Win1252.h"
 #include "ui/Dialogs.h"
+#include "ui/Form.h"
 
 namespace ui {
 namespace {
@@ -419,6 +420,7 @@ void Report::anteprima(QWidget* owner) {
   QPrintPreviewDialog dlg(&printer, owner);
   dlg.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
   if (anteprimaMassimizzata) {
+    occupaSchermo(&dlg);
     dlg.setWindowState(Qt::WindowMaximized);
     if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) {
       w->setZoomMode(QPrintPreviewWidget::CustomZoom);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -214,6 +215,10 @@ void Percorso::accesso() {
   ASSERT_TRUE(frmAvvio->isVisible());
   EXPECT_FALSE(frmPassword->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(frmAvvio));
+  // Maximised, with or without a window manager to do it.
+  const QSize schermo = frmAvvio->screen()->availableGeometry().size();
+  EXPECT_GE(frmAvvio->frameGeometry().width(), schermo.width());
+  EXPECT_GE(frmAvvio->frameGeometry().height(), schermo.height());
 }
 
 void Percorso::clienti() {
