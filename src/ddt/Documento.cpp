@@ -428,7 +428,8 @@ BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QStri
   b.totali->setColumnStretch(6, 1);
 
   QFrame* shpInfo = Riquadro(parent, QStringLiteral("shpInfo"), QStringLiteral("background: #5770DA;"));
-  shpInfo->setFixedWidth(449);
+  // At least its design width, and up to the notes, so the longest hint fits.
+  shpInfo->setMinimumWidth(449);
   panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
   panInfo->setObjectName(QStringLiteral("panInfo"));
   panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
@@ -439,8 +440,7 @@ BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QStri
   chkSaldata = new QCheckBox(spunta, parent);
   chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
   b.fondo = new QHBoxLayout;
-  b.fondo->addWidget(shpInfo);
-  b.fondo->addStretch(1);
+  b.fondo->addWidget(shpInfo, 1);
   b.fondo->addWidget(Didascalia(parent, QStringLiteral("titNote"), QStringLiteral("NOTE:")));
   b.fondo->addWidget(noteHolder);
   b.fondo->addWidget(chkSaldata);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QEnterEvent>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -150,6 +151,14 @@ class Percorso : public ::testing::Test {
   // that opened it.
   static void diNuovoAttiva(ui::Form* f) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(f)) << f->objectName().toStdString();
+  }
+  // The mouse over a command writes its whole hint into the hint bar.
+  static void suggerimentoIntero(QWidget* comando, QLabel* panInfo) {
+    QEnterEvent sopra(QPointF(5, 5), QPointF(5, 5), comando->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(comando, &sopra);
+    ASSERT_FALSE(panInfo->text().isEmpty());
+    EXPECT_LE(panInfo->fontMetrics().horizontalAdvance(panInfo->text()), panInfo->contentsRect().width())
+        << panInfo->text().toStdString();
   }
   // Closing a work area shows the launcher again, active.
   void ritorno(QWidget* esci, ui::Form* f) {
@@ -450,6 +459,7 @@ void Percorso::ddt() {
   diNuovoAttiva(d);
   EXPECT_EQ(d->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(d->lblPosizione->text(), "1");
+  suggerimentoIntero(d->cmdEsporta, d->panInfo);  // the longest hint
   documento<TfrmAnteprimaDDT, TfrmStampaDDT, TfrmCrea_PDF_DDT>(d, "DDT.pdf");
   poi<TfrmExpDDT>([](TfrmExpDDT* x) { clic(x->cmdEsporta); });
   clic(d->cmdEsporta);
@@ -490,6 +500,7 @@ void Percorso::fatture() {
   diNuovoAttiva(f);
   EXPECT_EQ(f->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(f->lblPosizione->text(), "1");
+  suggerimentoIntero(f->cmdAnteprima, f->panInfo);
   documento<TfrmAnteprimaFat, TfrmStampaFat, TfrmCrea_PDF_Fat>(f, "Fattura.pdf");
   poi<TfrmSospeseFat>([](TfrmSospeseFat* s) {
     EXPECT_EQ(s->lstRecords->conta(), 1);
