@@ -37,6 +37,17 @@ void pagina(QPainter& p, QRectF r, bool piena = false) {
   p.drawLine(QPointF(r.right() - piega, r.top() + piega), QPointF(r.right(), r.top() + piega));
 }
 
+// A calendar page: frame, top band and the two rings.
+void paginaCalendario(QPainter& p) {
+  p.setPen(tratto(6));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(16, 22, 68, 62), 6, 6);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(16, 22, 68, 14));
+  p.drawLine(QPointF(32, 14), QPointF(32, 26));
+  p.drawLine(QPointF(68, 14), QPointF(68, 26));
+}
+
 void testo(QPainter& p, QRectF r, const QString& t, qreal px, QColor c = Qt::white) {
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setBold(true);
@@ -325,13 +336,7 @@ const QHash<QString, Voce>& voci() {
       testo(p, QRectF(22, 30, 56, 50), QStringLiteral("\u20AC"), 36);
     }};
     h[QStringLiteral("calendario")] = {rosso, [](QPainter& p) {
-      p.setPen(tratto(6));
-      p.setBrush(Qt::NoBrush);
-      p.drawRoundedRect(QRectF(16, 22, 68, 62), 6, 6);
-      p.setBrush(Qt::white);
-      p.drawRect(QRectF(16, 22, 68, 14));
-      p.drawLine(QPointF(32, 14), QPointF(32, 26));
-      p.drawLine(QPointF(68, 14), QPointF(68, 26));
+      paginaCalendario(p);
       p.setPen(Qt::NoPen);
       for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c) p.drawRect(QRectF(25 + c * 14, 46 + r * 16, 8, 8));
@@ -339,13 +344,7 @@ const QHash<QString, Voce>& voci() {
     // The invoice summaries: a calendar page with the initial of its period.
     for (const auto& [chiave, iniziale] : {std::pair{"mensile", "M"}, {"trimestrale", "T"}, {"annuale", "A"}})
       h[QString::fromLatin1(chiave)] = {azzurro, [l = QString::fromLatin1(iniziale)](QPainter& p) {
-        p.setPen(tratto(6));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(16, 22, 68, 62), 6, 6);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(16, 22, 68, 14));
-        p.drawLine(QPointF(32, 14), QPointF(32, 26));
-        p.drawLine(QPointF(68, 14), QPointF(68, 26));
+        paginaCalendario(p);
         testo(p, QRectF(16, 38, 68, 46), l, 38);
       }};
     h[QStringLiteral("aggiorna")] = {verde, [](QPainter& p) {

@@ -17,7 +17,6 @@
 #include <functional>
 
 #include "app/Programma.h"
-#include "articles/ExpMagazzino.h"
 #include "articles/Magazzino.h"
 #include "articles/MenuRiepilogo.h"
 #include "articles/Riepilogo.h"
@@ -27,11 +26,9 @@
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
 #include "ddt/DDT.h"
-#include "ddt/ExpDDT.h"
 #include "ddt/MenuDDT.h"
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"
-#include "invoices/ExpFatture.h"
 #include "invoices/Fatture.h"
 #include "invoices/ImportaDDT.h"
 #include "invoices/MenuFatture.h"
@@ -41,7 +38,6 @@
 #include "invoices/Statistiche.h"
 #include "invoices/TrovaFatture.h"
 #include "movements/Carichi.h"
-#include "movements/ExpCarichi.h"
 #include "movements/ImportaMagazzino.h"
 #include "movements/MenuCarico.h"
 #include "movements/MenuRiepilogoCarico.h"
@@ -49,8 +45,6 @@
 #include "movements/StampaCarico.h"
 #include "movements/TrovaCarichi.h"
 #include "registries/Clienti.h"
-#include "registries/ExpClienti.h"
-#include "registries/ExpFornitori.h"
 #include "registries/Fornitori.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
@@ -152,6 +146,26 @@ class Percorso : public ::testing::Test {
   static void diNuovoAttiva(ui::Form* f) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(f)) << f->objectName().toStdString();
   }
+  // The stored record found through the screen's search by one criterion: one
+  // line, loaded by a double-click; the keyboard is back with the screen.
+  template <class Trova>
+  void trova(ui::Form* e, QWidget* cmdTrova, ui::Edit* Trova::*criterio, const QString& testo) {
+    poi<Trova>([criterio, testo](Trova* t) {
+      digita(t->*criterio, testo);
+      clic(t->btnCerca);
+      ASSERT_EQ(t->lstRecords->conta(), 1);
+      clicRiga(t->lstRecords, 0, true);
+    });
+    clic(cmdTrova);
+    diNuovoAttiva(e);
+  }
+  // The archive exported through the export screen; the file holds the record.
+  void esporta(QWidget* cmdEsporta, const QString& file, const QByteArray& contiene) {
+    poi<ui::SchermoEsportazione>([](ui::SchermoEsportazione* x) { clic(x->cmdEsporta); });
+    clic(cmdEsporta);
+    EXPECT_TRUE(leggi(file).contains(contiene)) << file.toStdString();
+    EXPECT_EQ(aperti.last(), "\"" + dir + file + "\"");
+  }
   // The mouse over a command writes its whole hint into the hint bar.
   static void suggerimentoIntero(QWidget* comando, QLabel* panInfo) {
     QEnterEvent sopra(QPointF(5, 5), QPointF(5, 5), comando->mapToGlobal(QPointF(5, 5)));
@@ -243,14 +257,7 @@ void Percorso::clienti() {
   EXPECT_EQ(c->lblPosizione->text(), "1");
   clic(c->cmdNuovo);
   EXPECT_EQ(c->txtCognome->text(), "");
-  poi<TfrmTrovaClienti>([](TfrmTrovaClienti* t) {
-    digita(t->txtCognome, "ross");
-    clic(t->btnCerca);
-    ASSERT_EQ(t->lstRecords->conta(), 1);
-    clicRiga(t->lstRecords, 0, true);
-  });
-  clic(c->cmdTrova);
-  diNuovoAttiva(c);
+  trova<TfrmTrovaClienti>(c, c->cmdTrova, &TfrmTrovaClienti::txtCognome, "ross");
   EXPECT_EQ(c->txtNome->text(), "Anna");
   EXPECT_EQ(c->lblPosizione->text(), "1");
   clic(c->cmdAnteprima);
@@ -258,10 +265,7 @@ void Percorso::clienti() {
   EXPECT_TRUE(anteprime.last().contains("Rossi")) << anteprime.last().toStdString();
   clic(c->cmdStampa);
   stampato();
-  poi<TfrmExpClienti>([](TfrmExpClienti* e) { clic(e->cmdEsporta); });
-  clic(c->cmdEsporta);
-  EXPECT_TRUE(leggi("Clienti.xls").contains("Napoli"));
-  EXPECT_EQ(aperti.last(), "\"" + dir + "Clienti.xls\"");
+  esporta(c->cmdEsporta, "Clienti.xls", "Napoli");
   ritorno(c->cmdEsci, c);
 }
 
@@ -274,22 +278,13 @@ void Percorso::fornitori() {
   digita(f->txtArticoli, "viti e bulloni");
   clic(f->cmdSalva);
   clic(f->cmdNuovo);
-  poi<TfrmTrovaFornitori>([](TfrmTrovaFornitori* t) {
-    digita(t->txtArticoli, "bulloni");
-    clic(t->btnCerca);
-    ASSERT_EQ(t->lstRecords->conta(), 1);
-    clicRiga(t->lstRecords, 0, true);
-  });
-  clic(f->cmdTrova);
-  diNuovoAttiva(f);
+  trova<TfrmTrovaFornitori>(f, f->cmdTrova, &TfrmTrovaFornitori::txtArticoli, "bulloni");
   EXPECT_EQ(f->txtDitta->text(), "Alfa Srl");
   clic(f->cmdAnteprima);
   EXPECT_TRUE(anteprime.last().contains("Alfa Srl"));
   clic(f->cmdStampa);
   stampato();
-  poi<TfrmExpFornitori>([](TfrmExpFornitori* e) { clic(e->cmdEsporta); });
-  clic(f->cmdEsporta);
-  EXPECT_TRUE(leggi("Fornitori.xls").contains("viti e bulloni"));
+  esporta(f->cmdEsporta, "Fornitori.xls", "viti e bulloni");
   ritorno(f->cmdEsci, f);
 }
 
@@ -311,21 +306,12 @@ void Percorso::magazzino() {
   clic(m->cmdSalva);
   EXPECT_EQ(m->lblPosizione->text(), "1");
   clic(m->cmdNuovo);
-  poi<TfrmTrovaMagazzino>([](TfrmTrovaMagazzino* t) {
-    digita(t->txtDescrizione, "vite");
-    clic(t->btnCerca);
-    ASSERT_EQ(t->lstRecords->conta(), 1);
-    clicRiga(t->lstRecords, 0, true);
-  });
-  clic(m->cmdTrova);
-  diNuovoAttiva(m);
+  trova<TfrmTrovaMagazzino>(m, m->cmdTrova, &TfrmTrovaMagazzino::txtDescrizione, "vite");
   EXPECT_EQ(m->txtCodice->text(), "A1");
   EXPECT_EQ(m->txtGiacenza->text(), "10");
   clic(m->cmdStampa);
   stampato();
-  poi<TfrmExpMagazzino>([](TfrmExpMagazzino* e) { clic(e->cmdEsporta); });
-  clic(m->cmdEsporta);
-  EXPECT_TRUE(leggi("Magazzino.xls").contains("Vite M6"));
+  esporta(m->cmdEsporta, "Magazzino.xls", "Vite M6");
   ritorno(m->cmdEsci, m);
 }
 
@@ -385,22 +371,13 @@ void Percorso::movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovim
   using A = core::TSchedaArticolo;
   EXPECT_EQ(core::Scheda(A::tracciato(), leggi("Magazzino.pro")).leggi(A::Giacenza), carico ? "13" : "9");
   clic(e->cmdNuovo);
-  poi<TrovaMovimenti>([](TrovaMovimenti* t) {
-    digita(t->txtCodice, "a1");
-    clic(t->btnCerca);
-    ASSERT_EQ(t->lstRecords->conta(), 1);
-    clicRiga(t->lstRecords, 0, true);
-  });
-  clic(e->cmdTrova);
-  diNuovoAttiva(e);
+  trova<TrovaMovimenti>(e, e->cmdTrova, &TrovaMovimenti::txtCodice, "a1");
   EXPECT_EQ(e->txtNumDoc->text(), carico ? "F 12" : "R 7");
   EXPECT_EQ(e->lblPosizione->text(), "1");
   poi<StampaMovimento>([](StampaMovimento* s) { clic(s->btnStampa); });
   clic(e->cmdStampa);
   stampato();
-  poi<ui::SchermoEsportazione>([](ui::SchermoEsportazione* x) { clic(x->cmdEsporta); });
-  clic(e->cmdEsporta);
-  EXPECT_TRUE(leggi(carico ? "Operazioni_Carico.xls" : "Operazioni_Scarico.xls").contains(carico ? "F 12" : "R 7"));
+  esporta(e->cmdEsporta, carico ? "Operazioni_Carico.xls" : "Operazioni_Scarico.xls", carico ? "F 12" : "R 7");
   ritorno(e->cmdEsci, e);
 }
 
@@ -449,21 +426,12 @@ void Percorso::ddt() {
   clic(d->cmdSalva);
   EXPECT_EQ(d->lblPosizione->text(), "1");
   clic(d->cmdNuovo);
-  poi<TfrmTrovaDDT>([](TfrmTrovaDDT* t) {
-    digita(t->txtCliente, "rossi");
-    clic(t->btnCerca);
-    ASSERT_EQ(t->lstRecords->conta(), 1);
-    clicRiga(t->lstRecords, 0, true);
-  });
-  clic(d->cmdTrova);
-  diNuovoAttiva(d);
+  trova<TfrmTrovaDDT>(d, d->cmdTrova, &TfrmTrovaDDT::txtCliente, "rossi");
   EXPECT_EQ(d->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(d->lblPosizione->text(), "1");
   suggerimentoIntero(d->cmdEsporta, d->panInfo);  // the longest hint
   documento<TfrmAnteprimaDDT, TfrmStampaDDT, TfrmCrea_PDF_DDT>(d, "DDT.pdf");
-  poi<TfrmExpDDT>([](TfrmExpDDT* x) { clic(x->cmdEsporta); });
-  clic(d->cmdEsporta);
-  EXPECT_TRUE(leggi("DDT.xls").contains("Rossi Anna"));
+  esporta(d->cmdEsporta, "DDT.xls", "Rossi Anna");
   ritorno(d->cmdEsci, d);
 }
 
@@ -490,14 +458,7 @@ void Percorso::fatture() {
   clic(f->cmdSalva);
   EXPECT_EQ(f->lblPosizione->text(), "1");
   clic(f->cmdNuovo);
-  poi<TfrmTrovaFatture>([](TfrmTrovaFatture* t) {
-    digita(t->txtCliente, "rossi");
-    clic(t->btnCerca);
-    ASSERT_EQ(t->lstRecords->conta(), 1);
-    clicRiga(t->lstRecords, 0, true);
-  });
-  clic(f->cmdTrova);
-  diNuovoAttiva(f);
+  trova<TfrmTrovaFatture>(f, f->cmdTrova, &TfrmTrovaFatture::txtCliente, "rossi");
   EXPECT_EQ(f->txtCliente->text(), "Rossi Anna");
   EXPECT_EQ(f->lblPosizione->text(), "1");
   suggerimentoIntero(f->cmdAnteprima, f->panInfo);
@@ -515,9 +476,7 @@ void Percorso::fatture() {
     clic(r->btnEsci);
   });
   clic(f->cmdRiepAnnuale);
-  poi<TfrmExpFatture>([](TfrmExpFatture* x) { clic(x->cmdEsporta); });
-  clic(f->cmdEsporta);
-  EXPECT_TRUE(leggi("Fatture.xls").contains("Rossi Anna"));
+  esporta(f->cmdEsporta, "Fatture.xls", "Rossi Anna");
   const QString totale = f->txtTotFattura->text();
   ritorno(f->cmdEsci, f);
 
