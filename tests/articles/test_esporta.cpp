@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -238,41 +237,6 @@ TEST_F(Esporta, LeColonneModificabiliSiRiscrivonoPrimaDiEsportare) {
   EXPECT_EQ(art->grdRecords->viewport()->findChild<QLineEdit*>(), nullptr);
 }
 
-// A CSV file as LibreOffice writes it: "," between cells, quotes around cells that need them.
-std::vector<QStringList> LeggiCsv(const QString& testo) {
-  std::vector<QStringList> righe;
-  QStringList riga;
-  QString cella;
-  bool virgolette = false;
-  for (qsizetype i = 0; i < testo.size(); ++i) {
-    const QChar c = testo[i];
-    if (virgolette) {
-      if (c == '"' && i + 1 < testo.size() && testo[i + 1] == '"') {
-        cella += '"';
-        ++i;
-      } else if (c == '"') {
-        virgolette = false;
-      } else {
-        cella += c;
-      }
-    } else if (c == '"') {
-      virgolette = true;
-    } else if (c == ',') {
-      riga << cella;
-      cella.clear();
-    } else if (c == '\n') {
-      riga << cella;
-      cella.clear();
-      righe.push_back(riga);
-      riga.clear();
-    } else if (c != '\r') {
-      cella += c;
-    }
-  }
-  if (!cella.isEmpty() || !riga.isEmpty()) righe.push_back(riga << cella);
-  return righe;
-}
-
 // The spreadsheet program reads the file back with every row and column.
 TEST_F(Esporta, LibreOfficeLeggeOgniRigaEColonna) {
   const QString soffice = QStandardPaths::findExecutable("soffice");
@@ -287,17 +251,9 @@ TEST_F(Esporta, LibreOfficeLeggeOgniRigaEColonna) {
   clic(e->cmdEsporta);
   ASSERT_TRUE(esisteFile("Magazzino.xls"));
 
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", dir + "casa");
-  p.setProcessEnvironment(env);
-  p.start(soffice, {"-env:UserInstallation=file://" + dir + "profilo", "--headless", "--convert-to",
-                    "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", dir + "csv", dir + "Magazzino.xls"});
-  ASSERT_TRUE(p.waitForFinished(180000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  const QString csv = QString::fromUtf8(leggiFile("csv/Magazzino.csv"));
-  const std::vector<QStringList> righe = LeggiCsv(csv);
-  ASSERT_EQ(righe.size(), 4u) << csv.toStdString();
+  QString errore;
+  const std::vector<QStringList> righe = LeggiConLibreOffice(soffice, dir + "Magazzino.xls", dir, &errore);
+  ASSERT_EQ(righe.size(), 4u) << errore.toStdString();
   for (const QStringList& r : righe) EXPECT_EQ(r.size(), 23) << r.join('|').toStdString();
   EXPECT_EQ(righe[0][0], "Codice articolo");
   EXPECT_EQ(righe[0][10], "Modalità ordine merce");

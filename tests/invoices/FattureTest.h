@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
+#include <QPrinter>
 #include <QTest>
 
 #include "core/Archivio.h"
@@ -28,6 +30,27 @@ class FattureTest : public DocumentoTest<F, TfrmFatture, TfrmMenuFatture> {
   }
   void apri(const QString& anno = QStringLiteral("2024")) {
     apriDa(menu->txtAnnoFatture, menu->btnApriFatture, anno);
+  }
+
+  // Presses a list screen's print button with the print dialog accepted into a
+  // PDF file; the text of each printed page, blanks run together.
+  QStringList pagineStampate(QWidget* btnStampa) {
+    const QString pdf = dir + "elenco.pdf";
+    QFile::remove(pdf);
+    dlg.suStampa = [pdf](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+    };
+    dlg.stampe.push_back(true);
+    clic(btnStampa);
+    dlg.suStampa = nullptr;
+    QStringList pagine = EseguiProgramma("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}).split('\f');
+    if (!pagine.isEmpty() && pagine.back().trimmed().isEmpty()) pagine.removeLast();
+    for (QString& p : pagine) p = p.simplified();
+    return pagine;
+  }
+  static QString piede() {
+    return "Stampa eseguita in data " + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
   }
 
   TfrmFatture* fat = nullptr;

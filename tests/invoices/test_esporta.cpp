@@ -1,4 +1,6 @@
 // The invoice export to Fatture.xls.
+#include <QStandardPaths>
+
 #include "FattureTest.h"
 #include "core/Esporta.h"
 #include "invoices/ExpFatture.h"
@@ -54,6 +56,46 @@ TEST_F(EsportaFatture, AnnoVuotoPienoERinuncia) {
   modali.push_back([](ui::Form* f) { clic(static_cast<TfrmExpFatture*>(f)->cmdEsporta); });
   clic(fat->cmdEsporta);
   EXPECT_EQ(leggiFile("Fatture.xls"), atteso);
+}
+
+
+// The spreadsheet program reads the file back with every row and column as stored.
+TEST_F(EsportaFatture, LibreOfficeLeggeOgniRigaEColonna) {
+  const QString soffice = QStandardPaths::findExecutable("soffice");
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  scriviFile(anno(), record({{F::NumFatt, "7"}, {F::Data, "05/03/2024"}, {F::Ditta, "Emittente"},
+                             {F::Cliente, "Caffè & <figli>"}, {F::CittaCliente, "Forlì"}, {F::Riferimenti, "a>b"},
+                             {F::TotImponibile, "10,25"}, {F::TotFattura, "12,50"}, {F::Note, "x < y & z"},
+                             {F::Saldata, "Sì"}}) +
+                         record({{F::NumFatt, "8"}, {F::Cliente, "Bianchi"}, {F::Saldata, "No"}}));
+  modali.push_back([](ui::Form* f) { clic(static_cast<TfrmExpFatture*>(f)->cmdEsporta); });
+  dlg.risposte = {true, false};
+  clic(fat->cmdEsporta);
+  ASSERT_TRUE(esisteFile("Fatture.xls"));
+
+  QString errore;
+  const std::vector<QStringList> righe = LeggiConLibreOffice(soffice, dir + "Fatture.xls", dir, &errore);
+  ASSERT_EQ(righe.size(), 3u) << errore.toStdString();
+  for (const QStringList& r : righe) EXPECT_EQ(r.size(), 25) << r.join('|').toStdString();
+  EXPECT_EQ(righe[0][0], "Fattura n.");
+  EXPECT_EQ(righe[0][3], "Città");
+  EXPECT_EQ(righe[0][24], "Saldata");
+  QStringList prima(25), seconda(25);
+  prima[0] = "7";
+  prima[1] = "05/03/2024";
+  prima[2] = "Emittente";
+  prima[6] = "Caffè & <figli>";
+  prima[9] = "Forlì";
+  prima[13] = "a>b";
+  prima[17] = "10,25";
+  prima[22] = "12,50";
+  prima[23] = "x < y & z";
+  prima[24] = "Sì";
+  seconda[0] = "8";
+  seconda[6] = "Bianchi";
+  seconda[24] = "No";
+  EXPECT_EQ(righe[1], prima) << errore.toStdString();
+  EXPECT_EQ(righe[2], seconda) << errore.toStdString();
 }
 
 }  // namespace

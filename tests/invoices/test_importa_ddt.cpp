@@ -101,5 +101,49 @@ TEST_F(ImportaDDT, AnnoSenzaFileListaVuota) {
   EXPECT_EQ(fat->txtCliente->text(), "resta");
 }
 
+
+TEST_F(ImportaDDT, TabellaDiCopia) {
+  // Every copied field with a text of its own; the DDT's row 30 empty.
+  core::Scheda s(D::tracciato());
+  for (int c = D::Cliente; c <= D::Note; ++c)
+    if (c != D::ProvCliente && (c < D::Esente || c >= D::Esente + 30) && c != D::Quant + 29 && c != D::Codice + 29 &&
+        c != D::Descrizione + 29 && c != D::Prezzo + 29 && c != D::PercSconto + 29 && c != D::Importo + 29)
+      s.scrivi(c, QString::number(c));
+  s.scrivi(D::NumDDT, "12");
+  s.scrivi(D::Data, "03/04/2021");
+  s.scrivi(D::ProvCliente, "TO");
+  for (int k = 0; k < 29; ++k) s.scrivi(D::Esente + k, k % 2 ? "No" : "Sì");
+  // Row 30 of the invoice filled before: the empty DDT row empties it, its flag stays.
+  fat->txtQuant[29]->setText("9");
+  fat->txtDesc[29]->setText("vecchia");
+  fat->chkEs[29]->setChecked(true);
+  const QByteArray b = s.bytes();
+  CopiaDDTInFattura(core::RecordGrezzo(D::tracciato(), b.constData()));
+
+  auto testo = [](QWidget* w) { return w->property("text").toString(); };
+  const std::pair<int, QWidget*> campi[] = {
+      {D::Cliente, fat->txtCliente},         {D::ViaCliente, fat->txtViaCliente},
+      {D::CapCliente, fat->txtCapCliente},   {D::CittaCliente, fat->txtCittaCliente},
+      {D::IvaCliente, fat->txtIvaCliente},   {D::CodFiscCliente, fat->txtCodFiscCliente},
+      {D::Pagamento, fat->txtPagamento},     {D::Banca, fat->txtBanca},
+      {D::Iban, fat->txtIban},               {D::Note, fat->txtNote},
+      {D::TotImponibile, fat->txtTotImponibile}, {D::PercIva, fat->txtPercIva},
+      {D::TotImposta, fat->txtTotImposta},   {D::TotIva, fat->txtTotIva},
+      {D::TotEsente, fat->txtTotEsente},     {D::TotDDT, fat->txtTotFattura},
+  };
+  for (const auto& [c, w] : campi) EXPECT_EQ(testo(w), QString::number(c)) << w->objectName().toStdString();
+  EXPECT_EQ(fat->txtProvCliente->currentText(), "TO");
+  EXPECT_EQ(fat->txtRiferimenti->text(), "DDT n. 12 del 03/04/2021");  // not the DDT's own references
+  for (int k = 0; k < 30; ++k) {
+    const size_t i = size_t(k);
+    const std::pair<int, QWidget*> riga[] = {{D::Quant, fat->txtQuant[i]},       {D::Codice, fat->txtCodice[i]},
+                                             {D::Descrizione, fat->txtDesc[i]},   {D::Prezzo, fat->txtPrezzo[i]},
+                                             {D::PercSconto, fat->txtPercSconto[i]}, {D::Importo, fat->txtImporto[i]}};
+    for (const auto& [primo, w] : riga)
+      EXPECT_EQ(testo(w), k < 29 ? QString::number(primo + k) : QString()) << w->objectName().toStdString();
+    EXPECT_EQ(fat->chkEs[i]->isChecked(), k == 29 || k % 2 == 0) << k;
+  }
+}
+
 }  // namespace
 }  // namespace zt

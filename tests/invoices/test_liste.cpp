@@ -116,5 +116,137 @@ TEST_F(ListeFatture, NonSaldateSoloNoECaricaSoloUnaNonSaldata) {
   EXPECT_TRUE(esisteFile("2023.fat"));
 }
 
+
+TEST_F(ListeFatture, CriteriSuiCampiDellaFattura) {
+  auto f = [](const char* num, const char* data, const char* cliente, const char* via, const char* citta,
+              const char* pag, const char* iva, const char* cf, const char* rif, const char* note) {
+    return record({{F::NumFatt, num}, {F::Data, data}, {F::Cliente, cliente}, {F::ViaCliente, via},
+                   {F::CittaCliente, citta}, {F::Pagamento, pag}, {F::IvaCliente, iva}, {F::CodFiscCliente, cf},
+                   {F::Riferimenti, rif}, {F::Note, note}});
+  };
+  scrivi({f("12", "05/03/2024", "ROSSI SRL", "Via Roma 1", "forlì", "Bonifico", "111", "CF1", "Ord A", "urgente"),
+          f("3", "10/04/2024", "Bianchi", "Corso Italia", "Roma", "Contanti", "222", "CF2", "Ord B", ""),
+          f("21", "15/03/2024", "Rossi Mario", "", "FORLÌ", "", "", "", "", "")});
+  using E = ui::Edit* TrovaDocumenti::*;
+  struct Caso {
+    std::vector<std::pair<E, QString>> criteri;
+    QStringList numeri;  // the invoices listed, in order
+  };
+  const Caso casi[] = {
+      {{{&TrovaDocumenti::txtCliente, "rossi"}}, {"12", "21"}},
+      {{{&TrovaDocumenti::txtCittaCliente, "FORLÌ"}}, {"21"}},  // only A to Z are folded
+      {{{&TrovaDocumenti::txtData, "/03/"}}, {"12", "21"}},
+      {{{&TrovaDocumenti::txtNumFatt, "1"}}, {"12", "21"}},
+      {{{&TrovaDocumenti::txtNumFatt, "1"}, {&TrovaDocumenti::txtCliente, "bianchi"}}, {}},
+      {{{&TrovaDocumenti::txtNumFatt, "2"}, {&TrovaDocumenti::txtCliente, "rossi"}}, {"12", "21"}},
+      {{{&TrovaDocumenti::txtPagamento, "   "}}, {"12", "3", "21"}},  // blanks only: no criterion
+      {{{&TrovaDocumenti::txtViaCliente, "corso"}}, {"3"}},
+      {{{&TrovaDocumenti::txtPagamento, "bonif"}}, {"12"}},
+      {{{&TrovaDocumenti::txtIvaCliente, "222"}}, {"3"}},
+      {{{&TrovaDocumenti::txtCodFiscCliente, "cf1"}}, {"12"}},
+      {{{&TrovaDocumenti::txtRiferimenti, "ord b"}}, {"3"}},
+      {{{&TrovaDocumenti::txtNote, "urg"}}, {"12"}},
+  };
+  for (const Caso& c : casi) {
+    QStringList trovate;
+    modali.push_back([&](ui::Form* form) {
+      auto* t = static_cast<TfrmTrovaFatture*>(form);
+      for (const auto& [e, testo] : c.criteri) (t->*e)->setText(testo);
+      clic(t->btnCerca);
+      for (int i = 0; i < t->lstRecords->conta(); ++i) trovate << t->lstRecords->riga(i).section(' ', 2, 2);
+      t->close();
+    });
+    clic(fat->cmdTrova);
+    EXPECT_EQ(trovate, c.numeri) << (c.criteri[0].second + " / " + QString::number(c.criteri.size())).toStdString();
+  }
+}
+
+TEST_F(ListeFatture, FileMancanteChiaveEstraneaECaricamentoComeSalvato) {
+  // No year file: the search creates it and lists nothing.
+  fat->lblFile->setText(dir + "2023.fat");
+  modali.push_back([](ui::Form* f) {
+    auto* t = static_cast<TfrmTrovaFatture*>(f);
+    clic(t->btnCerca);
+    EXPECT_EQ(t->lstRecords->conta(), 0);
+    EXPECT_EQ(t->lblTrovate->text(), "Il presente elenco contiene 0 schede.");
+    t->close();
+  });
+  clic(fat->cmdTrova);
+  EXPECT_EQ(leggiFile("2023.fat"), QByteArray());
+
+  // Stored totals that do not add up are shown as stored; a flag other than
+  // "Sì" or "No" leaves its box as it was.
+  fat->lblFile->setText(dir + anno());
+  scrivi({record({{F::NumFatt, "4"}, {F::Quant, "1"}, {F::Importo, "10,00"}, {F::TotImponibile, "99,00"},
+                  {F::TotFattura, "1,00"}, {F::Saldata, "sì"}, {F::Esente, "forse"}, {F::Esente + 1, "Sì"}})});
+  fat->chkSaldata->setChecked(true);
+  fat->chkEs[0]->setChecked(true);
+  auto doppioClic = [this](const QString& chiave) {
+    modali.push_back([chiave](ui::Form* f) {
+      auto* t = static_cast<TfrmTrovaFatture*>(f);
+      t->lblMemory->setText(chiave);
+      clic(t->btnCerca);
+      clicRiga(t->lstRecords, 0, true);
+    });
+    clic(fat->cmdTrova);
+  };
+  doppioClic("ddt");  // another key loads nothing
+  EXPECT_EQ(fat->txtNumFatt->text(), "");
+  EXPECT_EQ(fat->lblPosizione->text(), "");
+  doppioClic("fatture");
+  EXPECT_EQ(fat->txtNumFatt->text(), "4");
+  EXPECT_EQ(fat->txtTotImponibile->text(), "99,00");
+  EXPECT_EQ(fat->txtTotFattura->text(), "1,00");
+  EXPECT_TRUE(fat->chkSaldata->isChecked());
+  EXPECT_TRUE(fat->chkEs[0]->isChecked());
+  EXPECT_TRUE(fat->chkEs[1]->isChecked());
+  EXPECT_EQ(fat->lblPosizione->text(), "1");
+}
+
+TEST_F(ListeFatture, StampeDegliElenchi) {
+  // 60 lines run over two pages: the title on the first, the footer on each, every line once in order.
+  QByteArray b;
+  QStringList righe;
+  for (int i = 1; i <= 60; ++i) {
+    const QByteArray r = fattura(QString::number(i), "Cliente " + QString::number(i), i == 7 ? "No" : "Sì");
+    b += r;
+    QByteArray riga;
+    RigaFattura(core::RecordGrezzo(F::tracciato(), r.constData()), riga);
+    righe << QString::fromLatin1(riga).replace(QChar(0x80), QStringLiteral("€")).simplified();
+  }
+  scriviFile(anno(), b);
+  auto controlla = [this](const QStringList& pagine, const QString& titolo, const QStringList& attese) {
+    ASSERT_FALSE(pagine.isEmpty());
+    EXPECT_TRUE(pagine[0].startsWith(titolo)) << pagine[0].left(80).toStdString();
+    qsizetype da = 0;
+    int pagina = 0;
+    for (const QString& r : attese) {
+      // Each line once, after the previous one, on this page or a later one.
+      while (pagina < pagine.size() && pagine[pagina].indexOf(r + " ", da) < 0) ++pagina, da = 0;
+      ASSERT_LT(pagina, pagine.size()) << r.toStdString();
+      da = pagine[pagina].indexOf(r + " ", da) + r.size();
+    }
+    for (const QString& p : pagine) EXPECT_TRUE(p.endsWith(piede())) << p.right(80).toStdString();
+  };
+  modali.push_back([&](ui::Form* f) {
+    auto* t = static_cast<TfrmTrovaFatture*>(f);
+    clic(t->btnCerca);
+    const QStringList pagine = pagineStampate(t->btnStampa);
+    EXPECT_EQ(pagine.size(), 2);
+    controlla(pagine, "Riepilogo fatture emesse", righe);
+    t->close();
+  });
+  clic(fat->cmdTrova);
+  modali.push_back([&](ui::Form* f) {
+    auto* l = static_cast<TfrmSospeseFat*>(f);
+    const QStringList pagine = pagineStampate(l->btnStampa);
+    EXPECT_EQ(pagine.size(), 1);
+    controlla(pagine, "Riepilogo fatture non saldate", {righe[6]});
+    if (!pagine.isEmpty()) EXPECT_FALSE(pagine[0].contains("Cliente 8 "));
+    l->close();
+  });
+  clic(fat->cmdSospese);
+}
+
 }  // namespace
 }  // namespace zt

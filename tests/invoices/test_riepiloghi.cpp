@@ -97,11 +97,61 @@ TEST_F(Riepiloghi, ArchivioVuotoEInaccessibile) {
     EXPECT_EQ(dlg.testi().back(), "Attenzione: il file di archivio non risulta accessibile.");
     EXPECT_TRUE(r->panSelezione->isVisible());
   });
+  apriRiepilogo(fat->cmdRiepTrimestrale, [this](RiepilogoFatture* r) {
+    dlg.boxes.clear();
+    clic(r->btnVisualizza);
+    EXPECT_EQ(dlg.testi(), QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+    EXPECT_TRUE(r->panSelezione->isVisible());
+  });
   modali.push_back([this](ui::Form* f) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(dlg.testi().back(), "Attenzione: il file di archivio non risulta accessibile.");
   });
   clic(fat->cmdRiepAnnuale);
+}
+
+
+TEST_F(Riepiloghi, TotaliArrotondatiEStampa) {
+  // One month, one case: the total as the month's summary shows it.
+  struct Caso {
+    QStringList totali;
+    QString atteso;
+  };
+  const Caso casi[] = {
+      {{"1234"}, "€ 1234,00"},         {{"1,23456"}, "€ 1,2346"},  {{"-1,23456"}, "€ -1,2346"},
+      {{"0,10", "0,20"}, "€ 0,30"},    {{"100,5", "0,25"}, "€ 100,75"}, {{"", "abc", "2"}, "€ 2,00"},
+  };
+  QByteArray b;
+  for (int m = 0; m < int(std::size(casi)); ++m)
+    for (const QString& t : casi[m].totali)
+      b += record({{F::NumFatt, QString::number(m)}, {F::Data, QDate(2024, m + 1, 2).toString("dd/MM/yyyy")},
+                   {F::TotImponibile, t}, {F::TotImposta, t}, {F::TotEsente, t}, {F::TotFattura, t}});
+  scriviFile(anno(), b);
+  for (int m = 0; m < int(std::size(casi)); ++m)
+    apriRiepilogo(fat->cmdRiepMensile, [&](RiepilogoFatture* r) {
+      r->cboSelezione->setCurrentIndex(m);
+      clic(r->btnVisualizza);
+      EXPECT_EQ(r->lstRecords->conta(), casi[m].totali.size());
+      EXPECT_EQ(totali(r), QStringList(4, casi[m].atteso)) << m;
+    });
+
+  // The printed summary: title, lines, the dashes and totals, the footer.
+  scriviFile(anno(), record({{F::NumFatt, "9"}, {F::Data, "02/06/2024"}, {F::Cliente, "Verdi"}, {F::TotImponibile, "5"},
+                             {F::TotImposta, "1,1"}, {F::TotEsente, "0"}, {F::TotFattura, "6,10"}}));
+  apriRiepilogo(fat->cmdRiepAnnuale, [this](RiepilogoFatture* r) {
+    const QStringList pagine = pagineStampate(r->btnStampa);
+    ASSERT_EQ(pagine.size(), 1);
+    const QString attesa = QStringList{"Tipologia riepilogo: Fatture proforma emesse nell'anno 2024",
+                                       r->lstRecords->riga(0).simplified(),
+                                       "--------------------------",
+                                       "Imponibile: € 5,00",
+                                       "Imposta: € 1,10",
+                                       "Esente: € 0,00",
+                                       "TOTALE: € 6,10",
+                                       piede()}
+                               .join(' ');
+    EXPECT_EQ(pagine[0], attesa);
+  });
 }
 
 }  // namespace

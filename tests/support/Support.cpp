@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
@@ -181,6 +182,64 @@ bool ColoreA(const QImage& pagina, double xMm, double yMm, const QColor& atteso)
   const QRgb c = pagina.pixel(int(xMm * 72 / 25.4), int(yMm * 72 / 25.4));
   return std::abs(qRed(c) - atteso.red()) < 24 && std::abs(qGreen(c) - atteso.green()) < 24 &&
          std::abs(qBlue(c) - atteso.blue()) < 24;
+}
+
+// A CSV file as LibreOffice writes it: "," between cells, quotes around cells that need them.
+static std::vector<QStringList> LeggiCsv(const QString& testo) {
+  std::vector<QStringList> righe;
+  QStringList riga;
+  QString cella;
+  bool virgolette = false;
+  for (qsizetype i = 0; i < testo.size(); ++i) {
+    const QChar c = testo[i];
+    if (virgolette) {
+      if (c == '"' && i + 1 < testo.size() && testo[i + 1] == '"') {
+        cella += '"';
+        ++i;
+      } else if (c == '"') {
+        virgolette = false;
+      } else {
+        cella += c;
+      }
+    } else if (c == '"') {
+      virgolette = true;
+    } else if (c == ',') {
+      riga << cella;
+      cella.clear();
+    } else if (c == '\n') {
+      riga << cella;
+      cella.clear();
+      righe.push_back(riga);
+      riga.clear();
+    } else if (c != '\r') {
+      cella += c;
+    }
+  }
+  if (!cella.isEmpty() || !riga.isEmpty()) righe.push_back(riga << cella);
+  return righe;
+}
+
+std::vector<QStringList> LeggiConLibreOffice(const QString& soffice, const QString& file, const QString& cartella,
+                                             QString* errore) {
+  // A home and a profile of its own, so no user's settings or running instance interfere.
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), cartella + QStringLiteral("casa"));
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + cartella + QStringLiteral("profilo"),
+                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                    QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                    cartella + QStringLiteral("csv"), file});
+  const bool finito = p.waitForFinished(180000);
+  QFile csv(cartella + QStringLiteral("csv/") + QFileInfo(file).completeBaseName() + QStringLiteral(".csv"));
+  if (!finito || p.exitCode() != 0 || !csv.open(QIODevice::ReadOnly)) {
+    if (errore) *errore = QString::fromUtf8(p.readAll());
+    return {};
+  }
+  const QString testo = QString::fromUtf8(csv.readAll());
+  if (errore) *errore = testo;
+  return LeggiCsv(testo);
 }
 
 ScritturaBloccata::ScritturaBloccata() {

@@ -110,6 +110,12 @@ void DiscoPieno(F f) {
 // and errors together; rc receives its exit code.
 QString EseguiProgramma(const QString& prog, const QStringList& argomenti, int* rc = nullptr);
 
+// The rows of a spreadsheet file as LibreOffice (soffice, headless) reads it,
+// converted to CSV inside cartella; empty when the conversion fails, errore
+// then holding its output (else the CSV text).
+std::vector<QStringList> LeggiConLibreOffice(const QString& soffice, const QString& file, const QString& cartella,
+                                             QString* errore = nullptr);
+
 // Page 1 of a PDF file rendered by pdftoppm at 72 pixels an inch; null when it fails.
 QImage PaginaPdf(const QString& pdf);
 // Whether the pixel of such a page at (xMm, yMm) from its top left corner is near the colour.
