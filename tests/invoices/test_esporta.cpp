@@ -4,6 +4,7 @@
 #include "FattureTest.h"
 #include "core/Esporta.h"
 #include "invoices/ExpFatture.h"
+#include "ui/Esportazione.h"
 
 namespace zt {
 namespace {
@@ -56,6 +57,18 @@ TEST_F(EsportaFatture, AnnoVuotoPienoERinuncia) {
   modali.push_back([](ui::Form* f) { clic(static_cast<TfrmExpFatture*>(f)->cmdEsporta); });
   clic(fat->cmdEsporta);
   EXPECT_EQ(leggiFile("Fatture.xls"), atteso);
+
+  // A write that fails: the plain notice, the older file whole, nothing opened.
+  aperti.clear();
+  modali.push_back([](ui::Form* f) {
+    ScritturaBloccata no;
+    clic(static_cast<TfrmExpFatture*>(f)->cmdEsporta);
+  });
+  clic(fat->cmdEsporta);
+  EXPECT_EQ(dlg.boxes.back().tipo, Box::Messaggio);
+  EXPECT_EQ(dlg.boxes.back().testo, ui::kErroreEsporta);
+  EXPECT_EQ(leggiFile("Fatture.xls"), atteso);
+  EXPECT_TRUE(aperti.isEmpty());
 }
 
 
