@@ -94,21 +94,22 @@ TEST_F(ListeFatture, RicercaInOrdineDiFileECaricamentoDelGemelloPiuRecente) {
 }
 
 TEST_F(ListeFatture, NonSaldateSoloNoECaricaSoloUnaNonSaldata) {
-  // The paid twin after the unpaid one is not loaded; "no", "" and "Sì" are not listed.
+  // Of the twins the last unpaid one is loaded, not the paid one after it; "no", "" and "Sì" are not listed.
   scrivi({fattura("5", "Verdi", "No", "da saldare"), fattura("6", "Neri", "no"), fattura("7", "Gialli", ""),
-          fattura("5", "Verdi", "Sì", "saldata"), fattura("8", "Blu", " No ")});
+          fattura("5", "Verdi", "No", "ancora da saldare"), fattura("5", "Verdi", "Sì", "saldata"),
+          fattura("8", "Blu", " No ")});
   modali.push_back([](ui::Form* f) {
     auto* l = static_cast<TfrmSospeseFat*>(f);
     EXPECT_EQ(l->caption(), " Riepilogo fatture non saldate");
     EXPECT_EQ(l->titoloStampa(), "Riepilogo fatture non saldate");
-    ASSERT_EQ(l->lstRecords->conta(), 2);
-    EXPECT_TRUE(l->lstRecords->riga(1).contains("Blu"));
+    ASSERT_EQ(l->lstRecords->conta(), 3);
+    EXPECT_TRUE(l->lstRecords->riga(2).contains("Blu"));
     clicRiga(l->lstRecords, 0, true);
   });
   clic(fat->cmdSospese);
   EXPECT_EQ(modaliMostrati, std::vector<QString>{"TfrmSospeseFat"});
-  EXPECT_EQ(fat->txtNote->text(), "da saldare");
-  EXPECT_EQ(fat->lblPosizione->text(), "1");
+  EXPECT_EQ(fat->txtNote->text(), "ancora da saldare");
+  EXPECT_EQ(fat->lblPosizione->text(), "4");
   // No year file: an empty list, the file created.
   fat->lblFile->setText(dir + "2023.fat");
   modali.push_back([](ui::Form* f) { EXPECT_EQ(static_cast<TfrmSospeseFat*>(f)->lstRecords->conta(), 0); });

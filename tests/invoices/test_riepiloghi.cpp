@@ -134,6 +134,14 @@ TEST_F(Riepiloghi, TotaliArrotondatiEStampa) {
       EXPECT_EQ(r->lstRecords->conta(), casi[m].totali.size());
       EXPECT_EQ(totali(r), QStringList(4, casi[m].atteso)) << m;
     });
+  // A month with nothing: the title still follows the dated records of the file.
+  apriRiepilogo(fat->cmdRiepMensile, [&](RiepilogoFatture* r) {
+    r->cboSelezione->setCurrentIndex(11);
+    clic(r->btnVisualizza);
+    EXPECT_EQ(r->titTipologia->text(), "Fatture proforma emesse nel mese di dicembre 2024");
+    EXPECT_EQ(r->lstRecords->conta(), 0);
+    EXPECT_EQ(totali(r), QStringList(4, "€ 0,00"));
+  });
 
   // The printed summary: title, lines, the dashes and totals, the footer.
   scriviFile(anno(), record({{F::NumFatt, "9"}, {F::Data, "02/06/2024"}, {F::Cliente, "Verdi"}, {F::TotImponibile, "5"},
