@@ -141,6 +141,8 @@ TEST_F(ListeFatture, CriteriSuiCampiDellaFattura) {
       {{{&TrovaDocumenti::txtNumFatt, "1"}, {&TrovaDocumenti::txtCliente, "bianchi"}}, {}},
       {{{&TrovaDocumenti::txtNumFatt, "2"}, {&TrovaDocumenti::txtCliente, "rossi"}}, {"12", "21"}},
       {{{&TrovaDocumenti::txtPagamento, "   "}}, {"12", "3", "21"}},  // blanks only: no criterion
+      // A blank is not counted, yet where it occurs it stands in for a criterion that does not.
+      {{{&TrovaDocumenti::txtCliente, "bianchi"}, {&TrovaDocumenti::txtViaCliente, " "}}, {"12", "3"}},
       {{{&TrovaDocumenti::txtViaCliente, "corso"}}, {"3"}},
       {{{&TrovaDocumenti::txtPagamento, "bonif"}}, {"12"}},
       {{{&TrovaDocumenti::txtIvaCliente, "222"}}, {"3"}},
