@@ -89,6 +89,9 @@ struct Contesto {
   explicit Contesto(const QString& path) : editore(std::make_unique<TfrmFatture>()) {
     editore->lblFile->setText(path);
     editore->lblAnno->setText(QStringLiteral("2024"));
+    // The user presses the summary's button on the editor: it is on screen already.
+    editore->show();
+    Dipingi(editore.get());
   }
   ~Contesto() { schermo.reset(); }
 };
