@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include <QPrinter>
+
 #include "FattureTest.h"
 #include "ddt/Logo.h"
 #include "invoices/DocumentoFattura.h"
@@ -247,6 +249,25 @@ TEST_F(StampaFattura, AnteprimaEGuasti) {
   });
   clic(fat->cmdAnteprima);
   ui::Report::setHookAnteprima(nullptr);
+
+  // A printer that cannot start: an error notice, and the print screen stays too.
+  dlg.boxes.clear();
+  dlg.stampe.push_back(true);
+  dlg.suStampa = [this](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir + "manca/stampa.pdf");
+  };
+  modali.push_back([this](ui::Form* f) {
+    auto* s = static_cast<TfrmStampaFat*>(f);
+    clic(s->btnStampa);
+    EXPECT_TRUE(s->isVisible());
+    ASSERT_EQ(dlg.boxes.size(), 2u);
+    EXPECT_EQ(dlg.boxes[0].tipo, Box::Stampa);
+    EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Errore);
+    clic(s->btnAnnulla);
+  });
+  clic(fat->cmdStampa);
+  dlg.suStampa = nullptr;
 }
 
 }  // namespace
