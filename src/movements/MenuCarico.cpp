@@ -30,6 +30,8 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
 
 MenuMovimenti::MenuMovimenti(const LatoMovimento& lato, QWidget* owner) : ui::Form(owner), lato_(lato) {
   setCaption(QStringLiteral(" Zozuzoz - Operazioni di ") + lato.parola);
+  // Shown alone, in the launcher's place: in the middle, not in a corner.
+  setCentratura(ui::Centratura::Schermo);
   intAnnoLavoro = Etichetta(this, QStringLiteral("intAnnoLavoro"),
                             QStringLiteral("Inserimento schede di ") + lato.parola + QStringLiteral(":"));
   titAnnoLavoro = Etichetta(this, QStringLiteral("titAnnoLavoro"), QStringLiteral("Anno:"));

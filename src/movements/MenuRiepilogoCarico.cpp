@@ -83,6 +83,8 @@ QComboBox* MenuRiepilogoMovimenti::creaCombo(const QString& nome, const QStringL
 MenuRiepilogoMovimenti::MenuRiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner)
     : ui::Form(owner), lato_(lato) {
   setCaption(QStringLiteral(" Zozuzoz - Riepilogo movimenti di ") + lato.parola + QStringLiteral(" merce"));
+  // Shown alone, in the launcher's place: in the middle, not in a corner.
+  setCentratura(ui::Centratura::Schermo);
   ui::Campo anno = ui::creaCampo(this, QStringLiteral("txtAnno"), QStringLiteral("effAnno"));
   txtAnno = anno.edit;
   txtAnno->setLunghezzaMassima(4);

@@ -8,6 +8,7 @@
 
 #include "core/Errori.h"
 #include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/Cartella.h"
@@ -149,6 +150,14 @@ SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione
   grdRecords->setColumnWidth(0, 60);
   for (size_t i = 0; i < d_.colonne.size(); ++i)
     if (d_.colonne[i].schermo > 0) grdRecords->setColumnWidth(int(i) + 1, d_.colonne[i].schermo);
+  // A column never narrower than its heading.
+  QHeaderView* intestazione = grdRecords->horizontalHeader();
+  const int margine = 2 * intestazione->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, intestazione) + 8;
+  for (int c = 0; c < modello_->columnCount(); ++c) {
+    const int serve =
+        intestazione->fontMetrics().horizontalAdvance(modello_->headerData(c, Qt::Horizontal).toString()) + margine;
+    if (grdRecords->columnWidth(c) < serve) grdRecords->setColumnWidth(c, serve);
+  }
 
   cmdEsporta = new Comando(this, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), QStringLiteral("excel"));
   cmdGuida = new Comando(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));

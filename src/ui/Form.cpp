@@ -5,9 +5,11 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <utility>
 
 #include "ui/Guard.h"
@@ -62,7 +64,23 @@ void Form::setSenzaChiusura(bool on) {
   if (visibile) show();
 }
 
-void Form::setDimensioneFissa(int w, int h) { setFixedSize(w, h); }
+void Form::setDimensioneFissa(int w, int h) {
+  dimensione_ = QSize(w, h);
+  adattaDimensione();
+}
+
+void Form::adattaDimensione() {
+  if (!dimensione_.isValid()) return;
+  QSize d = dimensione_;
+  if (QLayout* l = layout()) {
+    ensurePolished();
+    l->activate();
+    d.setWidth(std::max(d.width(), l->totalMinimumSize().width()));
+    const int h = l->hasHeightForWidth() ? l->totalMinimumHeightForWidth(d.width()) : l->totalMinimumSize().height();
+    d.setHeight(std::max(d.height(), h));
+  }
+  setFixedSize(d);
+}
 
 void centra(QWidget* finestra, Centratura c) {
   if (c == Centratura::Libera) return;
@@ -85,6 +103,7 @@ void occupaSchermo(QWidget* finestra) {
 void Form::showEvent(QShowEvent* e) {
   // Before FormShow, so the window is mapped where it belongs.
   if (!e->spontaneous() && isWindow() && (windowState() & Qt::WindowMaximized)) occupaSchermo(this);
+  if (!e->spontaneous()) adattaDimensione();
   if (!e->spontaneous()) centra(this, centratura_);
   QWidget::showEvent(e);
   if (!e->spontaneous()) guard([this] { FormShow(); });

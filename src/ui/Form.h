@@ -26,7 +26,8 @@ class Form : public QWidget {
   void setChiudiConEsc(bool on) { chiudiConEsc_ = on; }
   // Window without close box (the user leaves through the screen's buttons).
   void setSenzaChiusura(bool on);
-  // Fixed size of the client area.
+  // Fixed size of the client area; it grows to what its layout needs where
+  // the fonts here are wider than the ones the size was chosen for.
   void setDimensioneFissa(int w, int h);
   // Placed each time it is shown.
   void setCentratura(Centratura c) { centratura_ = c; }
@@ -43,6 +44,8 @@ class Form : public QWidget {
   bool chiudiConEsc_ = false;
   bool senzaChiusura_ = false;
   Centratura centratura_ = Centratura::Libera;
+  QSize dimensione_;
+  void adattaDimensione();
 };
 
 // Shows a per-use screen modally and returns when it is closed or hidden.

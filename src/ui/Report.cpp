@@ -6,6 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <stdexcept>
 
 #include "core/Win1252.h"
@@ -426,6 +427,11 @@ void Report::anteprima(QWidget* owner) {
       w->setZoomMode(QPrintPreviewWidget::CustomZoom);
       w->setZoomFactor(1.0);
     }
+  } else if (QScreen* schermo = owner ? owner->screen() : dlg.screen()) {
+    // Its own size shows a page too small to read: most of the screen instead.
+    const QRect area = schermo->availableGeometry();
+    const QSize d(area.width() * 3 / 4, area.height() * 9 / 10);
+    dlg.setGeometry(QRect(area.center() - QPoint(d.width() / 2, d.height() / 2), d));
   }
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) {
     try {

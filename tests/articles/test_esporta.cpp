@@ -1,4 +1,5 @@
 // The article export: the grid, the questions and the bytes of Magazzino.xls.
+#include <QHeaderView>
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -61,6 +62,12 @@ TEST_F(Esporta, ArchivioMancanteDieciRigheVuote) {
   EXPECT_EQ(e->grdRecords->model()->columnCount(), 24);
   EXPECT_EQ(e->grdRecords->model()->headerData(0, Qt::Horizontal).toString(), "N.");
   EXPECT_EQ(e->grdRecords->model()->headerData(10, Qt::Horizontal).toString(), "Estremi documento di acquisto");
+  // Every heading shows whole, the long ones too.
+  QHeaderView* h = e->grdRecords->horizontalHeader();
+  for (int c = 0; c < 24; ++c)
+    EXPECT_GT(h->sectionSize(c), h->fontMetrics().horizontalAdvance(h->model()->headerData(c, Qt::Horizontal).toString()))
+        << c;
+  EXPECT_EQ(h->sectionSize(1), 150);
   EXPECT_EQ(cella(*e, 0, 0), "");
   clic(e->cmdEsporta);
   EXPECT_EQ(dlg.testi(), (QStringList{ui::kDomandaEsporta, ui::kDomandaApri}));

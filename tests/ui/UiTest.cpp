@@ -1,12 +1,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest/qtestspontaneevent.h>
 #include <stdexcept>
 
@@ -150,6 +152,26 @@ TEST_F(UiTest, EscESenzaChiusura) {
   f.setDimensioneFissa(862, 560);
   EXPECT_EQ(f.minimumSize(), QSize(862, 560));
   EXPECT_EQ(f.maximumSize(), QSize(862, 560));
+}
+
+TEST_F(UiTest, UnaDimensioneFissaCresceFinoAlContenuto) {
+  // A caption wider than the size chosen for the window: the window grows so
+  // the caption shows whole; a size with room to spare stays as it is.
+  TfrmProva f;
+  auto* v = new QVBoxLayout(&f);
+  auto* c = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"), &f);
+  v->addWidget(c);
+  f.setDimensioneFissa(200, 300);
+  f.show();
+  EXPECT_GE(c->width(), c->sizeHint().width());
+  EXPECT_EQ(f.height(), 300);
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  TfrmProva largo;
+  new QVBoxLayout(&largo);
+  largo.layout()->addWidget(new QCheckBox(QStringLiteral("Sì"), &largo));
+  largo.setDimensioneFissa(420, 308);
+  largo.show();
+  EXPECT_EQ(largo.size(), QSize(420, 308));
 }
 
 TEST_F(UiTest, EscDaUnCampoChiudeSoloDoveVoluto) {
