@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/Archivio.h"
@@ -68,6 +69,22 @@ struct Serie {
   }
 };
 
+// Milliseconds that f takes.
+inline double Tempo(const std::function<void()>& f) {
+  const double t0 = Adesso();
+  f();
+  return Adesso() - t0;
+}
+
+// One line: min/median/max of m and of its baseline b, the median ratio and
+// the first round's.
+inline void Riga(const char* nome, const Serie& m, const Serie& b, const char* formato = "%8.1f %8.1f %8.1f") {
+  Serie r;
+  for (size_t i = 0; i < m.v.size(); ++i) r.add(m.v[i] / b.v[i]);
+  std::printf("%-34s %s | %s | %6.2fx (primo %.2fx)\n", nome, m.mmm(formato).constData(), b.mmm(formato).constData(),
+              r.q(0.5), r.v.front());
+}
+
 // Writes a record file of n records, record i filled by riempi, a few
 // megabytes at a time.
 inline void ScriviSchede(const QString& path, int n, const core::Tracciato& t,
@@ -86,15 +103,26 @@ inline void ScriviSchede(const QString& path, int n, const core::Tracciato& t,
   }
 }
 
-// Notices go to stderr, where a wrong run shows; every question is answered No.
+// Notices go to stderr, where a wrong run shows (the last one is kept for a
+// check); every question gets risposta's answer, No by default.
 class Silenzio : public ui::Dialogs {
  public:
-  void notifica(ui::Icona, const QString& t) override { std::fprintf(stderr, "avviso: %s\n", qPrintable(t)); }
+  explicit Silenzio(std::function<bool(const QString&)> risposta = {}, bool eco = true)
+      : risposta_(std::move(risposta)), eco_(eco) {}
+  void notifica(ui::Icona, const QString& t) override {
+    ultima = t;
+    if (eco_) std::fprintf(stderr, "avviso: %s\n", qPrintable(t));
+  }
   void messaggio(const QString& t) override { std::fprintf(stderr, "messaggio: %s\n", qPrintable(t)); }
-  bool domanda(const QString&, ui::Icona) override { return false; }
+  bool domanda(const QString& t, ui::Icona) override { return risposta_ && risposta_(t); }
   bool inputQuery(const QString&, const QString&, QString&) override { return false; }
   QString apriFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   bool stampa(QWidget*, QPrinter&) override { return false; }
+  QString ultima;
+
+ private:
+  std::function<bool(const QString&)> risposta_;
+  bool eco_;
 };
 
 // One timed operation over a context C, which holds the start-up instances the

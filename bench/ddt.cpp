@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+#include "Misura.h"
 #include "core/Cartella.h"
 #include "core/SchedaArticolo.h"
 #include "core/SchedaDDT.h"
@@ -25,32 +25,8 @@ namespace {
 using D = core::TSchedaDDT;
 using A = core::TSchedaArticolo;
 
-class Muto : public ui::Dialogs {
- public:
-  void notifica(ui::Icona, const QString& t) override { ultima = t; }
-  QString ultima;
-  void messaggio(const QString& t) override { std::fprintf(stderr, "messaggio: %s\n", qPrintable(t)); }
-  bool domanda(const QString&, ui::Icona) override { return true; }
-  bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-  QString apriFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  bool stampa(QWidget*, QPrinter&) override { return false; }
-};
-
-double Adesso() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-double Tempo(const std::function<void()>& f) {
-  const double t0 = Adesso();
-  f();
-  return Adesso() - t0;
-}
-
 void CreaAnno(const QString& path, int n) {
-  QFile f(path);
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  QByteArray blocco;
-  for (int i = 0; i < n; ++i) {
-    core::Scheda s(D::tracciato());
+  misura::ScriviSchede(path, n, D::tracciato(), [](int i, core::Scheda& s) {
     s.scrivi(D::NumDDT, QString::number(i + 1));
     s.scrivi(D::Data, QStringLiteral("12/03/2024"));
     s.scrivi(D::Ditta, QStringLiteral("Rossi Srl"));
@@ -63,55 +39,17 @@ void CreaAnno(const QString& path, int n) {
     }
     s.scrivi(D::PercIva, QStringLiteral("22"));
     s.scrivi(D::Consegnato, QStringLiteral("No"));
-    blocco += s.bytes();
-  }
-  f.write(blocco);
+  });
 }
 
 void CreaMagazzino(const QString& path, int n) {
-  QFile f(path);
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  QByteArray blocco;
-  for (int i = 0; i < n; ++i) {
-    core::Scheda s(A::tracciato());
+  misura::ScriviSchede(path, n, A::tracciato(), [n](int i, core::Scheda& s) {
     s.scrivi(A::Codice, QStringLiteral("ART%1").arg((i * 7919) % n, 6, 10, QLatin1Char('0')));
     s.scrivi(A::Descrizione, QStringLiteral("Articolo di prova numero %1").arg(i));
     s.scrivi(A::Costo, QStringLiteral("%1,50").arg(i % 300));
     s.scrivi(A::Prezzo, QStringLiteral("%1,90").arg(i % 500));
     s.scrivi(A::Giacenza, QString::number(1000000));
-    blocco += s.bytes();
-    if (blocco.size() > (8 << 20)) {
-      f.write(blocco);
-      blocco.clear();
-    }
-  }
-  f.write(blocco);
-}
-
-void LeggiGrezzo(const QString& path) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  QByteArray buf(4 << 20, Qt::Uninitialized);
-  volatile qint64 somma = 0;
-  for (qint64 r; (r = f.read(buf.data(), buf.size())) > 0;) somma = somma + r;
-}
-
-struct Serie {
-  std::vector<double> v;
-  double min() const { return *std::min_element(v.begin(), v.end()); }
-  double max() const { return *std::max_element(v.begin(), v.end()); }
-  double mediana() const {
-    std::vector<double> c = v;
-    std::sort(c.begin(), c.end());
-    return c[c.size() / 2];
-  }
-};
-
-void Stampa(const char* nome, const Serie& m, const Serie& b) {
-  Serie r;
-  for (size_t i = 0; i < m.v.size(); ++i) r.v.push_back(m.v[i] / b.v[i]);
-  std::printf("%-34s %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f | %6.2fx (primo %.2fx)\n", nome, m.min(), m.mediana(),
-              m.max(), b.min(), b.mediana(), b.max(), r.mediana(), r.v.front());
+  });
 }
 
 }  // namespace
@@ -123,7 +61,7 @@ int main(int argc, char** argv) {
   const int articoli = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100000;
   QTemporaryDir tmp;
   core::ImpostaCartellaProgramma(QDir(tmp.path()).absolutePath() + "/");
-  Muto muto;
+  misura::Silenzio muto([](const QString&) { return true; }, false);
   ui::setDialogs(&muto);
   const QString grande = core::FileAnnuale("2024", ".ddt"), piccolo = core::FileAnnuale("2023", ".ddt");
   CreaAnno(grande, 20000);
@@ -136,45 +74,51 @@ int main(int argc, char** argv) {
   std::printf("%-34s %8s %8s %8s | %8s %8s %8s | rapporto\n", "ms (20.000 DDT | 10 DDT)", "min", "mediana", "max",
               "min", "mediana", "max");
   auto comando = [&](const char* nome, const std::function<void()>& prima, const std::function<void()>& giro) {
-    Serie g, p;
+    misura::Serie g, p;
     for (int i = 0; i < giri; ++i) {
       ddt.lblFile->setText(grande);
       prima();
-      g.v.push_back(Tempo(giro));
+      g.add(misura::Tempo(giro));
       ddt.lblFile->setText(piccolo);
       prima();
-      p.v.push_back(Tempo(giro));
+      p.add(misura::Tempo(giro));
     }
-    Stampa(nome, g, p);
+    // A command takes well under a millisecond.
+    misura::Riga(nome, g, p, "%8.3f %8.3f %8.3f");
   };
-  comando("cmdNuovo", [] {}, [&] { ddt.cmdNuovoClick(); });
-  comando("cmdUltimo", [] {}, [&] { ddt.cmdUltimoClick(); });
-  comando("cmdIndietro (dall'ultimo)", [&] { ddt.cmdUltimoClick(); }, [&] { ddt.cmdIndietroClick(); });
-  comando("cmdSalva (sovrascrive)", [&] { ddt.cmdUltimoClick(); }, [&] { ddt.cmdSalvaClick(); });
-  if (!muto.ultima.startsWith(QLatin1String("Le modifiche"))) std::fprintf(stderr, "salva: %s\n", qPrintable(muto.ultima));
+  comando(
+      "cmdNuovo", [] {}, [&] { ddt.cmdNuovoClick(); });
+  comando(
+      "cmdUltimo", [] {}, [&] { ddt.cmdUltimoClick(); });
+  comando(
+      "cmdIndietro (dall'ultimo)", [&] { ddt.cmdUltimoClick(); }, [&] { ddt.cmdIndietroClick(); });
+  comando(
+      "cmdSalva (sovrascrive)", [&] { ddt.cmdUltimoClick(); }, [&] { ddt.cmdSalvaClick(); });
+  if (!muto.ultima.startsWith(QLatin1String("Le modifiche")))
+    std::fprintf(stderr, "salva: %s\n", qPrintable(muto.ultima));
 
   // The row picker over the article archive.
   const QString magazzino = core::FileMagazzino();
   CreaMagazzino(magazzino, articoli);
-  std::printf("\n%-34s %8s %8s %8s | %8s %8s %8s | rapporto\n", "ms (Magazzino.pro | lettura grezza)", "min",
-              "mediana", "max", "min", "mediana", "max");
+  std::printf("\n%-34s %8s %8s %8s | %8s %8s %8s | rapporto\n", "ms (Magazzino.pro | lettura grezza)", "min", "mediana",
+              "max", "min", "mediana", "max");
   const int giriPicker = std::max(1, giri / 20);
-  Serie cerca, importa, base1, base2;
+  misura::Serie cerca, importa, base1, base2;
   for (int i = 0; i < giriPicker; ++i) {
-    base1.v.push_back(Tempo([&] { LeggiGrezzo(magazzino); }));
+    base1.add(misura::Tempo([&] { misura::LeggiGrezzo(magazzino); }));
     TfrmImportaMagazzinoDoc p(&ddt);
     p.lblMemory->setText(QStringLiteral("ddt_art_01"));
     p.txtQuant->setText(QStringLiteral("1"));
     p.show();
-    cerca.v.push_back(Tempo([&] { p.btnCercaClick(); }));
+    cerca.add(misura::Tempo([&] { p.btnCercaClick(); }));
     p.lstRecords->seleziona(p.lstRecords->conta() / 2);
-    base2.v.push_back(Tempo([&] { LeggiGrezzo(magazzino); }));
-    importa.v.push_back(Tempo([&] { p.btnAggiornaClick(); }));
+    base2.add(misura::Tempo([&] { misura::LeggiGrezzo(magazzino); }));
+    importa.add(misura::Tempo([&] { p.btnAggiornaClick(); }));
     if (ddt.txtCodice[0]->text().isEmpty()) std::fprintf(stderr, "importazione non riuscita\n");
     ddt.txtCodice[0]->clear();
   }
-  Stampa("ricerca senza criteri", cerca, base1);
-  Stampa("importa e aggiorna giacenza", importa, base2);
+  misura::Riga("ricerca senza criteri", cerca, base1);
+  misura::Riga("importa e aggiorna giacenza", importa, base2);
   frmDDT = nullptr;
   ui::setDialogs(nullptr);
   return 0;

@@ -22,22 +22,8 @@ namespace {
 
 using D = core::TSchedaDDT;
 
-class Muto : public ui::Dialogs {
- public:
-  void notifica(ui::Icona, const QString& t) override { std::fprintf(stderr, "notifica: %s\n", qPrintable(t)); }
-  void messaggio(const QString& t) override { std::fprintf(stderr, "messaggio: %s\n", qPrintable(t)); }
-  bool domanda(const QString& t, ui::Icona) override { return !t.contains(QLatin1String("aprire")); }
-  bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-  QString apriFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  bool stampa(QWidget*, QPrinter&) override { return false; }
-};
-
 void CreaAnno(const QString& path, int n) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-  QByteArray blocco;
-  for (int i = 0; i < n; ++i) {
-    core::Scheda s(D::tracciato());
+  misura::ScriviSchede(path, n, D::tracciato(), [](int i, core::Scheda& s) {
     s.scrivi(D::NumDDT, QString::number(i + 1));
     s.scrivi(D::Data, QStringLiteral("%1/03/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
     s.scrivi(D::Ditta, QStringLiteral("Rossi Srl"));
@@ -54,26 +40,7 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(D::TotDDT, QStringLiteral("%1,00").arg(i % 1000));
     s.scrivi(D::Note, i % 3 ? QStringLiteral("consegna al mattino") : QString());
     s.scrivi(D::Consegnato, i % 4 ? QStringLiteral("Sì") : QStringLiteral("No"));
-    blocco += s.bytes();
-    if (blocco.size() > (8 << 20)) {
-      f.write(blocco);
-      blocco.clear();
-    }
-  }
-  f.write(blocco);
-}
-
-void Riga(const char* nome, const misura::Serie& m, const misura::Serie& b) {
-  misura::Serie r;
-  for (size_t i = 0; i < m.v.size(); ++i) r.add(m.v[i] / b.v[i]);
-  std::printf("%-34s %s | %s | %6.2fx (primo %.2fx)\n", nome, m.mmm("%8.1f %8.1f %8.1f").constData(),
-              b.mmm("%8.1f %8.1f %8.1f").constData(), r.q(0.5), r.v.front());
-}
-
-double Tempo(const std::function<void()>& f) {
-  const double t0 = misura::Adesso();
-  f();
-  return misura::Adesso() - t0;
+  });
 }
 
 }  // namespace
@@ -85,7 +52,8 @@ int main(int argc, char** argv) {
   const int n = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100000;
   QTemporaryDir tmp;
   core::ImpostaCartellaProgramma(QDir(tmp.path()).absolutePath() + "/");
-  Muto muto;
+  // Yes to every question but the offer to open what was written.
+  misura::Silenzio muto([](const QString& t) { return !t.contains(QLatin1String("aprire")); });
   ui::setDialogs(&muto);
   const QString anno = core::FileAnnuale("2024", ".ddt");
   CreaAnno(anno, n);
@@ -97,58 +65,58 @@ int main(int argc, char** argv) {
               "mediana", "max", "min", "mediana", "max");
   misura::Serie b1, cerca, b2, cercaUno, b3, sospesi, b4, carica, b5, griglia, b6, file;
   for (int i = 0; i < giri; ++i) {
-    b1.add(Tempo([&] { misura::LeggiGrezzo(anno); }));
+    b1.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
     {
       TfrmTrovaDDT t(&ddt);
       t.show();
-      cerca.add(Tempo([&] {
+      cerca.add(misura::Tempo([&] {
         t.btnCercaClick();
         misura::Dipingi(&t);
       }));
     }
-    b2.add(Tempo([&] { misura::LeggiGrezzo(anno); }));
+    b2.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
     {
       TfrmTrovaDDT t(&ddt);
       t.txtCliente->setText(QStringLiteral("cliente 97"));
       t.show();
-      cercaUno.add(Tempo([&] {
+      cercaUno.add(misura::Tempo([&] {
         t.btnCercaClick();
         misura::Dipingi(&t);
       }));
     }
-    b3.add(Tempo([&] { misura::LeggiGrezzo(anno); }));
+    b3.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
     TfrmSospesiDDT s(&ddt);
-    sospesi.add(Tempo([&] {
+    sospesi.add(misura::Tempo([&] {
       s.show();
       misura::Dipingi(&s);
     }));
     s.lstRecords->seleziona(s.lstRecords->conta() - 1);
-    b4.add(Tempo([&] { misura::LeggiGrezzo(anno); }));
-    carica.add(Tempo([&] { s.lstRecordsDblClick(); }));
+    b4.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
+    carica.add(misura::Tempo([&] { s.lstRecordsDblClick(); }));
     if (ddt.lblPosizione->text() != QString::number(n - (n - 1) % 4)) std::fprintf(stderr, "caricamento errato\n");
-    b5.add(Tempo([&] { misura::LeggiGrezzo(anno); }));
+    b5.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
     TfrmExpDDT e(&ddt);
-    griglia.add(Tempo([&] {
+    griglia.add(misura::Tempo([&] {
       e.show();
       misura::Dipingi(&e);
     }));
     const QString xls = core::FileProgramma(QStringLiteral("DDT.xls"));
-    file.add(Tempo([&] { e.cmdEsportaClick(); }));
+    file.add(misura::Tempo([&] { e.cmdEsportaClick(); }));
     // The export's baseline: the raw read plus writing as many bytes as it wrote.
     const QByteArray pari(QFileInfo(xls).size(), 'x');
-    b6.add(Tempo([&] {
+    b6.add(misura::Tempo([&] {
       misura::LeggiGrezzo(anno);
       QFile f(xls + ".base");
       if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pari) != pari.size()) std::abort();
     }));
     e.close();
   }
-  Riga("ricerca senza criteri", cerca, b1);
-  Riga("ricerca con un criterio", cercaUno, b2);
-  Riga("non consegnati", sospesi, b3);
-  Riga("carica l'ultima riga", carica, b4);
-  Riga("griglia di esportazione", griglia, b5);
-  Riga("DDT.xls", file, b6);
+  misura::Riga("ricerca senza criteri", cerca, b1);
+  misura::Riga("ricerca con un criterio", cercaUno, b2);
+  misura::Riga("non consegnati", sospesi, b3);
+  misura::Riga("carica l'ultima riga", carica, b4);
+  misura::Riga("griglia di esportazione", griglia, b5);
+  misura::Riga("DDT.xls", file, b6);
   frmDDT = nullptr;
   ui::setDialogs(nullptr);
   return 0;
