@@ -13,34 +13,14 @@
 namespace zt {
 namespace {
 
-const QByteArray kTesta =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-    "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Magazzino</x:Name>"
-    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane>"
-    "</x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-
 QByteArray Intestazione() {
-  const std::pair<const char*, int> titoli[] = {
+  return XlsTitoli({
       {"Codice articolo", 250}, {"Tipologia", 250}, {"Marca", 250}, {"Modello", 250}, {"Descrizione", 400},
       {"Accessori", 400}, {"Fornitore", 250}, {"Recapito preferenziale", 250}, {"Data acquisto", 200},
       {"Estremi documento acquisto", 350}, {"Modalit\xE0 ordine merce", 350}, {"Giacenza", 200}, {"Costo", 200},
       {"Valore", 200}, {"Prezzo senza IVA", 200}, {"Perc. IVA", 150}, {"Prezzo con IVA", 200},
       {"Collocazione in magazzino", 350}, {"Altezza", 200}, {"Larghezza", 200}, {"Lunghezza", 200},
-      {"Scadenza", 200}, {"Note", 400}};
-  QByteArray b = "<tr>";
-  for (const auto& [t, w] : titoli)
-    b += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(w) + ">" + t + "</td>";
-  return b + "</tr>";
-}
-
-QByteArray Riga(const std::vector<QByteArray>& celle) {
-  QByteArray b = "<tr>";
-  for (const QByteArray& c : celle) b += "<td style=\"text-align: left;\">" + c + "</td>";
-  return b + "</tr>";
+      {"Scadenza", 200}, {"Note", 400}});
 }
 
 class Esporta : public CardTest {
@@ -71,8 +51,8 @@ TEST_F(Esporta, ArchivioMancanteDieciRigheVuote) {
   EXPECT_EQ(cella(*e, 0, 0), "");
   clic(e->cmdEsporta);
   EXPECT_EQ(dlg.testi(), (QStringList{ui::kDomandaEsporta, ui::kDomandaApri}));
-  QByteArray atteso = kTesta + Intestazione();
-  for (int r = 0; r < 10; ++r) atteso += Riga(std::vector<QByteArray>(23));
+  QByteArray atteso = XlsTesta("Magazzino") + Intestazione();
+  for (int r = 0; r < 10; ++r) atteso += XlsRiga(std::vector<QByteArray>(23));
   atteso += "</table></body></html>";
   EXPECT_EQ(leggiFile("Magazzino.xls"), atteso);
   EXPECT_EQ(aperti, QStringList{'"' + dir + "Magazzino.xls\""});
@@ -98,7 +78,8 @@ TEST_F(Esporta, LeCelleEsconoComeSonoMemorizzate) {
   prima[11] = "12";
   prima[22] = "fine";
   seconda[0] = "B2";
-  EXPECT_EQ(leggiFile("Magazzino.xls"), kTesta + Intestazione() + Riga(prima) + Riga(seconda) + "</table></body></html>");
+  EXPECT_EQ(leggiFile("Magazzino.xls"),
+            XlsTesta("Magazzino") + Intestazione() + XlsRiga(prima) + XlsRiga(seconda) + "</table></body></html>");
 }
 
 TEST_F(Esporta, NoAllaPrimaDomandaNonScriveNulla) {

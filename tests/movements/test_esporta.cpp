@@ -8,23 +8,13 @@ namespace zt {
 namespace {
 
 QByteArray Titoli(bool carico) {
-  const std::pair<const char*, int> titoli[] = {
+  return XlsTitoli({
       {"Documento n.", 250}, {"Data emissione", 200}, {carico ? "Fornitore" : "Cliente", 250},
       {carico ? "Recapito preferenziale" : "Telefono preferenziale", 250}, {carico ? "Data carico" : "Data scarico", 200},
       {"Codice articolo", 250}, {"Tipologia", 250}, {"Marca e modello", 250}, {"Descrizione", 400},
       {carico ? "Costo unitario" : "Prezzo unitario", 200},
       {carico ? "Quantit\xE0 caricata" : "Quantit\xE0 scaricata", 200}, {carico ? "Costo totale" : "Prezzo totale", 200},
-      {"Note", 400}, {"Conto da saldare", 200}};
-  QByteArray b = "<tr>";
-  for (const auto& [t, w] : titoli)
-    b += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(w) + ">" + t + "</td>";
-  return b + "</tr>";
-}
-
-QByteArray Riga(const std::vector<QByteArray>& celle) {
-  QByteArray b = "<tr>";
-  for (const QByteArray& c : celle) b += "<td style=\"text-align: left;\">" + c + "</td>";
-  return b + "</tr>";
+      {"Note", 400}, {"Conto da saldare", 200}});
 }
 
 class Esporta : public MovimentiTest {};
@@ -53,7 +43,7 @@ TEST_F(Esporta, AnnoConOperazioniECellaRiscritta) {
   auto riga = [&](std::initializer_list<std::pair<int, QByteArray>> celle) {
     std::vector<QByteArray> r = vuote;
     for (const auto& [c, t] : celle) r[size_t(c)] = t;
-    return Riga(r);
+    return XlsRiga(r);
   };
   EXPECT_TRUE(xls.contains(Titoli(false) + riga({{0, "1"}, {2, "A &amp; B"}, {13, "S\xEC"}}) +
                            riga({{0, "2"}, {5, "X"}}) + riga({{0, "3"}, {12, "ritoccata"}}) + "</table>"));
@@ -66,7 +56,7 @@ TEST_F(Esporta, AnnoVuotoDieciRigheVuote) {
   modali.push_back([](ui::Form* f) { clic(static_cast<TfrmExpCarichi*>(f)->cmdEsporta); });
   clic(carichi->cmdEsporta);
   QByteArray righe;
-  for (int i = 0; i < 10; ++i) righe += Riga(std::vector<QByteArray>(14));
+  for (int i = 0; i < 10; ++i) righe += XlsRiga(std::vector<QByteArray>(14));
   EXPECT_TRUE(leggiFile("Operazioni_Carico.xls").contains(Titoli(true) + righe + "</table>"));
 }
 

@@ -259,30 +259,7 @@ TEST_F(Ricerche, CallBackListsShowOnlySiAndLoadEveryEqualLine) {
   EXPECT_EQ(lf.lstRecords->selezionata(), 1);
 }
 
-const QByteArray kTestaClienti =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-    "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Riepilogo Clienti"
-    "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-
-QByteArray Intestazione(std::initializer_list<std::pair<const char*, int>> titoli) {
-  QByteArray b = "<tr>";
-  for (const auto& [t, w] : titoli)
-    b += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(w) + ">" + t + "</td>";
-  return b + "</tr>";
-}
-
-QByteArray Riga(const std::vector<QByteArray>& celle) {
-  QByteArray b = "<tr>";
-  for (const QByteArray& c : celle) b += "<td style=\"text-align: left;\">" + c + "</td>";
-  return b + "</tr>";
-}
-
-const QByteArray kIntestazioneClienti = Intestazione(
+const QByteArray kIntestazioneClienti = XlsTitoli(
     {{"Cliente", 250}, {"Denominazione Ditta", 250}, {"Sesso", 150}, {"Telefono preferenziale", 250},
      {"Indirizzo di residenza", 300}, {"Comune di residenza", 250}, {"CAP", 180}, {"Tel. casa", 250},
      {"Tel. ufficio", 250}, {"Tel. cellulare", 250}, {"Indirizzo PEC", 250}, {"E-mail", 250},
@@ -311,7 +288,8 @@ TEST_F(Ricerche, ClientExportBytes) {
   prima[24] = "ABC1234";
   seconda[0] = "Nicol\xF2";
   EXPECT_EQ(leggiFile("Clienti.xls"),
-            kTestaClienti + kIntestazioneClienti + Riga(prima) + Riga(seconda) + "</table></body></html>");
+            XlsTesta("Riepilogo Clienti") + kIntestazioneClienti + XlsRiga(prima) + XlsRiga(seconda) +
+                "</table></body></html>");
 }
 
 TEST_F(Ricerche, EmptySupplierExportHasTenEmptyRows) {
@@ -320,18 +298,17 @@ TEST_F(Ricerche, EmptySupplierExportHasTenEmptyRows) {
   EXPECT_EQ(e.grdRecords->model()->rowCount(), 10);
   dlg.risposte = {true, false};
   clic(e.cmdEsporta);
-  QByteArray testa = kTestaClienti;
-  testa.replace("Riepilogo Clienti", "Riepilogo Fornitori");
-  QByteArray atteso = testa + Intestazione({{"Denominazione Ditta", 250}, {"Titolare o responsabile", 250},
-                                            {"Recapito preferenziale", 250}, {"Indirizzo", 300}, {"Citt\xE0", 250},
-                                            {"CAP", 150}, {"Modalit\xE0 di pagamento", 250}, {"Tel. casa", 250},
-                                            {"Tel. ufficio", 250}, {"Tel. cellulare", 250}, {"Fax", 250},
-                                            {"E-mail", 250}, {"Codice fiscale", 250}, {"Partita IVA", 250},
-                                            {"Carta di credito n.", 300}, {"Scadenza", 150}, {"IBAN", 300},
-                                            {"Articoli forniti", 300}, {"Offerte e sconti", 300},
-                                            {"Modalit\xE0 di ordine merce", 300}, {"Questioni in sospeso", 300},
-                                            {"Note", 300}});
-  for (int r = 0; r < 10; ++r) atteso += Riga(std::vector<QByteArray>(22));
+  QByteArray atteso = XlsTesta("Riepilogo Fornitori");
+  atteso += XlsTitoli({{"Denominazione Ditta", 250}, {"Titolare o responsabile", 250},
+                       {"Recapito preferenziale", 250}, {"Indirizzo", 300}, {"Citt\xE0", 250},
+                       {"CAP", 150}, {"Modalit\xE0 di pagamento", 250}, {"Tel. casa", 250},
+                       {"Tel. ufficio", 250}, {"Tel. cellulare", 250}, {"Fax", 250},
+                       {"E-mail", 250}, {"Codice fiscale", 250}, {"Partita IVA", 250},
+                       {"Carta di credito n.", 300}, {"Scadenza", 150}, {"IBAN", 300},
+                       {"Articoli forniti", 300}, {"Offerte e sconti", 300},
+                       {"Modalit\xE0 di ordine merce", 300}, {"Questioni in sospeso", 300},
+                       {"Note", 300}});
+  for (int r = 0; r < 10; ++r) atteso += XlsRiga(std::vector<QByteArray>(22));
   EXPECT_EQ(leggiFile("Fornitori.xls"), atteso + "</table></body></html>");
 }
 

@@ -162,6 +162,31 @@ void doppioClic(QWidget* w) {
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
 }
 
+QByteArray XlsTesta(const QByteArray& foglio) {
+  return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+         "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+         "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>" +
+         foglio +
+         "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3"
+         "</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False"
+         "</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
+         "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+}
+
+QByteArray XlsTitoli(const std::vector<std::pair<const char*, int>>& titoli) {
+  QByteArray b = "<tr>";
+  for (const auto& [t, w] : titoli)
+    b += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(w) + ">" + t + "</td>";
+  return b + "</tr>";
+}
+
+QByteArray XlsRiga(const std::vector<QByteArray>& celle) {
+  QByteArray b = "<tr>";
+  for (const QByteArray& c : celle) b += "<td style=\"text-align: left;\">" + c + "</td>";
+  return b + "</tr>";
+}
+
 QString EseguiProgramma(const QString& prog, const QStringList& argomenti, int* rc) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);

@@ -116,6 +116,12 @@ QString EseguiProgramma(const QString& prog, const QStringList& argomenti, int* 
 std::vector<QStringList> LeggiConLibreOffice(const QString& soffice, const QString& file, const QString& cartella,
                                              QString* errore = nullptr);
 
+// What a spreadsheet export is expected to hold: its opening bytes for the
+// sheet foglio, a heading row of (title, width) cells, a row of plain cells.
+QByteArray XlsTesta(const QByteArray& foglio);
+QByteArray XlsTitoli(const std::vector<std::pair<const char*, int>>& titoli);
+QByteArray XlsRiga(const std::vector<QByteArray>& celle);
+
 // Page 1 of a PDF file rendered by pdftoppm at 72 pixels an inch; null when it fails.
 QImage PaginaPdf(const QString& pdf);
 // Whether the pixel of such a page at (xMm, yMm) from its top left corner is near the colour.
