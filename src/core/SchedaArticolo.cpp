@@ -30,6 +30,8 @@ const Tracciato& TSchedaArticolo::tracciato() {
 NuovaGiacenza RiscriviGiacenza(const QString& path, qint64 numero, double delta) {
   const Tracciato& t = TSchedaArticolo::tracciato();
   Archivio a(path, TSchedaArticolo::Dimensione);
+  // From the read to the write back, so another copy's rewrite of the article is not undone.
+  const Archivio::Blocco blocco(a);
   if (numero < 1 || numero > a.conta()) throw ErroreArchivio("articolo inesistente");
   Scheda s = a.leggi(numero - 1, t);
 
