@@ -150,14 +150,15 @@ void RimuoviTemporaneiOrfani(const QString& cartella) {
   while (const dirent* e = ::readdir(d)) {
     const char* nome = e->d_name;
     if (std::strncmp(nome, kPrefissoTemporaneo, prefisso) != 0 || std::strlen(nome) != prefisso + 6) continue;
-    // Non-blocking: a pipe given such a name must not stop the start-up.
+    // Plain files only: opening a pipe or a device of that name could block or act.
+    struct stat attuale, aperto;
+    if (::fstatat(dfd, nome, &attuale, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(attuale.st_mode)) continue;
     const int flag = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::openat(dfd, nome, O_RDWR | flag);
     if (fd < 0) fd = ::openat(dfd, nome, O_RDONLY | flag);
     if (fd < 0) continue;
     // Removed under its lock, and only while the name is still that file.
-    struct stat aperto, attuale;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 && S_ISREG(aperto.st_mode) &&
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 &&
         ::fstatat(dfd, nome, &attuale, AT_SYMLINK_NOFOLLOW) == 0 && aperto.st_dev == attuale.st_dev &&
         aperto.st_ino == attuale.st_ino)
       ::unlinkat(dfd, nome, 0);
