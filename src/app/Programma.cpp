@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Istanze.h"
+#include "core/Cartella.h"
 #include "ui/TraduzioniQt.h"
 
 namespace app {
@@ -20,6 +21,12 @@ int Programma(int argc, char** argv, const std::function<void()>& avviato) {
   QApplication::setQuitOnLastWindowClosed(false);
   caratteri.join();
   AvviaIstanze();
+  // Temporaries left by a save that a crash cut short, swept beside the
+  // login window rather than before it.
+  std::jthread pulizia([cartella = core::CartellaProgramma()] {
+    core::RimuoviTemporaneiOrfani(cartella);
+    core::RimuoviTemporaneiOrfani(cartella + QStringLiteral("Documenti_Allegati"));
+  });
   if (avviato) avviato();
   return app.exec();
 }

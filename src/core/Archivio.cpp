@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/Blocco.h"
+
 #include "core/Errori.h"
 #include "core/RecordGrezzo.h"
 #include "core/Testo.h"
@@ -104,19 +106,42 @@ Scheda Archivio::leggi(qint64 n, const Tracciato& t) const {
 
 void Archivio::scrivi(qint64 n, const QByteArray& record) {
   if (record.size() != dimensione_) throw ErroreArchivio("record di dimensione errata");
+  const Blocco blocco(*this);
   // n == conta() appends (over a trailing fragment, if any); beyond that is an error.
   if (n < 0 || n > conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
+  const qint64 lunghezza = file_.size();
   if (!file_.seek(n * dimensione_)) Errore(file_, "posizionamento non riuscito");
-  if (file_.write(record) != record.size()) Errore(file_, "scrittura non riuscita");
-  if (!file_.flush()) Errore(file_, "scrittura non riuscita");
+  if (file_.write(record) != record.size() || !file_.flush()) {
+    const ErroreArchivio e("scrittura non riuscita: " + file_.fileName().toStdString() + ": " +
+                           file_.errorString().toStdString());
+    // A partial record (a full disk) must not stay at the end of the file.
+    if (file_.size() > lunghezza) file_.resize(lunghezza);
+    throw e;
+  }
 }
 
 qint64 Archivio::accoda(const Scheda& s) {
+  // The count is read under the lock, so two copies never append at one place.
+  const Blocco blocco(*this);
   const qint64 n = conta();
   scrivi(n, s);
   return n + 1;
 }
 
-void Archivio::chiudi() { file_.close(); }
+void Archivio::chiudi() {
+  file_.close();  // closing drops the lock too
+  blocchi_ = 0;
+}
+
+Archivio::Blocco::Blocco(Archivio& a) : a_(a) {
+  if (!a_.file_.isOpen()) throw ErroreArchivio("archivio chiuso");
+  if (a_.blocchi_ == 0 && !BloccaFile(a_.file_.handle()))
+    throw ErroreArchivio("archivio in uso da un'altra istanza: " + a_.file_.fileName().toStdString());
+  ++a_.blocchi_;
+}
+
+Archivio::Blocco::~Blocco() {
+  if (a_.blocchi_ > 0 && --a_.blocchi_ == 0 && a_.file_.isOpen()) SbloccaFile(a_.file_.handle());
+}
 
 }  // namespace core

@@ -94,15 +94,33 @@ class Archivio {
   QByteArray leggi(qint64 n) const;       // record n from 0; short read throws
   Scheda leggi(qint64 n, const Tracciato& t) const;
   // Writes at n (from 0); n == conta() appends; n beyond that throws and writes nothing.
+  // A write that fails part way leaves the file at its old length.
   void scrivi(qint64 n, const QByteArray& record);
   void scrivi(qint64 n, const Scheda& s) { scrivi(n, s.bytes()); }
   // Appends and returns the new record's 1-based number.
   qint64 accoda(const Scheda& s);
   void chiudi();
 
+  // Holds the file's exclusive write lock while it lives, so that what a
+  // write relies on (the record count of an append, a record read to be
+  // written back) is not changed meanwhile by another copy of the program.
+  // Every write takes it; nested holds share one lock. Throws ErroreArchivio
+  // when another copy keeps it beyond a few seconds.
+  class Blocco {
+   public:
+    explicit Blocco(Archivio& a);
+    ~Blocco();
+    Blocco(const Blocco&) = delete;
+    Blocco& operator=(const Blocco&) = delete;
+
+   private:
+    Archivio& a_;
+  };
+
  private:
   mutable QFile file_;
   int dimensione_;
+  int blocchi_ = 0;  // holds of the lock
 };
 
 inline const QString kMessaggioArchivio = QStringLiteral(

@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Blocco.h"
 #include "core/Errori.h"
 #include "core/Testo.h"
 
@@ -46,9 +49,6 @@ FileAtomico::FileAtomico(const QString& path) : path_(path) {
   const QFileInfo fi(path);
   destinazione_ = QFile::encodeName(fi.absoluteFilePath());
   cartella_ = QFile::encodeName(fi.absolutePath());
-  // A short temporary name: the target's own name plus a suffix could pass the
-  // file system's 255-byte limit for a name the target itself fits in.
-  temporaneo_ = cartella_ + "/.zoz.XXXXXX";
 
   struct stat st;
   mode_t modo;
@@ -61,24 +61,42 @@ FileAtomico::FileAtomico(const QString& path) : path_(path) {
     ::umask(maschera);
     modo = 0666 & ~maschera;
   }
-  fd_ = ::mkstemp(temporaneo_.data());
-  if (fd_ < 0) fallisci("impossibile creare il file temporaneo");
-  creato_ = true;
+  // The temporary is locked until the rename: the start-up sweep removes only
+  // the temporaries whose lock it can take, those of a writer that died.
+  for (int giro = 0;; ++giro) {
+    temporaneo_ = cartella_ + "/" + kPrefissoTemporaneo + "XXXXXX";
+    fd_ = ::mkostemp(temporaneo_.data(), O_CLOEXEC);
+    if (fd_ < 0) fallisci("impossibile creare il file temporaneo");
+    creato_ = true;
+    if (!BloccaFile(fd_)) fallisci("file temporaneo in uso");
+    struct stat nostro;
+    if (::fstat(fd_, &nostro) != 0) fallisci("impossibile leggere il file temporaneo");
+    if (nostro.st_nlink > 0) break;
+    // A sweep took it between its creation and our lock: another name.
+    creato_ = false;
+    ::close(fd_);
+    fd_ = -1;
+    if (giro == 10) fallisci("impossibile creare il file temporaneo");
+  }
   if (::fchmod(fd_, modo) != 0) fallisci("impossibile impostare i permessi");
 }
 
 FileAtomico::~FileAtomico() {
-  if (fd_ >= 0) ::close(fd_);
   if (creato_) ::unlink(temporaneo_.constData());
+  if (fd_ >= 0) ::close(fd_);
+  if (blocco_ >= 0) ::close(blocco_);
 }
 
-// Called only before the rename: the temporary file, if any, goes.
+// Called only before the rename: the temporary file, if any, goes, removed
+// while still locked.
 void FileAtomico::fallisci(const char* cosa) {
   ErroreFile e(std::string(cosa) + ": " + path_.toStdString() + ": " + std::strerror(errno));
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
   if (creato_) ::unlink(temporaneo_.constData());
   creato_ = false;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (blocco_ >= 0) ::close(blocco_);
+  blocco_ = -1;
   throw e;
 }
 
@@ -100,11 +118,16 @@ void FileAtomico::scrivi(QByteArrayView dati) {
 void FileAtomico::conferma() {
   if (fd_ < 0) throw ErroreFile("file gia' chiuso: " + path_.toStdString());
   if (::fsync(fd_) != 0) fallisci("scrittura non riuscita");
+  // A second descriptor keeps the lock from the close to the rename.
+  blocco_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (blocco_ < 0) fallisci("scrittura non riuscita");
   const int chiusura = ::close(fd_);
   fd_ = -1;
   if (chiusura != 0) fallisci("scrittura non riuscita");
   if (::rename(temporaneo_.constData(), destinazione_.constData()) != 0) fallisci("sostituzione non riuscita");
   creato_ = false;
+  ::close(blocco_);
+  blocco_ = -1;
   // Makes the rename itself last; the new file is already complete either way.
   const int cartella = ::open(cartella_.constData(), O_RDONLY | O_DIRECTORY);
   if (cartella >= 0) {
@@ -117,6 +140,31 @@ void ScriviFileAtomico(const QString& path, const QByteArray& data) {
   FileAtomico f(path);
   f.scrivi(data);
   f.conferma();
+}
+
+void RimuoviTemporaneiOrfani(const QString& cartella) {
+  DIR* d = ::opendir(QFile::encodeName(cartella).constData());
+  if (!d) return;
+  const int dfd = ::dirfd(d);
+  const size_t prefisso = std::strlen(kPrefissoTemporaneo);
+  while (const dirent* e = ::readdir(d)) {
+    const char* nome = e->d_name;
+    if (std::strncmp(nome, kPrefissoTemporaneo, prefisso) != 0 || std::strlen(nome) != prefisso + 6) continue;
+    // Plain files only: opening a pipe or a device of that name could block or act.
+    struct stat attuale, aperto;
+    if (::fstatat(dfd, nome, &attuale, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(attuale.st_mode)) continue;
+    const int flag = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::openat(dfd, nome, O_RDWR | flag);
+    if (fd < 0) fd = ::openat(dfd, nome, O_RDONLY | flag);
+    if (fd < 0) continue;
+    // Removed under its lock, and only while the name is still that file.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 &&
+        ::fstatat(dfd, nome, &attuale, AT_SYMLINK_NOFOLLOW) == 0 && aperto.st_dev == attuale.st_dev &&
+        aperto.st_ino == attuale.st_ino)
+      ::unlinkat(dfd, nome, 0);
+    ::close(fd);
+  }
+  ::closedir(d);
 }
 
 }  // namespace core

@@ -21,7 +21,8 @@ bool AnnoValido(const QString& anno);
 
 // A file written a piece at a time into a temporary file beside path, which
 // replaces path only on conferma: a failure, or a writer destroyed before
-// conferma, leaves the old file whole. Every failure throws ErroreFile.
+// conferma, leaves the old file whole. Every failure throws ErroreFile. The
+// temporary is locked while it exists (see RimuoviTemporaneiOrfani).
 class FileAtomico {
  public:
   explicit FileAtomico(const QString& path);
@@ -37,10 +38,20 @@ class FileAtomico {
   QString path_;
   QByteArray destinazione_, temporaneo_, cartella_;
   int fd_ = -1;
+  int blocco_ = -1;      // holds the temporary's lock from the close to the rename
   bool creato_ = false;  // the temporary file exists and is ours
 };
 
 // The whole file at once through FileAtomico.
 void ScriviFileAtomico(const QString& path, const QByteArray& data);
+
+// FileAtomico's temporaries are this prefix and six characters. A short
+// name: the target's own name plus a suffix could pass the file system's
+// 255-byte limit for a name the target itself fits in.
+inline constexpr char kPrefissoTemporaneo[] = ".zoz.";
+// Removes from cartella the temporaries of writers that died before their
+// rename (a crash, a kill): those whose writer still runs hold their lock
+// and stay. Cheap: one pass over the folder's names.
+void RimuoviTemporaneiOrfani(const QString& cartella);
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/Blocco.h"
 #include "core/Cartella.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
@@ -144,5 +145,12 @@ void FileIni::scrivi(const QString& sezione, const QString& chiave, const QStrin
 }
 
 void FileIni::salva() const { ScriviFileAtomico(path_, ToWin1252(righe_.join(QString()))); }
+
+void AggiornaIni(const QString& path, const std::function<void(FileIni&)>& cambia) {
+  const BloccoSostituzione blocco(path);
+  FileIni ini(path);
+  cambia(ini);
+  ini.salva();
+}
 
 }  // namespace core

@@ -4,6 +4,7 @@
 // is appended; saving writes a temporary file that replaces the old one.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace core {
 
@@ -23,5 +24,11 @@ class FileIni {
   QStringList righe_;
   QString fineRiga_ = QStringLiteral("\r\n");
 };
+
+// Reads the file, lets cambia change it and saves it, all under the file's
+// lock, so that an update another copy of the program makes meanwhile is not
+// undone. Throws ErroreFile (the lock not had in time, a failed write); the
+// old file then stays whole.
+void AggiornaIni(const QString& path, const std::function<void(FileIni&)>& cambia);
 
 }  // namespace core

@@ -27,9 +27,9 @@ DatiDitta LeggiDitta() {
 }
 
 void ScriviDitta(const DatiDitta& valori) {
-  FileIni ini(FileNumerazione());
-  for (int i = 0; i < kVociDitta; ++i) ini.scrivi(kSezioneDitta, ChiaviDitta()[size_t(i)], Trim(valori[size_t(i)]));
-  ini.salva();
+  AggiornaIni(FileNumerazione(), [&](FileIni& ini) {
+    for (int i = 0; i < kVociDitta; ++i) ini.scrivi(kSezioneDitta, ChiaviDitta()[size_t(i)], Trim(valori[size_t(i)]));
+  });
 }
 
 QString LeggiNumerazione(const QString& sezione, const QString& chiave) {
@@ -37,9 +37,9 @@ QString LeggiNumerazione(const QString& sezione, const QString& chiave) {
 }
 
 void ScriviNumerazione(const QString& sezione, const std::vector<std::pair<QString, QString>>& voci) {
-  FileIni ini(FileNumerazione());
-  for (const auto& [chiave, valore] : voci) ini.scrivi(sezione, chiave, valore);
-  ini.salva();
+  AggiornaIni(FileNumerazione(), [&](FileIni& ini) {
+    for (const auto& [chiave, valore] : voci) ini.scrivi(sezione, chiave, valore);
+  });
 }
 
 }  // namespace core

@@ -30,6 +30,8 @@ const Tracciato& TSchedaArticolo::tracciato() {
 NuovaGiacenza RiscriviGiacenza(const QString& path, qint64 numero, double delta) {
   const Tracciato& t = TSchedaArticolo::tracciato();
   Archivio a(path, TSchedaArticolo::Dimensione);
+  // From the read to the write back, so another copy's rewrite of the article is not undone.
+  const Archivio::Blocco blocco(a);
   if (numero < 1 || numero > a.conta()) throw ErroreArchivio("articolo inesistente");
   Scheda s = a.leggi(numero - 1, t);
 
@@ -41,8 +43,14 @@ NuovaGiacenza RiscriviGiacenza(const QString& path, qint64 numero, double delta)
   if (!TestoInNumero(testoCosto, costo)) costo = 0;
 
   const double nuova = giacenza + delta;
-  if (!std::isfinite(nuova) || !std::isfinite(costo * nuova)) throw ErroreCapacita("numero fuori misura");
-  NuovaGiacenza n{NumeroInTesto(nuova), NormalizzaImporto(costo * nuova, 2), testoCosto};
+  if (!std::isfinite(nuova)) throw ErroreCapacita("numero fuori misura");
+  NuovaGiacenza n{NumeroInTesto(nuova), QString(), testoCosto};
+  // The value is of the stock as stored (15 significant digits), as the
+  // card's own calculation gives it, not of the unrounded sum.
+  double stoccata = 0;
+  if (!TestoInNumero(n.giacenza, stoccata) || !std::isfinite(costo * stoccata))
+    throw ErroreCapacita("numero fuori misura");
+  n.valore = NormalizzaImporto(costo * stoccata, 2);
   // A number cut to its field would store a different value: refuse it instead.
   if (n.giacenza.size() > t.capacita(TSchedaArticolo::Giacenza) ||
       n.valore.size() > t.capacita(TSchedaArticolo::Valore))

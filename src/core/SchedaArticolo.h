@@ -43,10 +43,11 @@ void RigaArticoloCon(const RecordGrezzo& r, QByteArray& riga, QByteArrayView cos
 
 // Stock rewrite of the article pickers: reads record numero (1-based) whole,
 // adds delta to Giacenza (general number text, not rounded), sets Valore to
-// Costo x new stock rounded to two decimals ("0,00" when Costo is empty or
-// not a number), writes the record back at the same place and returns the
-// two new texts. Nothing is written on failure: ErroreArchivio (file, record
-// number), ErroreConversione (the stored stock is empty or not a number),
+// Costo x the new stock as that text reads, rounded to two decimals ("0,00"
+// when Costo is empty or not a number), writes the record back at the same
+// place, all under the file's lock, and returns the two new texts. Nothing is
+// written on failure: ErroreArchivio (file, record number, the lock not had),
+// ErroreConversione (the stored stock is empty or not a number),
 // ErroreCapacita (the new stock or value would not fit its 15 characters).
 struct NuovaGiacenza {
   QString giacenza, valore, costo;

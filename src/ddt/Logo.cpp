@@ -10,6 +10,7 @@
 
 #include "core/Cartella.h"
 #include "core/Errori.h"
+#include "core/Immagine.h"
 #include "shell/Comuni.h"
 #include "ui/Artwork.h"
 #include "ui/Dialogs.h"
@@ -112,10 +113,9 @@ void TfrmLogo::carica(const QString& path) {
     imposta(LogoPredefinito());
     return;
   }
-  // The extension names the format; a file that does not decode as that changes nothing.
-  QImageReader r(&f, QFileInfo(path).suffix().toLower().toLatin1());
-  QImage i;
-  if (r.read(&i) && !i.isNull()) imposta(i);
+  // The extension names the format; a file that does not decode as that, or too large a picture, changes nothing.
+  const QImage i = core::LeggiImmagine(&f, QFileInfo(path).suffix().toLower().toLatin1(), core::kLatoMassimoLogo);
+  if (!i.isNull()) imposta(i);
 }
 
 void TfrmLogo::FormShow() {

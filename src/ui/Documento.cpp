@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "core/Cartella.h"
@@ -17,9 +19,21 @@
 
 namespace ui {
 
+namespace {
+// An object repeated righe times, passo lower each time, from line n of the template.
+struct Ripetuto {
+  size_t dove;  // its place among the objects
+  OggettoModello o;
+  double righe, passo;
+  qsizetype n;
+  QString riga;
+};
+}  // namespace
+
 ModelloDocumento LeggiModello(const QString& testo) {
   using T = OggettoReport::Tipo;
   ModelloDocumento m;
+  std::vector<Ripetuto> ripetuti;
   const QStringList righe = testo.split(QLatin1Char('\n'));
   for (qsizetype n = 0; n < righe.size(); ++n) {
     QString riga = righe[n];
@@ -76,7 +90,7 @@ ModelloDocumento LeggiModello(const QString& testo) {
     o.w = numero(t[4]);
     o.h = numero(t[5]);
     o.testo = fisso;
-    int ripeti = 0;
+    std::optional<double> ripeti;
     double passo = 0;
     for (qsizetype i = 6; i < t.size(); ++i) {
       const QString& v = t[i];
@@ -85,24 +99,40 @@ ModelloDocumento LeggiModello(const QString& testo) {
       else if (v == QLatin1String("destra")) o.allineaO = AllineaO::Destra;
       else if (v == QLatin1String("vcentro")) o.allineaV = AllineaV::Centro;
       else if (v.startsWith(QLatin1String("sfondo="))) o.sfondo = colore(v.mid(7));
-      else if (v.startsWith(QLatin1String("righe="))) ripeti = int(numero(v.mid(6)));
+      else if (v.startsWith(QLatin1String("righe="))) ripeti = numero(v.mid(6));
       else if (v.startsWith(QLatin1String("passo="))) passo = numero(v.mid(6));
       else if (i == 6 && o.tipo == T::Testo) o.punti = numero(v);
       else guasto();
     }
     if (!ok) guasto();
-    if (ripeti <= 0) {
+    if (!ripeti) {
       if (o.nome.contains(QLatin1String("##"))) guasto();
       m.oggetti.push_back(o);
       continue;
     }
     if (!o.nome.contains(QLatin1String("##"))) guasto();
-    for (int k = 1; k <= ripeti; ++k) {
-      OggettoModello r = o;
-      r.nome.replace(QLatin1String("##"), QString::number(k).rightJustified(2, QLatin1Char('0')));
-      r.y = o.y + passo * (k - 1);
-      m.oggetti.push_back(r);
+    // Laid out at the end, once the page's units and margin are known.
+    ripetuti.push_back({m.oggetti.size(), o, *ripeti, passo, n, riga});
+  }
+  // The rows a page holds: numbered with the two digits of "##", the last
+  // one's foot within the printable height, each one lower than the one
+  // before. A count beyond that prints off the page, and a huge one would
+  // build millions of objects.
+  const double altezza = (297 - 2 * m.margine) / (m.unita == Unita::Report ? UnitaInMm(1) : 1.0);
+  for (auto r = ripetuti.rbegin(); r != ripetuti.rend(); ++r) {
+    const bool intero = r->righe >= 1 && r->righe <= 99 && r->righe == std::floor(r->righe);
+    const bool entra = r->righe == 1 || (r->passo > 0 && r->o.y + r->passo * (r->righe - 1) + r->o.h <= altezza);
+    if (!intero || !entra)
+      throw std::invalid_argument(QStringLiteral("modello, riga %1: %2").arg(r->n + 1).arg(r->riga).toStdString());
+    std::vector<OggettoModello> serie;
+    for (int k = 1; k <= int(r->righe); ++k) {
+      OggettoModello o = r->o;
+      o.nome.replace(QLatin1String("##"), QString::number(k).rightJustified(2, QLatin1Char('0')));
+      o.y = r->o.y + r->passo * (k - 1);
+      serie.push_back(std::move(o));
     }
+    // From the last to the first, so the places of those before stay good.
+    m.oggetti.insert(m.oggetti.begin() + qsizetype(r->dove), serie.begin(), serie.end());
   }
   return m;
 }

@@ -52,7 +52,8 @@ struct ModelloDocumento {
 // kind: testo, cornice, linea, immagine; options: grassetto, centro, destra
 // (across), vcentro (down), sfondo=#RRGGBB, and righe=N passo=P, which repeats
 // the object N times P lower each time, its name's "##" standing for the row
-// 01, 02 ... A malformed line throws std::invalid_argument naming it.
+// 01, 02 ...; N is a whole number from 1 to 99 and the last row ends on the
+// page. A malformed line throws std::invalid_argument naming it.
 ModelloDocumento LeggiModello(const QString& testo);
 // The template in a file (a resource of the program); a missing file throws.
 ModelloDocumento ModelloDaFile(const QString& path);

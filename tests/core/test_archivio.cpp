@@ -204,25 +204,32 @@ TEST_F(Archivi, LetturaDeiCampi) {
   EXPECT_EQ(f.bytes().mid(Off(A::File02), 3), QByteArray("\x02" "No"));
 }
 
+// A full disk stops an append part way: the error is told and the file goes
+// back to its old length, a fragment from an earlier crash included.
 TEST_F(Archivi, ScritturaFallitaSegnalata) {
-  scrivi(Record({{A::Codice, "A"}}));
-  Archivio a(path(), S);
-  struct rlimit vecchio;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-  auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit stretto = vecchio;
-  stretto.rlim_cur = S + 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &stretto), 0);
-  bool lanciato = false;
-  try {
-    a.accoda(Scheda(A::tracciato()));
-  } catch (const ErroreArchivio&) {
-    lanciato = true;
+  for (const QByteArray& frammento : {QByteArray(), QByteArray(100, 'f')}) {
+    const QByteArray prima = Record({{A::Codice, "A"}}) + frammento;
+    scrivi(prima);
+    Archivio a(path(), S);
+    struct rlimit vecchio;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+    auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit stretto = vecchio;
+    stretto.rlim_cur = S + 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+    bool lanciato = false;
+    try {
+      a.accoda(Scheda(A::tracciato()));
+    } catch (const ErroreArchivio&) {
+      lanciato = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_TRUE(lanciato);
+    EXPECT_EQ(a.conta(), 1);
+    EXPECT_EQ(leggi().size(), prima.size());
+    EXPECT_EQ(leggi().left(S), prima.left(S));
   }
-  setrlimit(RLIMIT_FSIZE, &vecchio);
-  std::signal(SIGXFSZ, segnale);
-  EXPECT_TRUE(lanciato);
-  EXPECT_EQ(a.conta(), 1);  // a partial record is a fragment, not a record
 }
 
 namespace {
@@ -240,6 +247,9 @@ TEST_F(Archivi, RiscriviGiacenza) {
       {"10", "2,5", -3.5, "6,5", "16,25"}, {"0", "1,005", 1, "1", "1,00"},  {"-2", "3", 1, "-1", "-3,00"},
       {"1", "0,1", 2, "3", "0,30"},        {"5", "0,00", 5, "10", "0,00"},  {"0,1", "1", 0.2, "0,3", "0,30"},
       {"3", "2,675", -2, "1", "2,67"},     {"2", "1,2345", 0, "2", "2,47"},
+      // The value is of the new stock as stored, not of the unrounded sum.
+      {"999999,69", "999999,55", -12.3, "999987,39", "999986940005,68"},
+      {"999999999999995", "2,28", 2.5, "999999999999998", "2,28E15"},
   };
   for (const CasoGiacenza& c : casi) {
     const QByteArray primo = Record({{A::Codice, "P"}});

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/Cartella.h"
 #include "core/Errori.h"
@@ -157,4 +159,70 @@ TEST(Cartella, ProgrammaEImpostata) {
   EXPECT_EQ(FileProgramma(QStringLiteral("Magazzino.pro")), QStringLiteral("/tmp/prova/Magazzino.pro"));
   ImpostaCartellaProgramma(QString());
   EXPECT_EQ(CartellaProgramma(), predefinita);
+}
+
+namespace {
+QStringList Temporanei(const QString& cartella) {
+  return QDir(cartella).entryList({QStringLiteral(".zoz.*")}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+}  // namespace
+
+// A save killed before its rename leaves its temporary; the next start removes
+// it, and leaves alone the temporary of a save another copy is still making.
+TEST(Cartella, TemporaneiDiScrittoriMortiRimossi) {
+  QTemporaryDir tmp;
+  const QString logo = tmp.filePath(QStringLiteral("Logo.bmp"));
+  int pronto[2], via[2];
+  ASSERT_EQ(::pipe(pronto), 0);
+  ASSERT_EQ(::pipe(via), 0);
+  // A writer in a process of its own: it reports its temporary written, then
+  // dies (SIGKILL) or waits for the word to finish its save.
+  auto scrittore = [&](const QByteArray& dati, bool muore) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    try {
+      FileAtomico f(logo);
+      f.scrivi(dati);
+      if (::write(pronto[1], "x", 1) != 1) ::_exit(2);
+      if (muore) ::raise(SIGKILL);
+      char c;
+      if (::read(via[0], &c, 1) != 1) ::_exit(2);
+      f.conferma();
+      ::_exit(0);
+    } catch (...) {
+      ::_exit(1);
+    }
+  };
+  char c;
+  const pid_t morto = scrittore("morto", true);
+  ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+  int stato = 0;
+  ASSERT_EQ(::waitpid(morto, &stato, 0), morto);
+  ASSERT_TRUE(WIFSIGNALED(stato));
+  const QStringList lasciato = Temporanei(tmp.path());
+  ASSERT_EQ(lasciato.size(), 1);
+  const pid_t vivo = scrittore("vivo", false);
+  ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+  // Names that only look like a temporary stay.
+  for (const char* nome : {".zoz.abc", "zoz.abcdef", ".zoz.abcdefg"}) {
+    QFile f(tmp.filePath(QString::fromLatin1(nome)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(Temporanei(tmp.path()).size(), 4);
+
+  RimuoviTemporaneiOrfani(tmp.path());
+  QStringList restano = Temporanei(tmp.path());
+  EXPECT_FALSE(restano.contains(lasciato[0]));
+  EXPECT_EQ(restano.size(), 3);  // the live writer's and the two look-alikes
+  EXPECT_FALSE(QFile::exists(logo));
+
+  ASSERT_EQ(::write(via[1], "x", 1), 1);
+  ASSERT_EQ(::waitpid(vivo, &stato, 0), vivo);
+  ASSERT_TRUE(WIFEXITED(stato));
+  EXPECT_EQ(WEXITSTATUS(stato), 0);
+  QFile f(logo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "vivo");
+  EXPECT_EQ(Temporanei(tmp.path()), (QStringList{".zoz.abc", ".zoz.abcdefg"}));
+  for (int fd : {pronto[0], pronto[1], via[0], via[1]}) ::close(fd);
 }

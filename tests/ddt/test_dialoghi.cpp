@@ -378,9 +378,15 @@ TEST_F(DdtTest, LogoSalvaUnaBitmap) {
   jpeg.save(&b, "JPG");
   scriviFile("foto.jpg", dati);
   scriviFile("falso.jpg", "non sono una foto");
-  dlg.file = {dir + "foto.jpg", dir + "falso.jpg"};
+  // 118 bytes declaring a 5000 x 5000 picture: refused like a file that does not decode.
+  QByteArray enorme(118, '\0');
+  enorme.replace(0, 30, QByteArray::fromHex("424d76000000000000007600000028000000881300008813000001000100"));
+  scriviFile("enorme.bmp", enorme);
+  dlg.file = {dir + "foto.jpg", dir + "falso.jpg", dir + "enorme.bmp"};
   modali.push_back([](ui::Form* f) {
     auto* l = qobject_cast<TfrmLogo*>(f);
+    clic(l->btnSfoglia);
+    EXPECT_EQ(l->immagine().size(), QSize(60, 40));
     clic(l->btnSfoglia);
     EXPECT_EQ(l->immagine().size(), QSize(60, 40));
     clic(l->btnSfoglia);
@@ -412,7 +418,7 @@ TEST_F(DdtTest, LogoSalvaUnaBitmap) {
   });
   clic(menu->lnkWeb);  // the year menu opens the same dialog
   EXPECT_FALSE(aperto);
-  EXPECT_EQ(dlg.testi().mid(2), QStringList{QString::fromUtf8(
+  EXPECT_EQ(dlg.testi().mid(3), QStringList{QString::fromUtf8(
                              "Attenzione: il sistema non permette di salvare il logo.\n\r\n\rAccertarsi di possedere i "
                              "privilegi di scrittura nella cartella di installazione del programma.")});
   EXPECT_EQ(leggiFile("Logo.bmp"), prima);

@@ -51,5 +51,42 @@ TEST(Modello, RigheMalformateRifiutate) {
   }
 }
 
+// A repeated object's count: a whole number from 1 to 99 whose last row ends
+// on the page (A4 less the margin on both sides, 277 mm here), the margin and
+// units counted wherever the template states them.
+TEST(Modello, RigheRipetuteEntroLaPagina) {
+  const struct {
+    const char* testo;
+    size_t oggetti;  // 0: refused
+  } casi[] = {
+      {"unita mm\ntesto txtA## 1 0 3 7 8 righe=28 passo=10", 28},
+      {"unita mm\ntesto txtA## 1 0 3 7 8 righe=29 passo=10", 0},
+      {"testo txtA## 1 0 3 7 8 righe=28 passo=10\nunita mm\nmargine 11", 0},
+      {"unita mm\ntesto txtA## 1 0 3 7 8 righe=1", 1},
+      {"unita mm\ntesto txtA## 1 0 3 0 8 righe=99 passo=0.1", 99},
+      {"unita mm\ntesto txtA## 1 0 3 0 8 righe=100 passo=0.1", 0},
+      {"testo txtA## 1 2 3 4 8 righe=1e20 passo=1", 0},
+      {"testo txtA## 1 2 3 4 8 righe=3000000 passo=0.0001", 0},
+      {"testo txtA## 1 2 3 4 8 righe=0 passo=1", 0},
+      {"testo txtA 1 2 3 4 8 righe=0", 0},
+      {"testo txtA## 1 2 3 4 8 righe=-2 passo=1", 0},
+      {"testo txtA## 1 2 3 4 8 righe=2.5 passo=1", 0},
+      {"testo txtA## 1 2 3 4 8 righe=nan passo=1", 0},
+      {"testo txtA## 1 2 3 4 8 righe=3 passo=0", 0},
+      {"testo txtA## 1 2 3 4 8 righe=3 passo=-1", 0},
+      {"testo txtA## 1 2 3 4 8 righe=3 passo=inf", 0},
+  };
+  for (const auto& c : casi) {
+    const QString testo = QString::fromUtf8(c.testo);
+    if (c.oggetti == 0) {
+      EXPECT_THROW(ui::LeggiModello(testo), std::invalid_argument) << c.testo;
+      continue;
+    }
+    const ui::ModelloDocumento m = ui::LeggiModello(testo);
+    ASSERT_EQ(m.oggetti.size(), c.oggetti) << c.testo;
+    EXPECT_EQ(m.oggetti.back().nome, QStringLiteral("txtA%1").arg(c.oggetti, 2, 10, QLatin1Char('0')));
+  }
+}
+
 }  // namespace
 }  // namespace zt

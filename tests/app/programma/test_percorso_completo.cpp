@@ -530,6 +530,10 @@ void Percorso::cammina() {
 }
 
 TEST_F(Percorso, DalLoginPerOttoAreeFinoAllaChiusura) {
+  // The temporary of a save that a crash cut short, gone after the start.
+  QFile orfano(dir + ".zoz.Ab12Cd");
+  ASSERT_TRUE(orfano.open(QIODevice::WriteOnly));
+  orfano.close();
   bool chiuso = false;
   const int rc = app::Programma(gArgc, gArgv, [&] {
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
@@ -547,6 +551,7 @@ TEST_F(Percorso, DalLoginPerOttoAreeFinoAllaChiusura) {
   });
   EXPECT_TRUE(chiuso);
   EXPECT_EQ(rc, 0);
+  EXPECT_FALSE(orfano.exists());
 }
 
 }  // namespace

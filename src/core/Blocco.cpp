@@ -1,0 +1,91 @@
+#include "core/Blocco.h"
+
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "core/Errori.h"
+
+namespace core {
+namespace {
+std::atomic<long long> gAttesa{3000};
+
+// Errors that say the file system keeps no locks, rather than that someone holds it.
+bool SenzaBlocchi(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL; }
+}  // namespace
+
+std::chrono::milliseconds AttesaBlocco() { return std::chrono::milliseconds(gAttesa.load()); }
+void ImpostaAttesaBlocco(std::chrono::milliseconds attesa) { gAttesa = attesa.count(); }
+
+bool BloccaFile(int fd) {
+  using namespace std::chrono;
+  const auto fine = steady_clock::now() + AttesaBlocco();
+  // Short pauses: the other copy holds the lock for one write only, and a
+  // long pause would let it take the lock again and again before us.
+  auto pausa = microseconds(200);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    const int err = errno;
+    if (err == EINTR) continue;
+    if (err != EWOULDBLOCK) return SenzaBlocchi(err);
+    const auto ora = steady_clock::now();
+    if (ora >= fine) return false;
+    std::this_thread::sleep_for(std::min<steady_clock::duration>(pausa, fine - ora));
+    pausa = std::min<microseconds>(pausa * 2, milliseconds(2));
+  }
+}
+
+void SbloccaFile(int fd) { ::flock(fd, LOCK_UN); }
+
+namespace {
+bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+[[noreturn]] void Fallisci(const QByteArray& path, const char* cosa, int err) {
+  throw ErroreFile(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
+}
+}  // namespace
+
+BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encodeName(path)) {
+  for (int giro = 0; giro < 100; ++giro) {
+    fd_ = ::open(path_.constData(), O_RDWR | O_CLOEXEC);
+    creato_ = false;
+    if (fd_ < 0 && errno == ENOENT) {
+      fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      creato_ = fd_ >= 0;
+      if (fd_ < 0 && errno == EEXIST) continue;  // another copy made it first
+    }
+    if (fd_ < 0) Fallisci(path_, "apertura non riuscita", errno);
+    if (!BloccaFile(fd_)) {
+      ::close(fd_);
+      fd_ = -1;
+      throw ErroreFile("file in uso da un'altra istanza: " + path_.toStdString());
+    }
+    // The copy that held the lock may have put a new file at the path.
+    struct stat aperto, attuale;
+    if (::fstat(fd_, &aperto) == 0 && ::stat(path_.constData(), &attuale) == 0 && StessoFile(aperto, attuale))
+      return;
+    ::close(fd_);
+    fd_ = -1;
+  }
+  throw ErroreFile("file sostituito di continuo: " + path_.toStdString());
+}
+
+BloccoSostituzione::~BloccoSostituzione() {
+  if (creato_) {
+    // Still the empty file made for the lock: the write did not replace it.
+    struct stat aperto, attuale;
+    if (::fstat(fd_, &aperto) == 0 && ::stat(path_.constData(), &attuale) == 0 && StessoFile(aperto, attuale) &&
+        attuale.st_size == 0)
+      ::unlink(path_.constData());
+  }
+  ::close(fd_);
+}
+
+}  // namespace core

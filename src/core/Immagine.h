@@ -1,0 +1,19 @@
+#pragma once
+// Picture files chosen by the user.
+#include <QByteArray>
+#include <QImage>
+
+class QIODevice;
+
+namespace core {
+
+// The largest logo side, in pixels.
+inline constexpr int kLatoMassimoLogo = 4000;
+
+// The picture in dispositivo, in the format named (as an extension: "jpg",
+// "bmp"), decoded only when its declared size is at most latoMassimo pixels
+// on each side: a file of a few bytes can declare a picture of gigabytes. A
+// null image when it does not decode or is larger.
+QImage LeggiImmagine(QIODevice* dispositivo, const QByteArray& formato, int latoMassimo);
+
+}  // namespace core
