@@ -66,6 +66,7 @@
 #include "shell/PartitaIva.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "ui/Controlli.h"
 #include "ui/Form.h"
 
 namespace app {
@@ -189,11 +190,11 @@ class Turni : public QObject {
   Turni() {
     timer_.setSingleShot(true);
     timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, [this] { turno(); });
+    ui::collega(&timer_, &QTimer::timeout, this, &Turni::turno);
     // Should the login window never be painted (minimised, no display), the
     // creation still starts.
     riserva_.setSingleShot(true);
-    connect(&riserva_, &QTimer::timeout, this, [this] { inizia(); });
+    ui::collega(&riserva_, &QTimer::timeout, this, &Turni::inizia);
   }
   void attendi(QWidget* primaFinestra) {
     finestra_ = primaFinestra;

@@ -9,8 +9,8 @@
 #include "articles/TrovaMagazzino.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
-#include "ui/Guard.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
@@ -59,8 +59,8 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ui::SchermoElenco(owner) {
   basso->addWidget(btnEsci);
   v->addLayout(basso);
 
-  connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });
-  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  ui::collega(btnEsci, this, &TfrmRiepilogo::btnEsciClick);
+  ui::collega(imgGuida, this, &TfrmRiepilogo::imgGuidaClick);
 }
 
 void TfrmRiepilogo::FormShow() {

@@ -12,7 +12,7 @@
 #include "shell/Iban.h"
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
 #include "ui/Shell.h"
 #include "ui/Stile.h"
 
@@ -154,8 +154,7 @@ void SchedaAnagrafica::creaCornice() {
     b->setIcon(QIcon(ui::Artwork::immagine(QString::fromLatin1(d.icona), QSize(20, 20))));
     b->setIconSize(QSize(20, 20));
     suggerimento(b, QString::fromUtf8(d.frase));
-    const auto gestore = d.gestore;
-    connect(b, &QAbstractButton::clicked, this, [this, gestore] { ui::guard([&] { (this->*gestore)(); }); });
+    ui::collega(b, this, d.gestore);
     this->*(d.membro) = b;
   }
   icoEmail = new QLabel(this);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "support/Support.h"
 #include "ui/Controlli.h"
@@ -205,6 +206,60 @@ TEST_F(ControlliTest, TastoGiuPuoInghiottireUnTasto) {
   });
   zt::digita(f.a.edit, "aqb");
   EXPECT_EQ(f.a.edit->text(), "ab");
+}
+
+// A screen's handlers, as members: some take the signal's arguments, some fewer.
+struct Gestori : QObject {
+  QString tasti;
+  int clic = 0;
+  void tastoGiu(QKeyEvent* k, bool* gestito) {
+    tasti += k->text();
+    if (k->key() == Qt::Key_Q) *gestito = true;
+  }
+  void premuto() { ++clic; }
+  void guasto(QKeyEvent* k) {
+    if (k->key() == Qt::Key_X) throw std::runtime_error("disco pieno");
+  }
+};
+
+TEST_F(ControlliTest, CollegaPassaGliArgomentiEProtegge) {
+  Finestra f;
+  auto* g = new Gestori;
+  QStringList primi;
+  ui::collega(f.a.edit, &ui::Edit::tastoGiu, g, &Gestori::tastoGiu);
+  ui::collega(f.a.edit, &ui::Edit::tastoGiu, g, &Gestori::guasto);  // the first argument only
+  ui::collega(f.a.edit, &ui::Edit::tastoGiu, g, [&](QKeyEvent* k) { primi << k->text(); });
+  ui::collega(f.bottone, g, &Gestori::premuto);  // clicked(bool): none taken
+  int lambda = 0;
+  ui::collega(f.bottone, g, [&] { ++lambda; });
+
+  // A failing handler shows the error notice; the others and the next keys go on.
+  zt::digita(f.a.edit, "aqxb");
+  EXPECT_EQ(g->tasti, "aqxb");
+  EXPECT_EQ(primi, (QStringList{"a", "q", "x", "b"}));
+  EXPECT_EQ(f.a.edit->text(), "axb");
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Errore);
+  EXPECT_TRUE(dlg.boxes[0].testo.contains("disco pieno"));
+  zt::clic(f.bottone);
+  EXPECT_EQ(g->clic, 1);
+  EXPECT_EQ(lambda, 1);
+
+  // The connection type is kept: a queued handler runs once the loop turns.
+  int accodato = 0;
+  ui::collega(f.bottone, &QPushButton::clicked, g, [&](bool) { ++accodato; }, Qt::QueuedConnection);
+  zt::clic(f.bottone);
+  EXPECT_EQ(accodato, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(accodato, 1);
+
+  // With its screen gone, no handler runs.
+  delete g;
+  zt::digita(f.a.edit, "q");
+  zt::clic(f.bottone);
+  EXPECT_EQ(primi.size(), 4);
+  EXPECT_EQ(lambda, 2);
+  EXPECT_EQ(f.a.edit->text(), "axbq");
 }
 
 TEST_F(ControlliTest, RettangoloSoloConIlFuocoEComandoSenzaFuoco) {
