@@ -14,8 +14,8 @@ TfrmGiacenza* frmGiacenza = nullptr;
 
 namespace {
 const QString kZero = QStringLiteral("0");
-const QString kAggiungi = QStringLiteral("Quantit\u00e0 da aggiungere:");
-const QString kSottrai = QStringLiteral("Quantit\u00e0 da sottrarre:");
+const QString kAggiungi = QStringLiteral("Quantità da aggiungere:");
+const QString kSottrai = QStringLiteral("Quantità da sottrarre:");
 
 ui::Edit* campoNumero(QWidget* parent, const char* nome) {
   auto* e = new ui::Edit(parent, QString::fromLatin1(nome));

@@ -9,6 +9,7 @@
 #include "articles/TrovaMagazzino.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
+#include "core/Win1252.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 
@@ -117,5 +118,7 @@ void TfrmRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
 
 void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga) {
   // "€" is byte 0x80 in Windows-1252.
-  RigaArticoloCon(r, riga, "  Costo: \x80 ", "  Valore: \x80 ", A::Valore);
+  static constexpr core::Letterale1252 kCosto("  Costo: € ");
+  static constexpr core::Letterale1252 kValore("  Valore: € ");
+  RigaArticoloCon(r, riga, kCosto, kValore, A::Valore);
 }

@@ -174,8 +174,8 @@ TEST_F(ControlliTest, MaiuscoloMentreSiDigita) {
   EXPECT_EQ(e->text(), "ABC");  // blanks at the ends vanish at once
   EXPECT_EQ(visti.last(), "ABC");
   e->setCursorPosition(1);
-  zt::digita(e, " \xC3\xA8");  // a blank inside stays; accented letters are not changed
-  EXPECT_EQ(e->text(), QString::fromUtf8("A \xC3\xA8" "BC"));
+  zt::digita(e, " è");  // a blank inside stays; accented letters are not changed
+  EXPECT_EQ(e->text(), QString::fromUtf8("A èBC"));
   EXPECT_EQ(e->cursorPosition(), 3);
   e->setText("  abc ");  // from code: untouched
   EXPECT_EQ(e->text(), "  abc ");
@@ -346,19 +346,19 @@ TEST_F(ControlliTest, EtichettaNascosta) {
 TEST_F(ControlliTest, CaratteriRifiutatiSoloDigitando) {
   Finestra f;
   ui::Edit* e = f.a.edit;
-  e->setRifiutati(QString::fromUtf8("&/\xE2\x82\xAC\xC3\xA8"));  // & / € è
+  e->setRifiutati(QString::fromUtf8("&/€è"));
   QStringList tasti;
   QObject::connect(e, &ui::Edit::modificato, [&] { tasti << e->text(); });
-  zt::digita(e, QString::fromUtf8("a&b/c\xE2\x82\xAC\xC3\xA8\xC3\xA3"));
-  EXPECT_EQ(e->text(), QString::fromUtf8("abc\xC3\xA3"));  // ã passes
+  zt::digita(e, QString::fromUtf8("a&b/c€èã"));
+  EXPECT_EQ(e->text(), QString::fromUtf8("abcã"));  // ã passes
   EXPECT_EQ(tasti.size(), 4);  // a refused character reaches no handler
   zt::premi(e, Qt::Key_Left);
   zt::premi(e, Qt::Key_Backspace);
-  EXPECT_EQ(e->text(), QString::fromUtf8("ab\xC3\xA3"));
+  EXPECT_EQ(e->text(), QString::fromUtf8("abã"));
   // Pasted text keeps what it holds.
   QGuiApplication::clipboard()->setText("x&y");
   zt::premi(e, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(e->text(), QString::fromUtf8("abx&y\xC3\xA3"));
+  EXPECT_EQ(e->text(), QString::fromUtf8("abx&yã"));
   // Composed text is typed text.
   e->clear();
   QInputMethodEvent ime;
@@ -377,7 +377,7 @@ TEST_F(ControlliTest, TrasformazioniDigitandoAlRilascioEUscendo) {
     QString digitato, atteso, dopoUscita;
   } casi[] = {
       {T::Trim, M::Digitando, false, " a b ", "ab", "ab"},  // a blank at the end goes at once
-      {T::Maiuscolo, M::Digitando, false, " m\xC3\xA0 ", " M\xC3\xA0 ", " M\xC3\xA0 "},
+      {T::Maiuscolo, M::Digitando, false, " mà ", " Mà ", " Mà "},
       {T::TrimMaiuscolo, M::Digitando, true, "it 60 ", "IT60", "IT60"},
       {T::TrimMaiuscolo, M::RilascioTasto, true, "it 60 ", "IT60", "IT60"},
       {T::Trim, M::RilascioTasto, true, " x@y.it ", "x@y.it", "x@y.it"},
@@ -486,11 +486,12 @@ TEST_F(ControlliTest, ScriviControlloPerOgniTipoDiControllo) {
   const struct {
     const char* valore;
     bool prima, dopo;
-  } flag[] = {{"S\xc3\xac", false, true}, {"No", true, false}, {"Si", true, true}, {"", false, false}, {"X", true, true}};
+  } flag[] = {{"Sì", false, true}, {" Sì ", false, true}, {"No", true, false}, {"Si", true, true}, {"", false, false},
+              {"X", true, true}};
   for (const auto& f : flag) {
     box->setChecked(f.prima);
     ui::ScriviControllo(box, QString::fromUtf8(f.valore));
     EXPECT_EQ(box->isChecked(), f.dopo) << f.valore;
   }
-  EXPECT_EQ(ui::LeggiControllo(box), QString::fromUtf8("S\xc3\xac"));
+  EXPECT_EQ(ui::LeggiControllo(box), "Sì");
 }
