@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "articles/DatiPneumatici.h"
@@ -66,6 +67,7 @@
 #include "shell/PartitaIva.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "ui/Controlli.h"
 #include "ui/Form.h"
 
 namespace app {
@@ -93,11 +95,16 @@ T* Nuova() {
   return new T;
 }
 
-// Queues the creation of one start-up instance; fabbrica makes it where the
-// start-up instance differs from a screen made for use.
+// Queues the creation of one start-up instance, registered under the name of
+// its class; fabbrica makes it where the start-up instance differs from a
+// screen made for use.
 template <class T>
-void Crea(T*& riferimento, const char* classe, T* (*fabbrica)() = &Nuova<T>) {
-  InAttesa().push_back([&riferimento, classe, fabbrica] {
+void Crea(T*& riferimento, T* (*fabbrica)() = &Nuova<T>) {
+  // Its own Q_OBJECT, or the name would be its base's.
+  static_assert(std::is_same_v<decltype(&T::qt_metacall), int (T::*)(QMetaObject::Call, int, void**)>,
+                "a start-up screen needs its own Q_OBJECT");
+  InAttesa().push_back([&riferimento, fabbrica] {
+    const char* classe = T::staticMetaObject.className();
     riferimento = fabbrica();
     ui::registraIstanza(QString::fromLatin1(classe), riferimento);
     Create().push_back({classe, riferimento, [&riferimento] { riferimento = nullptr; }});
@@ -106,80 +113,80 @@ void Crea(T*& riferimento, const char* classe, T* (*fabbrica)() = &Nuova<T>) {
 
 void Ordine() {
   // The full order; each screen's line goes in its place when its class exists.
-  Crea(frmPassword, "TfrmPassword");
-  Crea(frmAvvio, "TfrmAvvio");
-  Crea(frmCambiaPassword, "TfrmCambiaPassword");
-  Crea(frmGuida, "TfrmGuida");
-  Crea(frmInfo, "TfrmInfo");
-  Crea(frmSplash, "TfrmSplash");
-  Crea(frmFornitori, "TfrmFornitori");
-  Crea(frmCodFisc, "TfrmCodFisc");
-  Crea(frmPartitaIva, "TfrmPartitaIva");
-  Crea(frmCarta, "TfrmCarta");
-  Crea(frmIban, "TfrmIban");
-  Crea(frmAllegaCartella, "TfrmAllegaCartella");
-  Crea(frmTrovaFornitori, "TfrmTrovaFornitori");
-  Crea(frmExpFornitori, "TfrmExpFornitori");
-  Crea(frmRicontattaFor, "TfrmRicontattaFor");
-  Crea(frmMagazzino, "TfrmMagazzino");
-  Crea(frmGiacenza, "TfrmGiacenza");
-  Crea(frmSottoscorta, "TfrmSottoscorta");
-  Crea(frmExpMagazzino, "TfrmExpMagazzino");
-  Crea(frmTrovaMagazzino, "TfrmTrovaMagazzino");
-  Crea(frmDatiPneumatici, "TfrmDatiPneumatici");
-  Crea(frmMenuRiepilogo, "TfrmMenuRiepilogo");
-  Crea(frmRiepilogo, "TfrmRiepilogo");
-  Crea(frmMenuCarico, "TfrmMenuCarico");
-  Crea(frmCarichi, "TfrmCarichi");
-  Crea(frmMenuRiepilogoCarico, "TfrmMenuRiepilogoCarico");
-  Crea(frmRiepilogoCarico, "TfrmRiepilogoCarico");
-  Crea(frmCalendario, "TfrmCalendario", &TfrmCalendario::IstanzaAvvio);
-  Crea(frmImportaMagazzino, "TfrmImportaMagazzino");
-  Crea(frmExpCarichi, "TfrmExpCarichi");
-  Crea(frmSospese, "TfrmSospese");
-  Crea(frmTrovaCarichi, "TfrmTrovaCarichi");
-  Crea(frmStampaCarico, "TfrmStampaCarico");
-  Crea(frmClienti, "TfrmClienti");
-  Crea(frmRicontatta, "TfrmRicontatta");
-  Crea(frmTrovaClienti, "TfrmTrovaClienti");
-  Crea(frmExpClienti, "TfrmExpClienti");
-  Crea(frmMenuFatture, "TfrmMenuFatture");
-  Crea(frmFatture, "TfrmFatture");
-  Crea(frmLogo, "TfrmLogo");
-  Crea(frmStatistiche, "TfrmStatistiche");
-  Crea(frmNumerazioneFat, "TfrmNumerazioneFat");
-  Crea(frmDatiFattura, "TfrmDatiFattura");
-  Crea(frmExpFatture, "TfrmExpFatture");
-  Crea(frmRiepAnnuale, "TfrmRiepAnnuale");
-  Crea(frmRiepMensile, "TfrmRiepMensile");
-  Crea(frmRiepTrimestrale, "TfrmRiepTrimestrale");
-  Crea(frmTrovaFatture, "TfrmTrovaFatture");
-  Crea(frmStampaFat, "TfrmStampaFat");
-  Crea(frmAnteprimaFat, "TfrmAnteprimaFat");
-  Crea(frmCrea_PDF_Fat, "TfrmCrea_PDF_Fat");
-  Crea(frmImportaMagazzinoFat, "TfrmImportaMagazzinoFat");
-  Crea(frmSospeseFat, "TfrmSospeseFat");
-  Crea(frmMenuDDT, "TfrmMenuDDT");
-  Crea(frmDDT, "TfrmDDT");
-  Crea(frmNumerazione, "TfrmNumerazione");
-  Crea(frmImportaMagazzinoDoc, "TfrmImportaMagazzinoDoc");
-  Crea(frmDatiTrasporto, "TfrmDatiTrasporto");
-  Crea(frmSospesiDDT, "TfrmSospesiDDT");
-  Crea(frmTrovaDDT, "TfrmTrovaDDT");
-  Crea(frmExpDDT, "TfrmExpDDT");
-  Crea(frmStampaDDT, "TfrmStampaDDT");
-  Crea(frmAnteprimaDDT, "TfrmAnteprimaDDT");
-  Crea(frmCrea_PDF_DDT, "TfrmCrea_PDF_DDT");
-  Crea(frmImportaDDT, "TfrmImportaDDT");
-  Crea(frmMenuScarico, "TfrmMenuScarico");
-  Crea(frmScarichi, "TfrmScarichi");
-  Crea(frmImportaMagazzinoSca, "TfrmImportaMagazzinoSca");
-  Crea(frmSospeseSca, "TfrmSospeseSca");
-  Crea(frmExpScarichi, "TfrmExpScarichi");
-  Crea(frmTrovaScarichi, "TfrmTrovaScarichi");
-  Crea(frmStampaScarico, "TfrmStampaScarico");
-  Crea(frmMenuRiepilogoScarico, "TfrmMenuRiepilogoScarico");
-  Crea(frmRiepilogoScarico, "TfrmRiepilogoScarico");
+  Crea<TfrmPassword>(frmPassword);
+  Crea<TfrmAvvio>(frmAvvio);
+  Crea<TfrmCambiaPassword>(frmCambiaPassword);
+  Crea<TfrmGuida>(frmGuida);
+  Crea<TfrmInfo>(frmInfo);
+  Crea<TfrmSplash>(frmSplash);
+  Crea<TfrmFornitori>(frmFornitori);
+  Crea<TfrmCodFisc>(frmCodFisc);
+  Crea<TfrmPartitaIva>(frmPartitaIva);
+  Crea<TfrmCarta>(frmCarta);
+  Crea<TfrmIban>(frmIban);
+  Crea<TfrmAllegaCartella>(frmAllegaCartella);
+  Crea<TfrmTrovaFornitori>(frmTrovaFornitori);
+  Crea<TfrmExpFornitori>(frmExpFornitori);
+  Crea<TfrmRicontattaFor>(frmRicontattaFor);
+  Crea<TfrmMagazzino>(frmMagazzino);
+  Crea<TfrmGiacenza>(frmGiacenza);
+  Crea<TfrmSottoscorta>(frmSottoscorta);
+  Crea<TfrmExpMagazzino>(frmExpMagazzino);
+  Crea<TfrmTrovaMagazzino>(frmTrovaMagazzino);
+  Crea<TfrmDatiPneumatici>(frmDatiPneumatici);
+  Crea<TfrmMenuRiepilogo>(frmMenuRiepilogo);
+  Crea<TfrmRiepilogo>(frmRiepilogo);
+  Crea<TfrmMenuCarico>(frmMenuCarico);
+  Crea<TfrmCarichi>(frmCarichi);
+  Crea<TfrmMenuRiepilogoCarico>(frmMenuRiepilogoCarico);
+  Crea<TfrmRiepilogoCarico>(frmRiepilogoCarico);
+  Crea<TfrmCalendario>(frmCalendario, &TfrmCalendario::IstanzaAvvio);
+  Crea<TfrmImportaMagazzino>(frmImportaMagazzino);
+  Crea<TfrmExpCarichi>(frmExpCarichi);
+  Crea<TfrmSospese>(frmSospese);
+  Crea<TfrmTrovaCarichi>(frmTrovaCarichi);
+  Crea<TfrmStampaCarico>(frmStampaCarico);
+  Crea<TfrmClienti>(frmClienti);
+  Crea<TfrmRicontatta>(frmRicontatta);
+  Crea<TfrmTrovaClienti>(frmTrovaClienti);
+  Crea<TfrmExpClienti>(frmExpClienti);
+  Crea<TfrmMenuFatture>(frmMenuFatture);
+  Crea<TfrmFatture>(frmFatture);
+  Crea<TfrmLogo>(frmLogo);
+  Crea<TfrmStatistiche>(frmStatistiche);
+  Crea<TfrmNumerazioneFat>(frmNumerazioneFat);
+  Crea<TfrmDatiFattura>(frmDatiFattura);
+  Crea<TfrmExpFatture>(frmExpFatture);
+  Crea<TfrmRiepAnnuale>(frmRiepAnnuale);
+  Crea<TfrmRiepMensile>(frmRiepMensile);
+  Crea<TfrmRiepTrimestrale>(frmRiepTrimestrale);
+  Crea<TfrmTrovaFatture>(frmTrovaFatture);
+  Crea<TfrmStampaFat>(frmStampaFat);
+  Crea<TfrmAnteprimaFat>(frmAnteprimaFat);
+  Crea<TfrmCrea_PDF_Fat>(frmCrea_PDF_Fat);
+  Crea<TfrmImportaMagazzinoFat>(frmImportaMagazzinoFat);
+  Crea<TfrmSospeseFat>(frmSospeseFat);
+  Crea<TfrmMenuDDT>(frmMenuDDT);
+  Crea<TfrmDDT>(frmDDT);
+  Crea<TfrmNumerazione>(frmNumerazione);
+  Crea<TfrmImportaMagazzinoDoc>(frmImportaMagazzinoDoc);
+  Crea<TfrmDatiTrasporto>(frmDatiTrasporto);
+  Crea<TfrmSospesiDDT>(frmSospesiDDT);
+  Crea<TfrmTrovaDDT>(frmTrovaDDT);
+  Crea<TfrmExpDDT>(frmExpDDT);
+  Crea<TfrmStampaDDT>(frmStampaDDT);
+  Crea<TfrmAnteprimaDDT>(frmAnteprimaDDT);
+  Crea<TfrmCrea_PDF_DDT>(frmCrea_PDF_DDT);
+  Crea<TfrmImportaDDT>(frmImportaDDT);
+  Crea<TfrmMenuScarico>(frmMenuScarico);
+  Crea<TfrmScarichi>(frmScarichi);
+  Crea<TfrmImportaMagazzinoSca>(frmImportaMagazzinoSca);
+  Crea<TfrmSospeseSca>(frmSospeseSca);
+  Crea<TfrmExpScarichi>(frmExpScarichi);
+  Crea<TfrmTrovaScarichi>(frmTrovaScarichi);
+  Crea<TfrmStampaScarico>(frmStampaScarico);
+  Crea<TfrmMenuRiepilogoScarico>(frmMenuRiepilogoScarico);
+  Crea<TfrmRiepilogoScarico>(frmRiepilogoScarico);
 }
 
 // Runs the idle turns: one creation per turn, so the events that arrive in
@@ -189,11 +196,11 @@ class Turni : public QObject {
   Turni() {
     timer_.setSingleShot(true);
     timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, [this] { turno(); });
+    ui::collega(&timer_, &QTimer::timeout, this, &Turni::turno);
     // Should the login window never be painted (minimised, no display), the
     // creation still starts.
     riserva_.setSingleShot(true);
-    connect(&riserva_, &QTimer::timeout, this, [this] { inizia(); });
+    ui::collega(&riserva_, &QTimer::timeout, this, &Turni::inizia);
   }
   void attendi(QWidget* primaFinestra) {
     finestra_ = primaFinestra;

@@ -4,7 +4,7 @@
 
 #include "articles/Magazzino.h"
 #include "core/Testo.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
 
 TfrmDatiPneumatici* frmDatiPneumatici = nullptr;
 
@@ -55,8 +55,8 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner)
   txtRumore->setInvioVerso(txtOnde);
   txtOnde->setInvioVerso(btnApplica);
 
-  connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAnnullaClick(); }); });
+  ui::collega(btnApplica, this, &TfrmDatiPneumatici::btnApplicaClick);
+  ui::collega(btnAnnulla, this, &TfrmDatiPneumatici::btnAnnullaClick);
 
   fissa(460);
 }

@@ -7,15 +7,15 @@
 
 #include "articles/Magazzino.h"
 #include "core/Testo.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
 #include "ui/Ricerca.h"
 
 TfrmGiacenza* frmGiacenza = nullptr;
 
 namespace {
 const QString kZero = QStringLiteral("0");
-const QString kAggiungi = QStringLiteral("Quantit\u00e0 da aggiungere:");
-const QString kSottrai = QStringLiteral("Quantit\u00e0 da sottrarre:");
+const QString kAggiungi = QStringLiteral("Quantità da aggiungere:");
+const QString kSottrai = QStringLiteral("Quantità da sottrarre:");
 
 ui::Edit* campoNumero(QWidget* parent, const char* nome) {
   auto* e = new ui::Edit(parent, QString::fromLatin1(nome));
@@ -70,18 +70,16 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
 
   for (ui::Edit* e : {txtGiacenza, txtAggiunta}) {
     e->setFiltro(ui::Filtro::Cifre);
-    connect(e, &ui::Edit::tastoGiu, this, [this, e](QKeyEvent* k, bool* gestito) {
-      ui::guard([&] { tastoNumero(e, k, gestito); });
-    });
+    ui::collega(e, &ui::Edit::tastoGiu, this, [this, e](QKeyEvent* k, bool* gestito) { tastoNumero(e, k, gestito); });
   }
   txtGiacenza->setInvioVerso(txtAggiunta);
   txtAggiunta->setInvioVerso(btnTotale);
 
-  connect(btnTotale, &QPushButton::clicked, this, [this] { ui::guard([this] { btnTotaleClick(); }); });
-  connect(btnAggiorna, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAggiornaClick(); }); });
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnChiudiClick(); }); });
-  connect(txtGiacenza, &ui::Edit::uscito, this, [this] { ui::guard([this] { txtGiacenzaExit(); }); });
-  connect(txtAggiunta, &ui::Edit::uscito, this, [this] { ui::guard([this] { txtAggiuntaExit(); }); });
+  ui::collega(btnTotale, this, &TfrmGiacenza::btnTotaleClick);
+  ui::collega(btnAggiorna, this, &TfrmGiacenza::btnAggiornaClick);
+  ui::collega(btnChiudi, this, &TfrmGiacenza::btnChiudiClick);
+  ui::collega(txtGiacenza, &ui::Edit::uscito, this, &TfrmGiacenza::txtGiacenzaExit);
+  ui::collega(txtAggiunta, &ui::Edit::uscito, this, &TfrmGiacenza::txtAggiuntaExit);
 
   fissa(380);
 }

@@ -37,16 +37,16 @@ const QString kErroreValoreSalva = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di premere il "
     "pulsante Salva.");
 const QString kCodiceMancante =
-    QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il codice articolo.");
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
 const QString kMarcaMancante = QStringLiteral(
-    "Attenzione: per poter effettuare una ricerca sul Web \u00e8 necessario compilare il campo relativo alla marca "
+    "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo alla marca "
     "dell'articolo.");
 const QString kErroreWeb = QStringLiteral(
     "Attenzione: il sistema non permette di collegarsi al motore di ricerca di Google.\n\r\n\rAccertarsi che la "
     "propria connessione a Internet funzioni correttamente.");
 
-const QString kAggiungi = QStringLiteral("Quantit\u00e0 da aggiungere:");
-const QString kSottrai = QStringLiteral("Quantit\u00e0 da sottrarre:");
+const QString kAggiungi = QStringLiteral("Quantità da aggiungere:");
+const QString kSottrai = QStringLiteral("Quantità da sottrarre:");
 
 const QString kZero = QStringLiteral("0");
 const QString kZeroImporto = QStringLiteral("0,00");
@@ -115,7 +115,7 @@ void TfrmMagazzino::creaControlli() {
                    {&F::txtRecapiti, &F::effRecapiti, "Recapiti", "Recapito preferenziale:", 1, A::Recapiti},
                    {&F::txtData, &F::effData, "Data", "Data di acquisto:", 1, A::Data},
                    {&F::txtDocumento, &F::effDocumento, "Documento", "Estremi documento di acquisto:", 1, A::Documento},
-                   {&F::txtOrdine, &F::effOrdine, "Ordine", "Modalit\u00e0 di ordine merce:", 1, A::Ordine},
+                   {&F::txtOrdine, &F::effOrdine, "Ordine", "Modalità di ordine merce:", 1, A::Ordine},
                    {&F::txtGiacenza, &F::effGiacenza, "Giacenza", "Giacenza:", 2, A::Giacenza, T::Intero,
                     &F::txtGiacenzaExit},
                    {&F::txtSottoscorta, &F::effSottoscorta, "Sottoscorta", "Avviso sottoscorta n.", 2, A::Sottoscorta,
@@ -142,9 +142,9 @@ void TfrmMagazzino::creaControlli() {
   creaPulsanti<F>(
       this, shpSezione03,
       {{&F::btnAggiungi, "btnAggiungi", QStringLiteral("+"),
-        QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantit\u00e0."), &F::btnAggiungiClick},
+        QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità."), &F::btnAggiungiClick},
        {&F::btnSottrai, "btnSottrai", QStringLiteral("-"),
-        QStringLiteral("Aggiorna la giacenza sottraendo una certa quantit\u00e0."), &F::btnSottraiClick},
+        QStringLiteral("Aggiorna la giacenza sottraendo una certa quantità."), &F::btnSottraiClick},
        {&F::btnValore, "btnValore", QStringLiteral("Calcola valore"),
         QStringLiteral("Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."),
         &F::btnValoreClick},

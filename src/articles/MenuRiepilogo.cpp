@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "articles/Riepilogo.h"
-#include "ui/Editore.h"
 #include "shell/Guida.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
+#include "ui/Editore.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -62,10 +62,10 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : ui::Form(owner) {
   v->addWidget(lblAttendere);
   v->addStretch(2);
 
-  connect(btnVisualizza, &QPushButton::pressed, this, [this] { btnVisualizzaMouseDown(); });
-  connect(btnVisualizza, &QPushButton::clicked, this, [this] { ui::guard([this] { btnVisualizzaClick(); }); });
-  connect(imgEsci, &QToolButton::clicked, this, [this] { imgEsciClick(); });
-  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  ui::collega(btnVisualizza, &QPushButton::pressed, this, &TfrmMenuRiepilogo::btnVisualizzaMouseDown);
+  ui::collega(btnVisualizza, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
+  ui::collega(imgEsci, this, &TfrmMenuRiepilogo::imgEsciClick);
+  ui::collega(imgGuida, this, &TfrmMenuRiepilogo::imgGuidaClick);
 }
 
 TfrmMenuRiepilogo::~TfrmMenuRiepilogo() {

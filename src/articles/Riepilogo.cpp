@@ -9,8 +9,9 @@
 #include "articles/TrovaMagazzino.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
+#include "core/Win1252.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
-#include "ui/Guard.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
@@ -59,8 +60,8 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ui::SchermoElenco(owner) {
   basso->addWidget(btnEsci);
   v->addLayout(basso);
 
-  connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });
-  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  ui::collega(btnEsci, this, &TfrmRiepilogo::btnEsciClick);
+  ui::collega(imgGuida, this, &TfrmRiepilogo::imgGuidaClick);
 }
 
 void TfrmRiepilogo::FormShow() {
@@ -117,5 +118,7 @@ void TfrmRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
 
 void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga) {
   // "€" is byte 0x80 in Windows-1252.
-  RigaArticoloCon(r, riga, "  Costo: \x80 ", "  Valore: \x80 ", A::Valore);
+  static constexpr core::Letterale1252 kCosto("  Costo: € ");
+  static constexpr core::Letterale1252 kValore("  Valore: € ");
+  RigaArticoloCon(r, riga, kCosto, kValore, A::Valore);
 }

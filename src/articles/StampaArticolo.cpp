@@ -23,7 +23,7 @@ ui::RigheScheda RigheArticolo(const TfrmMagazzino& f) {
       {QStringLiteral("Recapito preferenziale:"), t(f.txtRecapiti)},
       {QStringLiteral("Data acquisto:"), t(f.txtData)},
       {QStringLiteral("Documento acquisto:"), t(f.txtDocumento)},
-      {QStringLiteral("Modalit\u00e0 ordine merce:"), t(f.txtOrdine)},
+      {QStringLiteral("Modalità ordine merce:"), t(f.txtOrdine)},
       {QStringLiteral("Giacenza:"), t(f.txtGiacenza)},
       {QStringLiteral("Costo:"), t(f.txtCosto)},
       {QStringLiteral("Valore (costo x giacenza):"), t(f.txtValore)},

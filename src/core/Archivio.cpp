@@ -61,12 +61,7 @@ void Scheda::scrivi(int campo, const QString& testo) {
   std::memcpy(buf_.data() + off + 1, b.constData(), size_t(b.size()));
 }
 
-int Scheda::leggiFlag(int campo) const {
-  const QString v = leggi(campo);
-  if (v == QStringLiteral("Sì")) return 1;
-  if (v == QLatin1String("No")) return 0;
-  return -1;
-}
+int Scheda::leggiFlag(int campo) const { return RecordGrezzo(*t_, buf_.constData()).flag(campo); }
 
 void Scheda::scriviFlag(int campo, bool si) { scrivi(campo, si ? QStringLiteral("Sì") : QStringLiteral("No")); }
 

@@ -70,7 +70,7 @@ class Scheda {
   QString leggi(int campo) const;
   // Trims, converts to Windows-1252 ("?" for what it cannot hold) and cuts to the capacity.
   void scrivi(int campo, const QString& testo);
-  // Flags: "Sì" / "No". leggiFlag gives 1 for "Sì", 0 for "No", -1 for anything else.
+  // Flags: "Sì" / "No", read as LeggiFlag does (1, 0, -1 for anything else).
   int leggiFlag(int campo) const;
   void scriviFlag(int campo, bool si);
   const QByteArray& bytes() const { return buf_; }

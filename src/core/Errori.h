@@ -1,4 +1,6 @@
 #pragma once
+// The failures core code throws. A screen catches them in the handler that
+// meets them and shows its own notice, or none.
 #include <stdexcept>
 #include <string>
 

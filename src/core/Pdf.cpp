@@ -238,6 +238,7 @@ QByteArray DocumentoPdf::dati() const {
   const int primaPagina = primaImmagine + int(immagini_.size());
   const int totale = primaPagina + 2 * int(pagine.size());
 
+  // The second line marks the file as binary: four bytes above 127, not text.
   QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   std::vector<qint64> offset(size_t(totale), 0);
   auto oggetto = [&](int n, const QByteArray& corpo) {

@@ -26,12 +26,7 @@ QString RecordGrezzo::testo(int i) const {
   return FromWin1252(v.data(), int(v.size()));
 }
 
-int RecordGrezzo::flag(int i) const {
-  const QByteArrayView v = CampoGrezzo(*t_, dati_, i);
-  if (v == QByteArrayView("S\xEC", 2)) return 1;
-  if (v == QByteArrayView("No", 2)) return 0;
-  return -1;
-}
+int RecordGrezzo::flag(int i) const { return LeggiFlag(CampoGrezzo(*t_, dati_, i)); }
 
 bool RecordGrezzo::numero(int i, double& out) const { return TestoInNumero(testo1252(i), out); }
 

@@ -34,7 +34,7 @@ class RecordGrezzo {
   QString testo(int i) const;
   // The stored Windows-1252 bytes, trimmed.
   QByteArrayView testo1252(int i) const { return Rifila(CampoGrezzo(*t_, dati_, i)); }
-  // 1 for "Sì", 0 for "No", -1 otherwise.
+  // The field as a flag (see LeggiFlag).
   int flag(int i) const;
   // The field as a number (see TestoInNumero); false when it is not one.
   bool numero(int i, double& out) const;

@@ -21,6 +21,16 @@ QString Trim(const QString& s) {
   return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
 }
 
+int LeggiFlag(QByteArrayView win1252) {
+  static constexpr Letterale1252 kSi("Sì");
+  const QByteArrayView v = Rifila(win1252);
+  if (v == QByteArrayView(kSi)) return 1;
+  if (v == QByteArrayView("No")) return 0;
+  return -1;
+}
+
+int LeggiFlag(const QString& testo) { return LeggiFlag(QByteArrayView(ToWin1252(testo))); }
+
 QString MaiuscoleAZ(const QString& s) {
   QString out = s;
   for (QChar& c : out)

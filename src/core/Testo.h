@@ -17,6 +17,12 @@ inline QByteArrayView Rifila(QByteArrayView v) {
   while (b > a && static_cast<unsigned char>(v[b - 1]) <= 32) --b;
   return v.sliced(a, b - a);
 }
+// The one reader of a yes/no flag, stored as "Sì" or "No": 1 for "Sì", 0 for
+// "No", -1 for any other value ("Si", "SÌ", empty), which leaves a check box
+// as it is. Trimmed first, as every stored text is read. On the Windows-1252
+// bytes of a field, or on the text a screen was given.
+int LeggiFlag(QByteArrayView win1252);
+int LeggiFlag(const QString& testo);
 // Upper-cases only the letters a to z.
 QString MaiuscoleAZ(const QString& s);
 // Lower-cases only the letters A to Z (search needles and the text they are looked for in).

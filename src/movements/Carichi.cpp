@@ -17,8 +17,8 @@
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 #include "shell/Guida.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
-#include "ui/Guard.h"
 #include "ui/Ricerca.h"
 
 TfrmCarichi* frmCarichi = nullptr;
@@ -153,7 +153,7 @@ void EditoreMovimenti::creaControlli() {
   for (const auto& [e, chiave] : date) {
     ui::Edit* campo = e;
     const QString k = chiave;
-    connect(campo, &ui::Edit::tastoGiu, this, [this, campo, k](QKeyEvent* ev, bool* gestito) {
+    ui::collega(campo, &ui::Edit::tastoGiu, this, [this, campo, k](QKeyEvent* ev, bool* gestito) {
       const int tasto = ev->key();
       // A modifier alone is not a key typed into the field.
       if (tasto == Qt::Key_Shift || tasto == Qt::Key_Control || tasto == Qt::Key_Alt || tasto == Qt::Key_Meta ||
@@ -164,7 +164,7 @@ void EditoreMovimenti::creaControlli() {
         campo->clear();
         return;
       }
-      ui::guard([&] { apriCalendario(k); });
+      apriCalendario(k);
     });
   }
 }

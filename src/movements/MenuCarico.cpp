@@ -10,9 +10,9 @@
 #include "movements/Carichi.h"
 #include "movements/MenuRiepilogoCarico.h"
 #include "shell/Guida.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
-#include "ui/Guard.h"
 #include "ui/Ricerca.h"
 
 TfrmMenuCarico* frmMenuCarico = nullptr;
@@ -80,10 +80,10 @@ MenuMovimenti::MenuMovimenti(const LatoMovimento& lato, QWidget* owner) : ui::Fo
   setTabOrder(btnApriLavoro, txtAnnoRiepLavoro);
   setTabOrder(txtAnnoRiepLavoro, btnApriRiepLavoro);
 
-  connect(btnApriLavoro, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApriLavoroClick(); }); });
-  connect(btnApriRiepLavoro, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApriRiepLavoroClick(); }); });
-  connect(imgEsci, &QToolButton::clicked, this, [this] { imgEsciClick(); });
-  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  ui::collega(btnApriLavoro, this, &MenuMovimenti::btnApriLavoroClick);
+  ui::collega(btnApriRiepLavoro, this, &MenuMovimenti::btnApriRiepLavoroClick);
+  ui::collega(imgEsci, this, &MenuMovimenti::imgEsciClick);
+  ui::collega(imgGuida, this, &MenuMovimenti::imgGuidaClick);
 }
 
 void MenuMovimenti::FormShow() {

@@ -11,9 +11,9 @@
 #include "core/Testo.h"
 #include "movements/MenuCarico.h"
 #include "movements/RiepilogoCarico.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/ElencoArchivio.h"
-#include "ui/Guard.h"
 #include "ui/Ricerca.h"
 
 TfrmMenuRiepilogoCarico* frmMenuRiepilogoCarico = nullptr;
@@ -168,12 +168,14 @@ MenuRiepilogoMovimenti::MenuRiepilogoMovimenti(const LatoMovimento& lato, QWidge
   txtTipologia->setInvioVerso(txtGiornoInizio);
 
   // The year beside the combos follows the year field.
-  connect(txtAnno, &ui::Edit::tastoSu, this, [this] { lblAnnoInizio->setText(core::Trim(txtAnno->text()));
-                                                      lblAnnoFine->setText(core::Trim(txtAnno->text())); });
-  connect(txtAnno, &ui::Edit::uscito, this, [this] { txtAnnoExit(); });
-  connect(btnVisualizza, &QPushButton::pressed, this, [this] { btnVisualizzaMouseDown(); });
-  connect(btnVisualizza, &QPushButton::clicked, this, [this] { ui::guard([this] { btnVisualizzaClick(); }); });
-  connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });
+  ui::collega(txtAnno, &ui::Edit::tastoSu, this, [this] {
+    lblAnnoInizio->setText(core::Trim(txtAnno->text()));
+    lblAnnoFine->setText(core::Trim(txtAnno->text()));
+  });
+  ui::collega(txtAnno, &ui::Edit::uscito, this, &MenuRiepilogoMovimenti::txtAnnoExit);
+  ui::collega(btnVisualizza, &QPushButton::pressed, this, &MenuRiepilogoMovimenti::btnVisualizzaMouseDown);
+  ui::collega(btnVisualizza, this, &MenuRiepilogoMovimenti::btnVisualizzaClick);
+  ui::collega(btnEsci, this, &MenuRiepilogoMovimenti::btnEsciClick);
 }
 
 bool MenuRiepilogoMovimenti::eventFilter(QObject* o, QEvent* e) {

@@ -2,6 +2,7 @@
 
 #include "core/SchedaMovimento.h"
 #include "core/Testo.h"
+#include "core/Win1252.h"
 #include "movements/Carichi.h"
 #include "ui/ElencoArchivio.h"
 
@@ -78,7 +79,8 @@ void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& s) {
   ui::AccodaColonna(s, r.testo1252(M::Tipologia), 28);
   ui::Accoda(s, "  ");
   ui::AccodaColonna(s, r.testo1252(M::Descrizione), 37);
-  ui::Accoda(s, "  Tot. \x80 ");  // "€" in Windows-1252
+  static constexpr core::Letterale1252 kTotale("  Tot. € ");
+  ui::Accoda(s, kTotale);
   ui::Accoda(s, r.testo1252(M::CostoTot));
 }
 

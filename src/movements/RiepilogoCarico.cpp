@@ -7,9 +7,9 @@
 #include "core/Testo.h"
 #include "movements/MenuRiepilogoCarico.h"
 #include "shell/Guida.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
-#include "ui/Guard.h"
 #include "ui/ReportElenco.h"
 
 TfrmRiepilogoCarico* frmRiepilogoCarico = nullptr;
@@ -91,11 +91,8 @@ RiepilogoMovimenti::RiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner
   setTabOrder(btnStampa, btnEsci);
   txtTrova->setInvioVerso(btnTrova);
 
-  // The print asks first; the base's own print is not connected again.
-  disconnect(btnStampa, &QPushButton::clicked, nullptr, nullptr);
-  connect(btnStampa, &QPushButton::clicked, this, [this] { ui::guard([this] { btnStampaClick(); }); });
-  connect(btnEsci, &QPushButton::clicked, this, [this] { btnEsciClick(); });
-  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  ui::collega(btnEsci, this, &RiepilogoMovimenti::btnEsciClick);
+  ui::collega(imgGuida, this, &RiepilogoMovimenti::imgGuidaClick);
 }
 
 void RiepilogoMovimenti::FormShow() {

@@ -20,7 +20,8 @@ class RiepilogoMovimenti : public ui::SchermoElenco {
   QPushButton* btnEsci;
   ui::Comando* imgGuida;
 
-  void btnStampaClick();
+  // The print asks first.
+  void btnStampaClick() override;
   void btnEsciClick();
   void imgGuidaClick();
   QString titoloStampa() const override;

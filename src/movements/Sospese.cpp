@@ -11,7 +11,7 @@ ui::DescrizioneElenco DescrizioneSospese(const LatoMovimento& lato) {
   d.caption = QStringLiteral(" Riepilogo conti da saldare");
   d.archivio = [&lato] { return FileEditore(lato); };
   d.tracciato = &M::tracciato();
-  d.condizione = [](const ui::RecordGrezzo& r) { return r.testo1252(M::DaSaldare) == QByteArrayView("S\xEC", 2); };
+  d.condizione = [](const ui::RecordGrezzo& r) { return r.flag(M::DaSaldare) == 1; };
   d.riga = RigaMovimento;
   d.titoloStampa = QStringLiteral("Riepilogo conti da saldare");
   d.ordinata = false;

@@ -6,6 +6,7 @@
 
 #include "core/Testo.h"
 #include "movements/Carichi.h"
+#include "ui/Controlli.h"
 #include "ui/Guard.h"
 #include "ui/Ricerca.h"
 
@@ -102,8 +103,8 @@ StampaMovimento::StampaMovimento(const LatoMovimento& lato, QWidget* owner) : ui
   h->addWidget(btnAnnulla);
   h->addWidget(btnStampa);
   v->addLayout(h);
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-  connect(btnStampa, &QPushButton::clicked, this, [this] { ui::guard([this] { btnStampaClick(); }); });
+  ui::collega(btnAnnulla, this, &StampaMovimento::btnAnnullaClick);
+  ui::collega(btnStampa, this, &StampaMovimento::btnStampaClick);
 }
 
 void StampaMovimento::FormShow() {

@@ -33,7 +33,7 @@ DescrizioneAnagrafica Descrizione() {
   d.campoFile01 = C::File01;
   d.campoDesc01 = C::Desc01;
   d.suggerimentoRicontatta = QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare.");
-  d.suggerimentoFlag = QStringLiteral("Annota che il cliente \u00e8 da ricontattare per questioni in sospeso.");
+  d.suggerimentoFlag = QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso.");
   d.titoloStampa = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
   d.filePdf = QStringLiteral("Cliente.pdf");
   d.titoloGuida = TitoloGuidaClienti();
@@ -92,9 +92,9 @@ TfrmClienti::TfrmClienti(QWidget* owner) : SchedaAnagrafica(owner, Descrizione()
 #undef E
 #undef P
   costruisci(campi, [this] { return txtCognome; }, [this]() -> std::vector<ui::Obbligatorio> {
-    return {{txtCognome, QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del "
+    return {{txtCognome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del "
                                           "cliente.")},
-            {txtNome, QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il nome del "
+            {txtNome, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del "
                                      "cliente.")}};
   });
   // Both combos lose their list selection whenever they are about to take the focus.

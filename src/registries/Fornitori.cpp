@@ -35,7 +35,7 @@ DescrizioneAnagrafica Descrizione() {
   d.campoDesc01 = F::Desc01;
   d.suggerimentoRicontatta = QStringLiteral("Visualizza l'elenco dei fornitori da ricontattare.");
   d.suggerimentoFlag = QStringLiteral(
-      "Spunta questa casella per annotare che il fornitore \u00e8 da ricontattare per questioni in sospeso.");
+      "Spunta questa casella per annotare che il fornitore è da ricontattare per questioni in sospeso.");
   d.titoloStampa = QStringLiteral("SCHEDA ANAGRAFICA FORNITORE");
   d.filePdf = QStringLiteral("Fornitore.pdf");
   d.titoloGuida = TitoloGuidaFornitori();
@@ -56,9 +56,9 @@ TfrmFornitori::TfrmFornitori(QWidget* owner) : SchedaAnagrafica(owner, Descrizio
       {E(Recapito), "Recapito preferenziale:", 1, 1, F::Recapito},
       {E(IndirizzoRes), "Via / Piazza e numero civico:", 1, 1, F::IndirizzoRes},
       {P(ProvRes), "Prov.", 1, 1, F::ProvRes, Filtro::Nessuno, nullptr, Trasforma::TrimMaiuscolo, true},
-      {E(ComuneRes), "Citt\u00e0:", 1, 2, F::ComuneRes},
+      {E(ComuneRes), "Città:", 1, 2, F::ComuneRes},
       {E(CapRes), "CAP:", 1, 2, F::CapRes, Filtro::Nessuno, nullptr, Trasforma::Nessuna, false, nullptr, 7},
-      {E(Pagamento), "Modalit\u00e0 di pagamento:", 1, 2, F::Pagamento},
+      {E(Pagamento), "Modalità di pagamento:", 1, 2, F::Pagamento},
       {E(TelCasa), "Tel. casa:", 2, 0, F::TelCasa},
       {E(TelUff), "Tel. ufficio:", 2, 0, F::TelUff},
       {E(TelCel), "Tel. cellulare:", 2, 0, F::TelCel},
@@ -77,14 +77,14 @@ TfrmFornitori::TfrmFornitori(QWidget* owner) : SchedaAnagrafica(owner, Descrizio
        &SchedaAnagrafica::btnIban},
       {E(Articoli), "Articoli forniti:", 4, 0, F::Articoli},
       {E(Offerte), "Offerte e sconti:", 4, 1, F::Offerte},
-      {E(Ordine), "Modalit\u00e0 di ordine merce:", 4, 1, F::Ordine},
+      {E(Ordine), "Modalità di ordine merce:", 4, 1, F::Ordine},
       {E(Questioni), "Questioni in sospeso:", 5, 0, F::Questioni},
       {E(Note), "Note:", 5, 1, F::Note},
   };
 #undef E
 #undef P
   costruisci(campi, [this] { return txtDitta; }, [this]() -> std::vector<ui::Obbligatorio> {
-    return {{txtDitta, QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare la "
+    return {{txtDitta, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la "
                                       "denominazione della Ditta fornitrice.")}};
   });
 }
@@ -103,10 +103,10 @@ ui::RigheScheda TfrmFornitori::righeStampa() const {
       {QStringLiteral("Titolare o responsabile:"), t(txtTitolare)},
       {QStringLiteral("Recapito preferenziale:"), t(txtRecapito)},
       {QStringLiteral("Indirizzo:"), t(txtIndirizzoRes)},
-      {QStringLiteral("Citt\u00e0:"), t(txtComuneRes)},
+      {QStringLiteral("Città:"), t(txtComuneRes)},
       {QStringLiteral("Provincia:"), t(txtProvRes)},
       {QStringLiteral("CAP:"), t(txtCapRes)},
-      {QStringLiteral("Modalit\u00e0 pagamento:"), t(txtPagamento)},
+      {QStringLiteral("Modalità pagamento:"), t(txtPagamento)},
       {QStringLiteral("Tel. casa:"), t(txtTelCasa)},
       {QStringLiteral("Tel. ufficio:"), t(txtTelUff)},
       {QStringLiteral("Tel. cellulare:"), t(txtTelCel)},
@@ -119,7 +119,7 @@ ui::RigheScheda TfrmFornitori::righeStampa() const {
       {QStringLiteral("IBAN:"), t(txtIban)},
       {QStringLiteral("Articoli forniti:"), t(txtArticoli)},
       {QStringLiteral("Offerte e sconti:"), t(txtOfferte)},
-      {QStringLiteral("Modalit\u00e0 di ordine merce:"), t(txtOrdine)},
+      {QStringLiteral("Modalità di ordine merce:"), t(txtOrdine)},
       {QStringLiteral("Questioni in sospeso:"), t(txtQuestioni)},
       {QStringLiteral("Da ricontattare:"), SiNo(chkRicontatta)},
       {QStringLiteral("Note:"), t(txtNote)},

@@ -12,24 +12,14 @@
 #include "shell/Iban.h"
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
 #include "ui/Shell.h"
 #include "ui/Stile.h"
 
-const char* const kRifiutatiCliente =
-    "&/<>\u20AC\u00A3\u00B0"
-    "\u00C0\u00C1\u00C2\u00C4\u00C7\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1\u00D2\u00D3\u00D4\u00D6"
-    "\u00D9\u00DA\u00DB\u00DC"
-    "\u00E0\u00E1\u00E2\u00E4\u00E7\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F1\u00F2\u00F3\u00F4\u00F6"
-    "\u00F9\u00FA\u00FB\u00FC";
-const char* const kRifiutatiDitta =
-    "/<>\u20AC\u00A3\u00B0"
-    "\u00C0\u00C1\u00C2\u00C4\u00C7\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1\u00D2\u00D3\u00D4\u00D6"
-    "\u00D9\u00DA\u00DB\u00DC"
-    "\u00E0\u00E1\u00E2\u00E4\u00E7\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F1\u00F2\u00F3\u00F4\u00F6"
-    "\u00F9\u00FA\u00FB\u00FC";
+const char* const kRifiutatiCliente = "&/<>€£°ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü";
+const char* const kRifiutatiDitta = "/<>€£°ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü";
 
-QString SiNo(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S\u00ec") : QStringLiteral("No"); }
+QString SiNo(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"); }
 
 namespace {
 
@@ -154,8 +144,7 @@ void SchedaAnagrafica::creaCornice() {
     b->setIcon(QIcon(ui::Artwork::immagine(QString::fromLatin1(d.icona), QSize(20, 20))));
     b->setIconSize(QSize(20, 20));
     suggerimento(b, QString::fromUtf8(d.frase));
-    const auto gestore = d.gestore;
-    connect(b, &QAbstractButton::clicked, this, [this, gestore] { ui::guard([&] { (this->*gestore)(); }); });
+    ui::collega(b, this, d.gestore);
     this->*(d.membro) = b;
   }
   icoEmail = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
+#include "core/Win1252.h"
 #include "registries/Clienti.h"
 
 TfrmTrovaClienti* frmTrovaClienti = nullptr;
@@ -63,7 +64,8 @@ void RigaCliente(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
   ui::AccodaColonna(s, r.testo1252(C::Recapito), 16);
   ui::Accoda(s, "  C.F. ");
   ui::AccodaColonna(s, r.testo1252(C::CodFisc), 16);
-  ui::Accoda(s, "  Citt\xE0: ");  // Windows-1252
+  static constexpr core::Letterale1252 kCitta("  Città: ");
+  ui::Accoda(s, kCitta);
   ui::AccodaColonna(s, r.testo1252(C::ComuneRes), 28);
   ui::Accoda(s, "  ");
   ui::Accoda(s, r.testo1252(ultimo));

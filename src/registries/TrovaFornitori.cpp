@@ -24,7 +24,7 @@ ui::DescrizioneRicerca Descrizione() {
       criterio("Partita IVA:", "PartitaIva", F::PartitaIva),
       criterio("Codice fiscale:", "CodFisc", F::CodFisc),
       criterio("Via / Piazza e numero civico:", "IndirizzoRes", F::IndirizzoRes),
-      criterio("Citt\u00e0:", "ComuneRes", F::ComuneRes),
+      criterio("Città:", "ComuneRes", F::ComuneRes),
       criterio("Articoli forniti:", "Articoli", F::Articoli),
       criterio("Offerte e sconti:", "Offerte", F::Offerte),
       criterio("Questioni in sospeso:", "Questioni", F::Questioni),

@@ -12,8 +12,8 @@
 #include "core/Testo.h"
 #include "core/Win1252.h"
 #include "shell/Comuni.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
-#include "ui/Guard.h"
 #include "ui/Shell.h"
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
@@ -98,10 +98,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
     griglia->addWidget(d, r + 3, 0, 1, 4);
 
     // Names the caller writes in before showing count too, hence textChanged.
-    connect(f, &QLineEdit::textChanged, this, [this, k] { ui::guard([this, k] { FileCambiato(k); }); });
-    connect(c, &QToolButton::clicked, this, [this, k] { ui::guard([this, k] { Cancella(k); }); });
-    connect(*sfoglia[i], &QPushButton::clicked, this, [this, k] { ui::guard([this, k] { Sfoglia(k); }); });
-    connect(*apriB[i], &QPushButton::clicked, this, [this, k] { ui::guard([this, k] { Apri(k); }); });
+    ui::collega(f, &QLineEdit::textChanged, this, [this, k] { FileCambiato(k); });
+    ui::collega(c, this, [this, k] { Cancella(k); });
+    ui::collega(*sfoglia[i], this, [this, k] { Sfoglia(k); });
+    ui::collega(*apriB[i], this, [this, k] { Apri(k); });
   }
   griglia->setColumnStretch(0, 1);
 
@@ -110,8 +110,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
   lblMemory = ui::creaEtichettaNascosta(this, "lblMemory");
   lblMemory->setObjectName("lblMemory");
   lblMemory->hide();
-  connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAnnullaClick(); }); });
+  ui::collega(btnApplica, this, &TfrmAllegaCartella::btnApplicaClick);
+  ui::collega(btnAnnulla, this, &TfrmAllegaCartella::btnAnnullaClick);
 
   dlgFile.titolo = "Selezionare il file da allegare:";
   // Every file, whatever its extension, under the familiar caption.

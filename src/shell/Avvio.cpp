@@ -10,7 +10,7 @@
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "ui/Artwork.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
 #include "ui/Shell.h"
 
 TfrmAvvio* frmAvvio = nullptr;
@@ -132,9 +132,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : ui::Form(owner) {
     colonna->addWidget(img, 0, Qt::AlignHCenter);
     colonna->addWidget(btn, 0, Qt::AlignHCenter);
     griglia->addLayout(colonna, i / 4, i % 4);
-    auto click = a.click;
-    for (shell::Cliccabile* c : {img, btn})
-      connect(c, &shell::Cliccabile::cliccato, this, [this, click] { ui::guard([&] { (this->*click)(); }); });
+    for (shell::Cliccabile* c : {img, btn}) ui::collega(c, &shell::Cliccabile::cliccato, this, a.click);
     ++i;
   }
 
@@ -151,11 +149,11 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : ui::Form(owner) {
   tutto->addStretch(1);
   tutto->addLayout(piede);
 
-  connect(imgGuida, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
-  connect(imgInfo, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgInfoClick(); }); });
-  connect(imgCrediti, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgCreditiClick(); }); });
-  connect(icoSito, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { icoSitoClick(); }); });
-  connect(imgEsci, &shell::Cliccabile::cliccato, this, [this] { ui::guard([this] { imgEsciClick(); }); });
+  ui::collega(imgGuida, &shell::Cliccabile::cliccato, this, &TfrmAvvio::imgGuidaClick);
+  ui::collega(imgInfo, &shell::Cliccabile::cliccato, this, &TfrmAvvio::imgInfoClick);
+  ui::collega(imgCrediti, &shell::Cliccabile::cliccato, this, &TfrmAvvio::imgCreditiClick);
+  ui::collega(icoSito, &shell::Cliccabile::cliccato, this, &TfrmAvvio::icoSitoClick);
+  ui::collega(imgEsci, &shell::Cliccabile::cliccato, this, &TfrmAvvio::imgEsciClick);
 }
 
 void TfrmAvvio::MostraArea(const char* classe) {

@@ -8,7 +8,6 @@
 #include "core/Testo.h"
 #include "shell/Comuni.h"
 #include "ui/Controlli.h"
-#include "ui/Guard.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
@@ -40,8 +39,8 @@ TfrmCalendario::TfrmCalendario(QWidget* owner, SenzaCalendario) : ui::Form(owner
   tutto->addLayout(pulsanti);
   setDimensioneFissa(340, 300);
 
-  connect(btnImportaData, &QPushButton::clicked, this, [this] { ui::guard([this] { btnImportaDataClick(); }); });
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnAnnullaClick(); }); });
+  ui::collega(btnImportaData, this, &TfrmCalendario::btnImportaDataClick);
+  ui::collega(btnAnnulla, this, &TfrmCalendario::btnAnnullaClick);
 }
 
 void TfrmCalendario::CreaCalendario() {

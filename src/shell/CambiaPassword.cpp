@@ -14,8 +14,8 @@
 #include "core/Testo.h"
 #include "shell/Comuni.h"
 #include "shell/Password.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
-#include "ui/Guard.h"
 
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
 
@@ -98,11 +98,11 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : ui::Form(owner) {
     void (TfrmCambiaPassword::*keyUp)(QKeyEvent*) = e == txtPasswordOld   ? &TfrmCambiaPassword::txtPasswordOldKeyUp
                                                     : e == txtPasswordNew ? &TfrmCambiaPassword::txtPasswordNewKeyUp
                                                                           : &TfrmCambiaPassword::txtConfermaKeyUp;
-    connect(e, &ui::Edit::modificato, this, [this, change] { ui::guard([&] { (this->*change)(); }); });
-    connect(e, &ui::Edit::tastoSu, this, [this, keyUp](QKeyEvent* k) { ui::guard([&] { (this->*keyUp)(k); }); });
+    ui::collega(e, &ui::Edit::modificato, this, change);
+    ui::collega(e, &ui::Edit::tastoSu, this, keyUp);
   }
-  connect(cmdOK, &QPushButton::clicked, this, [this] { ui::guard([this] { cmdOKClick(); }); });
-  connect(cmdEsci, &QPushButton::clicked, this, [this] { ui::guard([this] { cmdEsciClick(); }); });
+  ui::collega(cmdOK, this, &TfrmCambiaPassword::cmdOKClick);
+  ui::collega(cmdEsci, this, &TfrmCambiaPassword::cmdEsciClick);
 }
 
 void TfrmCambiaPassword::AggiornaOK() {

@@ -1,4 +1,6 @@
 #pragma once
+// The credit-card check dialog: the number's checksum and, when it is valid,
+// the card's kind.
 #include "shell/ControlloCodice.h"
 
 class TfrmCarta : public TfrmControlloCodice {

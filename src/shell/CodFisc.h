@@ -1,4 +1,5 @@
 #pragma once
+// The codice fiscale check dialog: 16 characters and their check letter.
 #include "shell/ControlloCodice.h"
 
 class TfrmCodFisc : public TfrmControlloCodice {

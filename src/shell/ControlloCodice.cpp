@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/Comuni.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ TfrmControlloCodice::TfrmControlloCodice(QWidget* owner, const Impostazioni& imp
   tutto->addLayout(pulsanti);
   setDimensioneFissa(440, 190);
 
-  connect(edit_, &ui::Edit::tastoGiu, this, &TfrmControlloCodice::EditKeyDown);
-  connect(btnControlla, &QPushButton::clicked, this, [this] { ui::guard([this] { btnControllaClick(); }); });
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnChiudiClick(); }); });
+  ui::collega(edit_, &ui::Edit::tastoGiu, this, &TfrmControlloCodice::EditKeyDown);
+  ui::collega(btnControlla, this, &TfrmControlloCodice::btnControllaClick);
+  ui::collega(btnChiudi, this, &TfrmControlloCodice::btnChiudiClick);
 }
 
 void TfrmControlloCodice::EditKeyDown(QKeyEvent* e, bool* gestito) {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 
 #include "ui/Artwork.h"
-#include "ui/Guard.h"
+#include "ui/Controlli.h"
 #include "ui/Shell.h"
 
 namespace shell {
@@ -21,11 +21,11 @@ FinestraLink::FinestraLink(QWidget* owner, const QString& nome, const QString& c
   btnChiudi = CreaPulsante(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
   btnChiudi->setMinimumWidth(90);
 
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { ui::guard([this] { btnChiudiClick(); }); });
+  ui::collega(btnChiudi, this, &FinestraLink::btnChiudiClick);
   for (Cliccabile* c : {lnkWeb, icona_}) {
-    connect(c, &Cliccabile::premuto, this, [this] { ui::guard([this] { lnkWebMouseDown(); }); });
-    connect(c, &Cliccabile::rilasciato, this, [this] { ui::guard([this] { lnkWebMouseUp(); }); });
-    connect(c, &Cliccabile::cliccato, this, [this] { ui::guard([this] { lnkWebClick(); }); });
+    ui::collega(c, &Cliccabile::premuto, this, &FinestraLink::lnkWebMouseDown);
+    ui::collega(c, &Cliccabile::rilasciato, this, &FinestraLink::lnkWebMouseUp);
+    ui::collega(c, &Cliccabile::cliccato, this, &FinestraLink::lnkWebClick);
   }
 }
 

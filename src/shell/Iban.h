@@ -1,4 +1,5 @@
 #pragma once
+// The IBAN check dialog: 27 characters and their check digits.
 #include "shell/ControlloCodice.h"
 
 class TfrmIban : public TfrmControlloCodice {

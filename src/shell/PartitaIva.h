@@ -1,4 +1,6 @@
 #pragma once
+// The partita IVA check dialog: 11 digits, their check digit and, when it is
+// valid, the VAT office that issued it.
 #include "shell/ControlloCodice.h"
 
 class TfrmPartitaIva : public TfrmControlloCodice {

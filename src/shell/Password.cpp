@@ -13,8 +13,8 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Comuni.h"
 #include "shell/Illustrazioni.h"
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
-#include "ui/Guard.h"
 
 TfrmPassword* frmPassword = nullptr;
 
@@ -75,13 +75,12 @@ TfrmPassword::TfrmPassword(QWidget* owner) : ui::Form(owner) {
   tutto->addLayout(pulsanti);
   setDimensioneFissa(400, 290);
 
-  connect(txtPassword, &ui::Edit::modificato, this, [this] { ui::guard([this] { txtPasswordChange(); }); });
-  connect(txtPassword, &ui::Edit::tastoSu, this, [this](QKeyEvent* e) { ui::guard([&] { txtPasswordKeyUp(e); }); });
-  connect(txtPassword, &ui::Edit::tastoGiu, this,
-          [this](QKeyEvent* e, bool* g) { ui::guard([&] { txtPasswordKeyDown(e, g); }); });
-  connect(cmdOK, &QPushButton::clicked, this, [this] { ui::guard([this] { cmdOKClick(); }); });
-  connect(cmdEsci, &QPushButton::clicked, this, [this] { ui::guard([this] { cmdEsciClick(); }); });
-  connect(btnCambiaPassword, &QPushButton::clicked, this, [this] { ui::guard([this] { btnCambiaPasswordClick(); }); });
+  ui::collega(txtPassword, &ui::Edit::modificato, this, &TfrmPassword::txtPasswordChange);
+  ui::collega(txtPassword, &ui::Edit::tastoSu, this, &TfrmPassword::txtPasswordKeyUp);
+  ui::collega(txtPassword, &ui::Edit::tastoGiu, this, &TfrmPassword::txtPasswordKeyDown);
+  ui::collega(cmdOK, this, &TfrmPassword::cmdOKClick);
+  ui::collega(cmdEsci, this, &TfrmPassword::cmdEsciClick);
+  ui::collega(btnCambiaPassword, this, &TfrmPassword::btnCambiaPasswordClick);
 }
 
 void TfrmPassword::AggiornaOK() { cmdOK->setEnabled(!core::Trim(txtPassword->text()).isEmpty()); }

@@ -333,7 +333,7 @@ const QHash<QString, Voce>& voci() {
     }};
     h[QStringLiteral("proforma")] = {rosso, [](QPainter& p) {
       pagina(p, QRectF(22, 12, 56, 76));
-      testo(p, QRectF(22, 30, 56, 50), QStringLiteral("\u20AC"), 36);
+      testo(p, QRectF(22, 30, 56, 50), QStringLiteral("€"), 36);
     }};
     h[QStringLiteral("calendario")] = {rosso, [](QPainter& p) {
       paginaCalendario(p);

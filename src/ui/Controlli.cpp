@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include "core/Testo.h"
 #include "ui/Artwork.h"
 
 namespace ui {
@@ -424,7 +425,7 @@ QPushButton* creaPulsante(QWidget* parent, const QString& nome, const QString& t
 }
 
 namespace {
-const QString kSi = QStringLiteral("S\u00ec");
+const QString kSi = QStringLiteral("Sì");
 const QString kNo = QStringLiteral("No");
 }  // namespace
 
@@ -434,8 +435,7 @@ void ScriviControllo(QWidget* w, const QString& testo) {
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(testo);
   } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-    if (testo == kSi) c->setChecked(true);
-    else if (testo == kNo) c->setChecked(false);
+    if (const int flag = core::LeggiFlag(testo); flag >= 0) c->setChecked(flag == 1);
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     // Clearing the selection empties an editable box's text: set it again after.
     const int i = c->findText(testo, Qt::MatchExactly);

@@ -10,6 +10,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <cstddef>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "ui/Guard.h"
 
@@ -156,15 +161,58 @@ void ScriviControllo(QWidget* w, const QString& testo);
 // The value of a control as it is stored (a check box as "Sì" / "No").
 QString LeggiControllo(QWidget* w);
 
-// Connects a user signal of s to the handler h of f; the handler runs inside guard().
-template <class S, class Segnale, class F>
-void collega(S* s, Segnale segnale, F* f, void (F::*h)()) {
-  QObject::connect(s, segnale, f, [f, h] { guard([&] { (f->*h)(); }); });
+namespace dettaglio {
+// A member function of contesto becomes a callable on contesto.
+template <class C, class H>
+auto Gestore(C* contesto, H h) {
+  if constexpr (std::is_member_function_pointer_v<H>)
+    return std::bind_front(h, contesto);
+  else
+    return h;
 }
-// A click of b runs h of f.
-template <class F>
-void collega(QAbstractButton* b, F* f, void (F::*h)()) {
-  collega(b, &QAbstractButton::clicked, f, h);
+// The most leading elements of the tuple T that g accepts, as Qt passes a slot
+// the first arguments of a signal that has more; -1 when it accepts none.
+template <class G, class T, std::size_t N = std::tuple_size_v<T>>
+constexpr std::ptrdiff_t Accettati() {
+  constexpr bool accetta = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::is_invocable_v<G&, std::tuple_element_t<I, T>...>;
+  }(std::make_index_sequence<N>{});
+  if constexpr (accetta)
+    return std::ptrdiff_t(N);
+  else if constexpr (N == 0)
+    return -1;
+  else
+    return Accettati<G, T, N - 1>();
+}
+template <class G, class... A>
+void ChiamaConIPrimi(G& g, A&... a) {
+  using T = std::tuple<A&...>;
+  constexpr std::ptrdiff_t n = Accettati<G, T>();
+  static_assert(n >= 0, "the handler takes no leading arguments of the signal");
+  T t(a...);
+  [&]<std::size_t... I>(std::index_sequence<I...>) { std::invoke(g, std::get<I>(t)...); }(std::make_index_sequence<std::size_t(n)>{});
+}
+}  // namespace dettaglio
+
+// The one way a screen connects a handler: segnale of s runs h inside guard(),
+// so an exception never leaves it. h is a member function of contesto or any
+// callable; it receives the signal's arguments, or as many leading ones as it
+// takes. The connection ends with contesto: a handler never runs after its
+// screen is gone.
+template <class S, class B, class... A, class C, class H>
+QMetaObject::Connection collega(S* s, void (B::*segnale)(A...), C* contesto, H h,
+                                Qt::ConnectionType tipo = Qt::AutoConnection) {
+  return QObject::connect(
+      s, segnale, contesto,
+      [g = dettaglio::Gestore(contesto, std::move(h))](A... a) mutable {
+        guard([&] { dettaglio::ChiamaConIPrimi(g, a...); });
+      },
+      tipo);
+}
+// A click of b runs h (as above).
+template <class C, class H>
+QMetaObject::Connection collega(QAbstractButton* b, C* contesto, H h) {
+  return collega(b, &QAbstractButton::clicked, contesto, std::move(h));
 }
 
 // A command picture button: picture with its caption, never takes the focus.

@@ -91,7 +91,7 @@ class DialoghiQt : public Dialogs {
   bool domanda(const QString& testo, Icona icona) override {
     QMessageBox box(iconaQt(icona), titolo(icona == Icona::Nessuna ? Icona::Domanda : icona), testo,
                     QMessageBox::Yes | QMessageBox::No, proprietario());
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("S\u00EC"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);

@@ -252,8 +252,8 @@ SchermoDocumento::SchermoDocumento(QWidget* owner, DescrizioneDocumento d) : For
   btnStampa->setGeometry(d_.stampa);
   setTabOrder(btnAnnulla, btnStampa);
 
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
-  connect(btnStampa, &QPushButton::clicked, this, [this] { guard([this] { btnStampaClick(); }); });
+  collega(btnAnnulla, this, &SchermoDocumento::btnAnnullaClick);
+  collega(btnStampa, this, &SchermoDocumento::btnStampaClick);
 }
 
 void SchermoDocumento::FormShow() {

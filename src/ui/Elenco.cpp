@@ -24,8 +24,8 @@ ElencoSubito::ElencoSubito(QWidget* owner, DescrizioneElenco d) : SchermoElenco(
   basso->addWidget(btnChiudi);
   v->addLayout(basso);
 
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { close(); });
-  connect(lstRecords, &ListaRecords::doppioClic, this, [this] { lstRecordsDblClick(); });
+  collega(btnChiudi, this, [this] { close(); });
+  collega(lstRecords, &ListaRecords::doppioClic, this, &ElencoSubito::lstRecordsDblClick);
 }
 
 void ElencoSubito::FormShow() {

@@ -185,9 +185,9 @@ SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione
   svuotaSuggerimentoSuSfondo(this, panInfo);
   svuotaSuggerimentoSuSfondo(grdRecords->viewport(), panInfo);
 
-  connect(cmdEsporta, &QToolButton::clicked, this, [this] { guard([this] { cmdEsportaClick(); }); });
-  connect(cmdGuida, &QToolButton::clicked, this, [this] { guard([this] { cmdGuidaClick(); }); });
-  connect(cmdEsci, &QToolButton::clicked, this, [this] { cmdEsciClick(); });
+  collega(cmdEsporta, this, &SchermoEsportazione::cmdEsportaClick);
+  collega(cmdGuida, this, &SchermoEsportazione::cmdGuidaClick);
+  collega(cmdEsci, this, &SchermoEsportazione::cmdEsciClick);
 }
 
 void SchermoEsportazione::FormShow() {

@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 void mostra(const QString& dettaglio) {
-  QString testo = QStringLiteral("Attenzione: si \u00E8 verificato un errore imprevisto; l'operazione non \u00E8 stata completata.");
+  QString testo = QStringLiteral("Attenzione: si è verificato un errore imprevisto; l'operazione non è stata completata.");
   if (!dettaglio.trimmed().isEmpty()) testo += QStringLiteral("\n\n") + dettaglio;
   try {
     errore(testo);

@@ -100,11 +100,11 @@ SchermoImportaArticolo::SchermoImportaArticolo(QWidget* owner, DescrizioneImport
   pannelloRisultato->addLayout(articolo);
   pannelloRisultato->addLayout(importa);
 
-  connect(lstRecords, &QListView::clicked, this, [this] { guard([this] { lstRecordsClick(); }); });
-  connect(btnValore, &QPushButton::clicked, this, [this] { guard([this] { btnValoreClick(); }); });
-  connect(btnAggiorna, &QPushButton::clicked, this, [this] { guard([this] { btnAggiornaClick(); }); });
-  connect(btnNonAggiornare, &QPushButton::clicked, this, [this] { guard([this] { btnNonAggiornareClick(); }); });
-  connect(txtQuant, &Edit::uscito, this, [this] { guard([this] { txtQuantExit(); }); });
+  collega(lstRecords, &QListView::clicked, this, &SchermoImportaArticolo::lstRecordsClick);
+  collega(btnValore, this, &SchermoImportaArticolo::btnValoreClick);
+  collega(btnAggiorna, this, &SchermoImportaArticolo::btnAggiornaClick);
+  collega(btnNonAggiornare, this, &SchermoImportaArticolo::btnNonAggiornareClick);
+  collega(txtQuant, &Edit::uscito, this, &SchermoImportaArticolo::txtQuantExit);
 }
 
 qint64 SchermoImportaArticolo::articoloSelezionato(core::Scheda& articolo) const {

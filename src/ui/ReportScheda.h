@@ -36,7 +36,7 @@ void PdfScheda(QWidget* owner, const QString& titolo, const RigheScheda& righe, 
 
 // The messages of the PDF export.
 inline const QString kPdfTerminato = QStringLiteral(
-    "L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
+    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 inline const QString kPdfNonCreato = QStringLiteral(
     "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");

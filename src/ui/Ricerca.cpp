@@ -199,8 +199,8 @@ SchermoElenco::SchermoElenco(QWidget* owner) : Form(owner) {
   lblRigo01 = Etichetta(this, QStringLiteral("lblRigo01"), kRigo01);
   lblRigo02 = Etichetta(this, QStringLiteral("lblRigo02"), kRigo02);
   lblRigo03 = Etichetta(this, QStringLiteral("lblRigo03"), kRigo03, "crimson");
-  connect(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
-  connect(btnStampa, &QPushButton::clicked, this, [this] { guard([this] { btnStampaClick(); }); });
+  collega(btnTrova, this, &SchermoElenco::btnTrovaClick);
+  collega(btnStampa, this, &SchermoElenco::btnStampaClick);
 }
 
 void SchermoElenco::btnTrovaClick() {
@@ -369,11 +369,11 @@ SchermoRicerca::SchermoRicerca(QWidget* owner, DescrizioneRicerca d) : SchermoEl
   tutto->addWidget(panAvvio);
   tutto->addWidget(panContainer);
 
-  connect(btnCerca, &QPushButton::pressed, this, [this] { btnCercaMouseDown(); });
-  connect(btnCerca, &QPushButton::clicked, this, [this] { guard([this] { btnCercaClick(); }); });
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { close(); });
-  connect(btnChiudi, &QPushButton::clicked, this, [this] { close(); });
-  connect(lstRecords, &ListaRecords::doppioClic, this, [this] { lstRecordsDblClick(); });
+  collega(btnCerca, &QPushButton::pressed, this, &SchermoRicerca::btnCercaMouseDown);
+  collega(btnCerca, this, &SchermoRicerca::btnCercaClick);
+  collega(btnAnnulla, this, [this] { close(); });
+  collega(btnChiudi, this, [this] { close(); });
+  collega(lstRecords, &ListaRecords::doppioClic, this, &SchermoRicerca::lstRecordsDblClick);
 }
 
 void SchermoRicerca::FormShow() {

@@ -111,7 +111,7 @@ class SchermoElenco : public Form {
   QLabel* lblRigo03;
 
   void btnTrovaClick();
-  void btnStampaClick();
+  virtual void btnStampaClick();
 
   // What the list print prints.
   virtual QString titoloStampa() const = 0;

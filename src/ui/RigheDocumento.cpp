@@ -151,7 +151,7 @@ void RigheDocumento::costruisciPagina(int p, const Testi& testi) {
       b->setEnabled(false);
       b->setCursor(Qt::ArrowCursor);
     } else {
-      QObject::connect(b, &QToolButton::clicked, pagina, [this, verso] { guard([&] { vaiAPagina(verso); }); });
+      collega(b, pagina, [this, verso] { vaiAPagina(verso); });
     }
   }
   striscia->addWidget(shpIndietro_[size_t(p - 1)]);
@@ -319,7 +319,7 @@ void RigheDocumento::suPulsante(int c, std::function<void(int k)> f) {
   auto condivisa = std::make_shared<std::function<void(int)>>(std::move(f));
   for (int k = 1; k <= kRighe; ++k)
     if (QToolButton* b = pulsante(c, k))
-      QObject::connect(b, &QToolButton::clicked, b, [condivisa, k] { guard([&] { (*condivisa)(k); }); });
+      collega(b, b, [condivisa, k] { (*condivisa)(k); });
 }
 
 }  // namespace ui

@@ -39,7 +39,7 @@ class StampaArticolo : public CardTest {
         {card->txtCosto, "12,50"},            {card->txtValore, "125,00"},
         {card->txtSottoscorta, "5"},          {card->txtPrezzo, "20,00"},
         {card->txtPercIva, "22"},             {card->txtPrezzo_con_Iva, "24,40"},
-        {card->txtCollocazione, "Scaffale B"}, {card->txtNote, "Nota finale \u00e0\u00e8"},
+        {card->txtCollocazione, "Scaffale B"}, {card->txtNote, "Nota finale àè"},
     };
     for (const auto& [e, t] : campi) e->setText("  " + t + " ");
     card->memConsumo->setText("195");
@@ -58,7 +58,7 @@ TEST_F(StampaArticolo, PdfOfAFilledCardPassesTheToolsAndShowsEveryRow) {
   ASSERT_EQ(dlg.boxes.size(), 1u);
   EXPECT_EQ(dlg.boxes[0].tipo, Box::Domanda);
   EXPECT_EQ(dlg.boxes[0].testo,
-            "L'esportazione della scheda in PDF \u00e8 terminata con successo.\r\n\r\nSi vuole aprire il file?");
+            "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
   EXPECT_EQ(aperti, QStringList({"\"" + pdf() + "\""}));
 
   int rc = -1;
@@ -90,7 +90,7 @@ TEST_F(StampaArticolo, PdfOfAFilledCardPassesTheToolsAndShowsEveryRow) {
       {"Recapito preferenziale:", "0123 456789"},
       {"Data acquisto:", "05/03/2024"},
       {"Documento acquisto:", "Fattura 12"},
-      {"Modalit\u00e0 ordine merce:", "Telefono"},
+      {"Modalità ordine merce:", "Telefono"},
       {"Giacenza:", "10"},
       {"Costo:", "12,50"},
       {"Valore (costo x giacenza):", "125,00"},
@@ -103,7 +103,7 @@ TEST_F(StampaArticolo, PdfOfAFilledCardPassesTheToolsAndShowsEveryRow) {
       {"Larghezza:", "65"},
       {"Lunghezza:", "15"},
       {"Scadenza:", "12/2026"},
-      {"Note:", "Nota finale \u00e0\u00e8"},
+      {"Note:", "Nota finale àè"},
   };
   int pos = 0;
   for (const auto& [didascalia, contenuto] : righe) {

@@ -52,8 +52,8 @@ TEST(PdfMetriche, StandardWidthsAndFontMapping) {
       {FontPdf::Helvetica, "@", 1015},         {FontPdf::HelveticaOblique, "m", 833},
       {FontPdf::HelveticaBold, "i", 278},      {FontPdf::HelveticaBold, "@", 975},
       {FontPdf::HelveticaBoldOblique, "?", 611}, {FontPdf::Helvetica, "Hello", 722 + 556 + 222 + 222 + 556},
-      {FontPdf::Courier, "iW@ ", 2400},        {FontPdf::CourierBold, "\u00e8", 600},
-      {FontPdf::Helvetica, "\u00e0\u20ac", 556 + 556},
+      {FontPdf::Courier, "iW@ ", 2400},        {FontPdf::CourierBold, "è", 600},
+      {FontPdf::Helvetica, "à€", 556 + 556},
   };
   for (const Caso& c : casi)
     EXPECT_DOUBLE_EQ(core::LarghezzaTesto(c.f, 10, QString::fromUtf8(c.testo)), c.millesimi / 100.0) << c.testo;
@@ -69,10 +69,10 @@ TEST(PdfMetriche, StandardWidthsAndFontMapping) {
 
 TEST_F(PdfTest, PagesTextPicturesAndInformationPassTheTools) {
   core::DocumentoPdf doc;
-  doc.setInfo({"Scheda (prova) \\ uno", "Soggetto \u00e0\u00e8", "Corvinet", "Corvinet"});
+  doc.setInfo({"Scheda (prova) \\ uno", "Soggetto àè", "Corvinet", "Corvinet"});
   doc.nuovaPagina(595.276, 841.89);
   doc.rettangolo(50, 50, 200, 30, QColor(255, 140, 0), Qt::black);
-  doc.testo(60, 70, FontPdf::Helvetica, 12, Qt::white, "Prima (pagina) \\ perch\u00e9 100\u20ac");
+  doc.testo(60, 70, FontPdf::Helvetica, 12, Qt::white, "Prima (pagina) \\ perché 100€");
   doc.linea(50, 100, 300, 100);
   QImage img(40, 30, QImage::Format_ARGB32);
   img.fill(QColor(0, 128, 128, 128));
@@ -97,13 +97,13 @@ TEST_F(PdfTest, PagesTextPicturesAndInformationPassTheTools) {
   EXPECT_TRUE(b.contains("/BaseFont /Helvetica /Encoding /WinAnsiEncoding"));
 
   const QString testo = controlla(path);
-  EXPECT_TRUE(testo.contains("Prima (pagina) \\ perch\u00e9 100\u20ac")) << testo.toStdString();
+  EXPECT_TRUE(testo.contains("Prima (pagina) \\ perché 100€")) << testo.toStdString();
   EXPECT_TRUE(testo.contains("Seconda pagina"));
   EXPECT_TRUE(testo.contains("Carattere ? fuori codice"));
 
   const QString info = Esegui("pdfinfo", {path}).out;
   EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Scheda \\(prova\\) \\\\ uno\n"))) << info.toStdString();
-  EXPECT_TRUE(info.contains(QRegularExpression("Subject:\\s+Soggetto \u00e0\u00e8\n")));
+  EXPECT_TRUE(info.contains(QRegularExpression("Subject:\\s+Soggetto àè\n")));
   EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+Corvinet\n")));
   EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Corvinet\n")));
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\n")));
@@ -153,7 +153,7 @@ TEST_F(PdfTest, TheManualHasATitlePageAndOneSectionPerTitle) {
   QString lungo;
   for (int i = 0; i < 400; ++i) lungo += QString("Paragrafo %1 della guida con parole.\r\n\r\n").arg(i);
   std::vector<core::VoceManuale> voci = {
-      {"Guida generale", "Primo paragrafo.\r\n\r\nSecondo paragrafo con l'accento: perch\u00e9."},
+      {"Guida generale", "Primo paragrafo.\r\n\r\nSecondo paragrafo con l'accento: perché."},
       {"Magazzino prodotti", lungo},
   };
   const QString path = file("Guida.pdf");
@@ -162,7 +162,7 @@ TEST_F(PdfTest, TheManualHasATitlePageAndOneSectionPerTitle) {
   EXPECT_TRUE(testo.contains("Guida all'utilizzo del software"));
   EXPECT_TRUE(testo.contains("1. Guida generale"));
   EXPECT_TRUE(testo.contains("2. Magazzino prodotti"));
-  EXPECT_TRUE(testo.contains("Secondo paragrafo con l'accento: perch\u00e9."));
+  EXPECT_TRUE(testo.contains("Secondo paragrafo con l'accento: perché."));
   EXPECT_TRUE(testo.contains("Paragrafo 399 della guida con parole."));
   const QString info = Esegui("pdfinfo", {path}).out;
   QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);

@@ -223,8 +223,8 @@ TEST(Testo, ConfrontaTesti) {
   EXPECT_GT(ConfrontaTesti(U("abc"), U("AB")), 0);
   EXPECT_LT(ConfrontaTesti(U("z"), U("_")), 0);       // "z" folds to 90, "_" is 95
   EXPECT_GT(ConfrontaTesti(U("_"), U("a")), 0);
-  EXPECT_LT(ConfrontaTesti(U("zeta"), U("Ã ")), 0);  // "à" (224) is not folded
-  EXPECT_LT(ConfrontaTesti(U("Ã"), U("Ã ")), 0);  // "À" before "à"
+  EXPECT_LT(ConfrontaTesti(U("zeta"), U("à")), 0);  // "à" (224) is not folded
+  EXPECT_LT(ConfrontaTesti(U("À"), U("à")), 0);  // "À" before "à"
 }
 
 // Records are read as bytes: the byte readers must agree with the text ones.
@@ -266,6 +266,21 @@ TEST(Testo, LettoriDeiByteComeQuelliDelTesto) {
       ASSERT_EQ(segno(ConfrontaTesti(a, b)), segno(ConfrontaTesti(FromWin1252(a.toByteArray()), FromWin1252(b.toByteArray()))))
           << x << " " << y;
     }
+}
+
+TEST(Testo, LeggiFlag) {
+  // Bytes as stored (Windows-1252) and the same value as a screen's text.
+  const struct {
+    const char* utf8;
+    int flag;
+  } casi[] = {{"Sì", 1}, {" Sì ", 1}, {"Sì\t", 1}, {"No", 0}, {"  No", 0}, {"Si", -1}, {"SÌ", -1}, {"sì", -1},
+              {"NO", -1}, {"S", -1}, {"Sìx", -1}, {"", -1}, {"   ", -1}};
+  for (const auto& c : casi) {
+    const QString testo = U(c.utf8);
+    EXPECT_EQ(LeggiFlag(testo), c.flag) << c.utf8;
+    EXPECT_EQ(LeggiFlag(QByteArrayView(ToWin1252(testo))), c.flag) << c.utf8;
+  }
+  EXPECT_EQ(LeggiFlag(U("Sı")), -1);  // a character outside the code page is not "ì"
 }
 
 TEST(Testo, ContieneMinuscoleAZ) {

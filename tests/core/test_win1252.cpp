@@ -31,11 +31,24 @@ TEST(Win1252, Tabella) {
 TEST(Win1252, CaratteriFuoriDiventanoPuntoInterrogativo) {
   // U+0080 and U+009F have no byte (their bytes hold € and Ÿ); a pair of
   // surrogates is one character and gives one "?".
-  const QString s = QString::fromUtf8("a\xc2\x80" "b\xe2\x82\xac\xe4\xb8\xad\xf0\x9f\x98\x80" "c");
+  const QString s = QString::fromUtf8("a\xc2\x80" "b€\xe4\xb8\xad\xf0\x9f\x98\x80" "c");
   EXPECT_EQ(ToWin1252(s), QByteArray("a?b\x80??c"));
   EXPECT_FALSE(RappresentabileWin1252(s));
   EXPECT_FALSE(RappresentabileWin1252(QString(QChar(0xD800))));
   EXPECT_EQ(ToWin1252(QString(QChar(0xD800))), QByteArray("?"));
   EXPECT_TRUE(RappresentabileWin1252(QString::fromUtf8("àèìòù€")));
   EXPECT_EQ(ToWin1252(QString::fromUtf8("àèìòù€")), QByteArray("\xe0\xe8\xec\xf2\xf9\x80"));
+}
+
+TEST(Win1252, LetteraleConvertitoDalCompilatore) {
+  // Every printable character above ASCII, as the source spells it.
+  static constexpr char kUtf8[] =
+      "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ¡¢£¤¥¦§¨©ª«¬®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂ"
+      "ÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ";
+  static constexpr Letterale1252 kTutti(kUtf8);
+  EXPECT_EQ(QByteArrayView(kTutti), ToWin1252(QString::fromUtf8(kUtf8)));
+  EXPECT_EQ(QByteArrayView(kTutti).size(), 121);
+  static constexpr Letterale1252 kRiga("  Città: € 5");
+  EXPECT_EQ(QByteArrayView(kRiga), QByteArrayView("  Citt\xE0: \x80 5"));  // the bytes on disk
+  EXPECT_EQ(QByteArrayView(Letterale1252("")).size(), 0);
 }

@@ -19,7 +19,7 @@ namespace zt {
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-const QString kSi = QStringLiteral("S\u00ec");
+const QString kSi = QStringLiteral("Sì");
 
 // A screen of a later folder as far as the client picker sees it: its named controls.
 class StandIn : public ui::Form {
@@ -76,7 +76,7 @@ class Ricerche : public RegistriTest {
                        {C::Note, "buon cliente"}, {C::Questioni, "preventivo"}, {C::Ricontatta, kSi}}),
               cliente({{C::Nome, "Luca"}, {C::Recapito, "02 123"}, {C::Note, "senza cognome"},
                        {C::Ricontatta, "Si"}}),
-              cliente({{C::Cognome, "ROSSINI"}, {C::Nome, "Gioacchino"}, {C::Ricontatta, U("S\xC3\x8C")}})});
+              cliente({{C::Cognome, "ROSSINI"}, {C::Nome, "Gioacchino"}, {C::Ricontatta, U("SÌ")}})});
   }
 };
 
@@ -88,9 +88,9 @@ TEST_F(Ricerche, ClientLinesOrderCountAndMatching) {
   ASSERT_EQ(righe.size(), 3);
   // An empty surname leaves a leading blank; the columns are cut or padded.
   EXPECT_EQ(righe[0], " Luca" + QString(25, ' ') + "  Tel. 02 123          " + "  C.F. " + QString(16, ' ') +
-                          U("  Citt\xC3\xA0: ") + QString(28, ' ') + "  senza cognome");
+                          U("  Città: ") + QString(28, ' ') + "  senza cognome");
   EXPECT_EQ(righe[1], "Rossi Mario" + QString(19, ' ') + "  Tel. 333 1           " + "  C.F. RSSMRA80A01H501U" +
-                          U("  Citt\xC3\xA0: Napoli") + QString(22, ' ') + "  buon cliente");
+                          U("  Città: Napoli") + QString(22, ' ') + "  buon cliente");
   EXPECT_TRUE(righe[2].startsWith("ROSSINI Gioacchino"));
   EXPECT_EQ(t->lblTrovate->text(), "Il presente riepilogo contiene 3 schede.");
   EXPECT_EQ(t->titoloStampa(), "Riepilogo clienti");
@@ -236,7 +236,7 @@ TEST_F(Ricerche, CallBackListsShowOnlySiAndLoadEveryEqualLine) {
   l.show();
   EXPECT_EQ(l.caption(), " Riepilogo clienti da ricontattare");
   ASSERT_EQ(l.lstRecords->righe(), QStringList{"Rossi Mario" + QString(19, ' ') + "  Tel. 333 1           " +
-                                               "  C.F. RSSMRA80A01H501U" + U("  Citt\xC3\xA0: Napoli") +
+                                               "  C.F. RSSMRA80A01H501U" + U("  Città: Napoli") +
                                                QString(22, ' ') + "  preventivo"});
   EXPECT_EQ(l.titoloStampa(), "Riepilogo clienti da ricontattare");
   l.lstRecords->seleziona(0);
@@ -272,7 +272,7 @@ TEST_F(Ricerche, ClientExportBytes) {
   archivio("Clienti.pro",
            {cliente({{C::Cognome, "Rossi"}, {C::ComuneRes, "Napoli"}, {C::ProvRes, "NA"}, {C::Note, "a<b & c"},
                      {C::DataNasc, "1/1/1980"}, {C::CodiceDest, "ABC1234"}}),
-            cliente({{C::Nome, U("Nicol\xC3\xB2")}})});
+            cliente({{C::Nome, U("Nicolò")}})});
   TfrmExpClienti e(clienti);
   e.show();
   EXPECT_EQ(e.caption(), " Esporta archivio clienti in Microsoft Excel");

@@ -13,7 +13,7 @@
 namespace zt {
 namespace {
 
-const QString kInserita = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kAggiornata =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
@@ -42,16 +42,16 @@ using Fornitori = RegistriTest;
 TEST_F(Clienti, EveryKindOfFieldTakesWhatItShould) {
   mostra(clienti);
   VerificaDigitazione(clienti, {
-      {"txtCognome", "D'Ar&ma/n<d>o\xE2\x82\xAC\xC2\xA3\xC2\xB0\xC3\xA8\xC3\x89\xC3\xA3\xC3\x85\xC3\x9F", "D'Armando\xC3\xA3\xC3\x85\xC3\x9F"},
-      {"txtDitta", "A&B/\xC3\xB9", "A&B"},
-      {"txtNote", "&/\xE2\x82\xAC\xC2\xB0\xC3\xA8", "&/\xE2\x82\xAC\xC2\xB0\xC3\xA8"},
-      {"txtComuneNasc", "Citt\xC3\xA0", "Citt\xC3\xA0"},
+      {"txtCognome", "D'Ar&ma/n<d>o€£°èÉãÅß", "D'ArmandoãÅß"},
+      {"txtDitta", "A&B/ù", "A&B"},
+      {"txtNote", "&/€°è", "&/€°è"},
+      {"txtComuneNasc", "Città", "Città"},
       {"txtSesso", "m", "M"},
       {"txtCapRes", "1a 2,3", "123"},
       {"txtCarta", "4 5x6", "456"},
       {"txtPartitaIva", "0,1.2-3", "0123"},
       {"txtIban", " it 60x ", "IT60X"},
-      {"txtCodFisc", "rss\xC3\xA8", "RSS"},
+      {"txtCodFisc", "rssè", "RSS"},
       {"txtCodiceDest", "ab c", "ABC"},
       {"txtPec", " p@ec.it ", "p@ec.it"},
       {"txtEmail", " a@b.it ", "a@b.it"},
@@ -76,13 +76,13 @@ TEST_F(Clienti, EveryKindOfFieldTakesWhatItShould) {
 TEST_F(Fornitori, OnlyCardAndPartitaIvaFilterAndTransformsWaitForTheKeyRelease) {
   mostra(fornitori);
   VerificaDigitazione(fornitori, {
-      {"txtDitta", "&\xE2\x82\xAC\xC2\xB0\xC3\xA8/<>", "&\xE2\x82\xAC\xC2\xB0\xC3\xA8/<>"},
+      {"txtDitta", "&€°è/<>", "&€°è/<>"},
       {"txtCapRes", "AB1", "AB1"},
       {"txtCarta", "1 a,2", "12"},
       {"txtPartitaIva", "3.4-5", "345"},
       {"txtIban", "it 60", "IT60"},
       {"txtProvRes", "mi", "MI"},
-      {"txtCodFisc", "\xC3\xA0x", "\xC3\xA0X"},
+      {"txtCodFisc", "àx", "àX"},
       {"txtEmail", "a@b.it ", "a@b.it"},
   });
   // Text that comes without a key release stays as it is until one comes, or
@@ -146,12 +146,12 @@ TEST_F(Clienti, SaveChecksSurnameThenNameAndWritesTheRecord) {
   ASSERT_EQ(dlg.boxes.size(), 1u);
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
   EXPECT_EQ(dlg.boxes[0].testo,
-            "Attenzione: per salvare la scheda \u00e8 necessario indicare il cognome del cliente.");
+            "Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.");
   EXPECT_EQ(QApplication::focusWidget(), clienti->txtCognome);
   digita(clienti->txtCognome, "Rossi");
   clienti->txtNome->clear();
   clic(clienti->cmdSalva);
-  EXPECT_EQ(dlg.boxes.back().testo, "Attenzione: per salvare la scheda \u00e8 necessario indicare il nome del cliente.");
+  EXPECT_EQ(dlg.boxes.back().testo, "Attenzione: per salvare la scheda è necessario indicare il nome del cliente.");
   EXPECT_EQ(QApplication::focusWidget(), clienti->txtNome);
   EXPECT_FALSE(esisteFile("Clienti.pro"));
 
@@ -187,7 +187,7 @@ TEST_F(Fornitori, SaveNeedsTheFirmAndKeepsLongOwners) {
   clic(fornitori->cmdSalva);
   ASSERT_EQ(dlg.boxes.size(), 1u);
   EXPECT_EQ(dlg.boxes[0].testo,
-            "Attenzione: per salvare la scheda \u00e8 necessario indicare la denominazione della Ditta fornitrice.");
+            "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta fornitrice.");
   EXPECT_EQ(QApplication::focusWidget(), fornitori->txtDitta);
   EXPECT_FALSE(esisteFile("Fornitori.pro"));
   digita(fornitori->txtDitta, "Alfa Srl");
@@ -206,7 +206,7 @@ TEST_F(Fornitori, SaveNeedsTheFirmAndKeepsLongOwners) {
 
 TEST_F(Clienti, BrowseLoadsEveryControlAndDuplicateStartsANewCard) {
   archivio("Clienti.pro", {cliente({{C::Cognome, "Bianchi"}, {C::Nome, "Anna"}, {C::ProvNasc, "RM"},
-                                    {C::Ricontatta, U("S\xC3\xAC")}, {C::File01, "a.jpg"}, {C::Desc03, "d"}}),
+                                    {C::Ricontatta, U("Sì")}, {C::File01, "a.jpg"}, {C::Desc03, "d"}}),
                            cliente({{C::Cognome, "Verdi"}, {C::Nome, "Luca"}, {C::Ricontatta, "forse"}})});
   mostra(clienti);
   clic(clienti->cmdPrimo);
@@ -334,7 +334,7 @@ TEST_F(Fornitori, PrintRowsUseTheirOwnTitles) {
   ASSERT_EQ(r.size(), 24u);
   EXPECT_EQ(r[3].first, "Indirizzo:");
   EXPECT_EQ(r[5].first, "Provincia:");
-  EXPECT_EQ(r[7].first, U("Modalit\xC3\xA0 pagamento:"));
+  EXPECT_EQ(r[7].first, U("Modalità pagamento:"));
   EXPECT_EQ(r[16].first, "Scadenza carta di credito:");
   EXPECT_EQ(r[22], std::make_pair(QStringLiteral("Da ricontattare:"), QStringLiteral("No")));
   for (size_t i = 0; i < r.size(); ++i)
@@ -352,9 +352,9 @@ TEST_F(Clienti, HintBarSentencesOfBothCards) {
   const std::pair<QWidget*, QString> frasi[] = {
       {clienti->cmdRicontatta, "Visualizza l'elenco dei Clienti da ricontattare."},
       {fornitori->cmdRicontatta, "Visualizza l'elenco dei fornitori da ricontattare."},
-      {clienti->chkRicontatta, "Annota che il cliente \u00e8 da ricontattare per questioni in sospeso."},
+      {clienti->chkRicontatta, "Annota che il cliente è da ricontattare per questioni in sospeso."},
       {fornitori->chkRicontatta,
-       "Spunta questa casella per annotare che il fornitore \u00e8 da ricontattare per questioni in sospeso."},
+       "Spunta questa casella per annotare che il fornitore è da ricontattare per questioni in sospeso."},
       {clienti->cmdAnteprima, "Visualizza l'anteprima di stampa."},
       {fornitori->btnIban, "Controlla l'IBAN."},
       {clienti->btnEmail, "Invia una e-mail all'indirizzo indicato."},

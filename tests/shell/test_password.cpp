@@ -238,7 +238,7 @@ TEST_F(CambioTest, RefusedChangesLeaveTheFileAsItWas) {
        &TfrmCambiaPassword::txtPasswordNew, false, true},
       {"confirmation differs", "parolainiziale", "nuova", "nuovo", kNonConfermata, &TfrmCambiaPassword::txtPasswordNew,
        false, true},
-      {"character above U+00FF", "parolainiziale", "pass\u20AC", "pass\u20AC", kNonAmmessi,
+      {"character above U+00FF", "parolainiziale", "pass€", "pass€", kNonAmmessi,
        &TfrmCambiaPassword::txtPasswordNew, false, true},
   };
   for (const Caso& c : casi) {

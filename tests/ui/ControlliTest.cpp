@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "support/Support.h"
 #include "ui/Controlli.h"
@@ -173,8 +174,8 @@ TEST_F(ControlliTest, MaiuscoloMentreSiDigita) {
   EXPECT_EQ(e->text(), "ABC");  // blanks at the ends vanish at once
   EXPECT_EQ(visti.last(), "ABC");
   e->setCursorPosition(1);
-  zt::digita(e, " \xC3\xA8");  // a blank inside stays; accented letters are not changed
-  EXPECT_EQ(e->text(), QString::fromUtf8("A \xC3\xA8" "BC"));
+  zt::digita(e, " è");  // a blank inside stays; accented letters are not changed
+  EXPECT_EQ(e->text(), QString::fromUtf8("A èBC"));
   EXPECT_EQ(e->cursorPosition(), 3);
   e->setText("  abc ");  // from code: untouched
   EXPECT_EQ(e->text(), "  abc ");
@@ -205,6 +206,60 @@ TEST_F(ControlliTest, TastoGiuPuoInghiottireUnTasto) {
   });
   zt::digita(f.a.edit, "aqb");
   EXPECT_EQ(f.a.edit->text(), "ab");
+}
+
+// A screen's handlers, as members: some take the signal's arguments, some fewer.
+struct Gestori : QObject {
+  QString tasti;
+  int clic = 0;
+  void tastoGiu(QKeyEvent* k, bool* gestito) {
+    tasti += k->text();
+    if (k->key() == Qt::Key_Q) *gestito = true;
+  }
+  void premuto() { ++clic; }
+  void guasto(QKeyEvent* k) {
+    if (k->key() == Qt::Key_X) throw std::runtime_error("disco pieno");
+  }
+};
+
+TEST_F(ControlliTest, CollegaPassaGliArgomentiEProtegge) {
+  Finestra f;
+  auto* g = new Gestori;
+  QStringList primi;
+  ui::collega(f.a.edit, &ui::Edit::tastoGiu, g, &Gestori::tastoGiu);
+  ui::collega(f.a.edit, &ui::Edit::tastoGiu, g, &Gestori::guasto);  // the first argument only
+  ui::collega(f.a.edit, &ui::Edit::tastoGiu, g, [&](QKeyEvent* k) { primi << k->text(); });
+  ui::collega(f.bottone, g, &Gestori::premuto);  // clicked(bool): none taken
+  int lambda = 0;
+  ui::collega(f.bottone, g, [&] { ++lambda; });
+
+  // A failing handler shows the error notice; the others and the next keys go on.
+  zt::digita(f.a.edit, "aqxb");
+  EXPECT_EQ(g->tasti, "aqxb");
+  EXPECT_EQ(primi, (QStringList{"a", "q", "x", "b"}));
+  EXPECT_EQ(f.a.edit->text(), "axb");
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Errore);
+  EXPECT_TRUE(dlg.boxes[0].testo.contains("disco pieno"));
+  zt::clic(f.bottone);
+  EXPECT_EQ(g->clic, 1);
+  EXPECT_EQ(lambda, 1);
+
+  // The connection type is kept: a queued handler runs once the loop turns.
+  int accodato = 0;
+  ui::collega(f.bottone, &QPushButton::clicked, g, [&](bool) { ++accodato; }, Qt::QueuedConnection);
+  zt::clic(f.bottone);
+  EXPECT_EQ(accodato, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(accodato, 1);
+
+  // With its screen gone, no handler runs.
+  delete g;
+  zt::digita(f.a.edit, "q");
+  zt::clic(f.bottone);
+  EXPECT_EQ(primi.size(), 4);
+  EXPECT_EQ(lambda, 2);
+  EXPECT_EQ(f.a.edit->text(), "axbq");
 }
 
 TEST_F(ControlliTest, RettangoloSoloConIlFuocoEComandoSenzaFuoco) {
@@ -291,19 +346,19 @@ TEST_F(ControlliTest, EtichettaNascosta) {
 TEST_F(ControlliTest, CaratteriRifiutatiSoloDigitando) {
   Finestra f;
   ui::Edit* e = f.a.edit;
-  e->setRifiutati(QString::fromUtf8("&/\xE2\x82\xAC\xC3\xA8"));  // & / € è
+  e->setRifiutati(QString::fromUtf8("&/€è"));
   QStringList tasti;
   QObject::connect(e, &ui::Edit::modificato, [&] { tasti << e->text(); });
-  zt::digita(e, QString::fromUtf8("a&b/c\xE2\x82\xAC\xC3\xA8\xC3\xA3"));
-  EXPECT_EQ(e->text(), QString::fromUtf8("abc\xC3\xA3"));  // ã passes
+  zt::digita(e, QString::fromUtf8("a&b/c€èã"));
+  EXPECT_EQ(e->text(), QString::fromUtf8("abcã"));  // ã passes
   EXPECT_EQ(tasti.size(), 4);  // a refused character reaches no handler
   zt::premi(e, Qt::Key_Left);
   zt::premi(e, Qt::Key_Backspace);
-  EXPECT_EQ(e->text(), QString::fromUtf8("ab\xC3\xA3"));
+  EXPECT_EQ(e->text(), QString::fromUtf8("abã"));
   // Pasted text keeps what it holds.
   QGuiApplication::clipboard()->setText("x&y");
   zt::premi(e, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(e->text(), QString::fromUtf8("abx&y\xC3\xA3"));
+  EXPECT_EQ(e->text(), QString::fromUtf8("abx&yã"));
   // Composed text is typed text.
   e->clear();
   QInputMethodEvent ime;
@@ -322,7 +377,7 @@ TEST_F(ControlliTest, TrasformazioniDigitandoAlRilascioEUscendo) {
     QString digitato, atteso, dopoUscita;
   } casi[] = {
       {T::Trim, M::Digitando, false, " a b ", "ab", "ab"},  // a blank at the end goes at once
-      {T::Maiuscolo, M::Digitando, false, " m\xC3\xA0 ", " M\xC3\xA0 ", " M\xC3\xA0 "},
+      {T::Maiuscolo, M::Digitando, false, " mà ", " Mà ", " Mà "},
       {T::TrimMaiuscolo, M::Digitando, true, "it 60 ", "IT60", "IT60"},
       {T::TrimMaiuscolo, M::RilascioTasto, true, "it 60 ", "IT60", "IT60"},
       {T::Trim, M::RilascioTasto, true, " x@y.it ", "x@y.it", "x@y.it"},
@@ -431,11 +486,12 @@ TEST_F(ControlliTest, ScriviControlloPerOgniTipoDiControllo) {
   const struct {
     const char* valore;
     bool prima, dopo;
-  } flag[] = {{"S\xc3\xac", false, true}, {"No", true, false}, {"Si", true, true}, {"", false, false}, {"X", true, true}};
+  } flag[] = {{"Sì", false, true}, {" Sì ", false, true}, {"No", true, false}, {"Si", true, true}, {"", false, false},
+              {"X", true, true}};
   for (const auto& f : flag) {
     box->setChecked(f.prima);
     ui::ScriviControllo(box, QString::fromUtf8(f.valore));
     EXPECT_EQ(box->isChecked(), f.dopo) << f.valore;
   }
-  EXPECT_EQ(ui::LeggiControllo(box), QString::fromUtf8("S\xc3\xac"));
+  EXPECT_EQ(ui::LeggiControllo(box), "Sì");
 }

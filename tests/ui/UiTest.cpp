@@ -87,7 +87,7 @@ TEST_F(UiTest, GuardMostraUnErroreEProsegue) {
   for (const zt::Box& b : dlg.boxes) {
     EXPECT_EQ(b.tipo, zt::Box::Notifica);
     EXPECT_EQ(b.icona, ui::Icona::Errore);
-    EXPECT_TRUE(b.testo.startsWith("Attenzione: si \u00E8 verificato un errore imprevisto")) << b.testo.toStdString();
+    EXPECT_TRUE(b.testo.startsWith("Attenzione: si è verificato un errore imprevisto")) << b.testo.toStdString();
   }
   EXPECT_TRUE(dlg.boxes[0].testo.contains("disco pieno"));
 }
@@ -227,7 +227,7 @@ TEST_F(UiTest, FinestreDiMessaggioQt) {
   EXPECT_EQ(m.icona, QMessageBox::NoIcon);
   rispondi(&d1, QMessageBox::Yes);
   EXPECT_TRUE(ui::domanda("Continuare?"));
-  EXPECT_EQ(d1.bottoni, (QStringList{"No", "S\u00EC"}));
+  EXPECT_EQ(d1.bottoni, (QStringList{"No", "Sì"}));
   rispondi(&d2, QMessageBox::No);
   EXPECT_FALSE(ui::domanda("Continuare?"));
 }

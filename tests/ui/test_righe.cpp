@@ -47,7 +47,7 @@ TEST(RigheElenco, TrovaNeiByte) {
   righe.aggiungi(QStringLiteral("Costo: € 5  Note: PNEUMATICO"));
   EXPECT_TRUE(righe.contiene(0, ui::Ago1252(QStringLiteral("€ 5"))));
   EXPECT_TRUE(righe.contiene(0, ui::Ago1252(QStringLiteral("note: pneu"))));
-  EXPECT_FALSE(righe.contiene(0, ui::Ago1252(QStringLiteral("costo: \u20ac 6"))));
+  EXPECT_FALSE(righe.contiene(0, ui::Ago1252(QStringLiteral("costo: € 6"))));
   // A needle no stored text can hold matches nothing, even where "?" would.
   EXPECT_TRUE(ui::Ago1252(QStringLiteral("文")).isEmpty());
 }

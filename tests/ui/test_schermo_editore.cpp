@@ -25,7 +25,7 @@ class Prova : public ui::SchermoEditore {
     using T = ui::TipoCampo;
     creaCampi<Prova>(this, {sezione},
                      {{&Prova::txtNome, &Prova::effNome, "Nome", "Nome:", 0, 0},
-                      {&Prova::txtQuant, &Prova::effQuant, "Quant", "Quantit\xc3\xa0:", 0, 1, T::Intero},
+                      {&Prova::txtQuant, &Prova::effQuant, "Quant", "Quantità:", 0, 1, T::Intero},
                       {&Prova::txtPrezzo, &Prova::effPrezzo, "Prezzo", "Prezzo:", 0, 2, T::Importo,
                        &Prova::txtPrezzoExit}});
     corpo->addWidget(creaColonnaComandi<Prova>(
@@ -55,7 +55,7 @@ TEST_F(SchermoEditore, TheTablesMakeABoundWiredCard) {
   QApplication::setActiveWindow(&f);
   EXPECT_EQ(f.findChild<ui::Edit*>("txtQuant"), f.txtQuant);
   EXPECT_EQ(f.txtQuant->lunghezzaMassima(), 4);
-  EXPECT_EQ(f.findChild<QLabel*>("lblQuant")->text(), QString::fromUtf8("Quantit\xc3\xa0:"));
+  EXPECT_EQ(f.findChild<QLabel*>("lblQuant")->text(), QString::fromUtf8("Quantità:"));
 
   f.cmdNuovoClick();  // defaults by kind, focus on nothing given
   EXPECT_EQ(f.txtQuant->text(), "0");
