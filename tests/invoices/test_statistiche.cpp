@@ -259,6 +259,29 @@ TEST_F(Statistiche, CopieStampate) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// Each copy is a page: many of them show their progress, and "Annulla" stops
+// the print after the copy being printed; those already printed stay.
+TEST_F(Statistiche, MolteCopieSiFermanoConAnnulla) {
+  scriviFile("2022.fat", fattura("05/03/2022", "10"));
+  dalMenu();
+  apri("2022");
+  const QString pdf = dir + "stampa.pdf";
+  dlg.suStampa = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+  };
+  dlg.input.push_back(QString("999999"));
+  dlg.stampe.push_back(true);
+  FermaStampa ferma(3);
+  clic(stat->btnStampa);
+  ASSERT_GE(ferma.fatte, 3);
+  EXPECT_EQ(ferma.testo, QString("Stampa in corso: copia %1 di 999999.").arg(ferma.fatte + 1));
+  EXPECT_EQ(Pagine(pdf), ferma.fatte);
+  EXPECT_EQ(dlg.boxes.size(), 3u);  // question, copies, print dialog: no notice after the stop
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(stat->panContainer->isVisible());
+}
+
 TEST_F(Statistiche, StampaOrizzontaleInPdf) {
   scriviFile("2022.fat", fattura("05/03/2022", "1234,56") + fattura("05/11/2022", "-20"));
   dalMenu();
