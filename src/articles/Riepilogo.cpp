@@ -1,12 +1,11 @@
 #include "articles/Riepilogo.h"
 
-#include <cmath>
-
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "articles/MenuRiepilogo.h"
 #include "articles/TrovaMagazzino.h"
+#include "core/Calcoli.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
@@ -78,10 +77,9 @@ void TfrmRiepilogo::FormShow() {
       if (tipologia.isEmpty() || ago.isEmpty() || !core::ContieneMinuscoleAZ(tipologia, ago)) return false;
     }
     RigaInventario(r, riga);
-    // A value that is not a number counts as 0: the article is still listed. So does one
-    // that would make the total infinite, which no later value could bring back.
+    // A value that is not a number counts as 0: the article is still listed.
     double valore = 0;
-    if (r.numero(A::Valore, valore) && std::isfinite(totale + valore)) totale += valore;
+    if (r.numero(A::Valore, valore)) core::Accumula(totale, valore);
     return true;
   });
   if (!ok) {

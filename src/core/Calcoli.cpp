@@ -62,4 +62,8 @@ ErroreArticolo RicalcolaArticolo(NumeriArticolo& n) {
   return ErroreArticolo::Nessuno;
 }
 
+void Accumula(double& totale, double valore) {
+  if (std::isfinite(totale + valore)) totale += valore;
+}
+
 }  // namespace core

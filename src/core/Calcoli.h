@@ -29,4 +29,9 @@ enum class ErroreArticolo { Nessuno, NonNumero, PrezzoConIva, Valore };
 // not a number, a price or a value that cannot be computed) n is left as it was.
 ErroreArticolo RicalcolaArticolo(NumeriArticolo& n);
 
+// Adds a value to a running total of a list or a summary. A value that would
+// make the total infinite counts 0, since no later value could bring it back;
+// the values after it still add.
+void Accumula(double& totale, double valore);
+
 }  // namespace core

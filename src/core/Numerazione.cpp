@@ -1,5 +1,7 @@
 #include "core/Numerazione.h"
 
+#include <limits>
+
 #include "core/Cartella.h"
 #include "core/Ini.h"
 #include "core/Testo.h"
@@ -40,6 +42,15 @@ void ScriviNumerazione(const QString& sezione, const std::vector<std::pair<QStri
   AggiornaIni(FileNumerazione(), [&](FileIni& ini) {
     for (const auto& [chiave, valore] : voci) ini.scrivi(sezione, chiave, valore);
   });
+}
+
+std::optional<qint64> NumeroNuovoDocumento(const QString& inizio, qint64 documenti) {
+  bool ok = false;
+  const qint64 i = Trim(inizio).toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max(), kMin = std::numeric_limits<qint64>::min();
+  if (documenti > 0 ? i > kMax - documenti : i < kMin - documenti) return std::nullopt;
+  return i + documenti;
 }
 
 }  // namespace core

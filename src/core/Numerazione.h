@@ -3,6 +3,7 @@
 // company's block that the two document editors share.
 #include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ void ScriviDitta(const DatiDitta& valori);
 // section in one save (throws ErroreFile, the old file whole).
 QString LeggiNumerazione(const QString& sezione, const QString& chiave);
 void ScriviNumerazione(const QString& sezione, const std::vector<std::pair<QString, QString>>& voci);
+
+// The number "Nuovo" proposes: the numbering start (its text as the file
+// holds it) plus the documents already in the year file. nullopt when the
+// start is not a whole number or the sum does not fit one.
+std::optional<qint64> NumeroNuovoDocumento(const QString& inizio, qint64 documenti);
 
 inline const QString kMessaggioImpostazioni = QStringLiteral(
     "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"

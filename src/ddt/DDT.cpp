@@ -232,10 +232,9 @@ void TfrmDDT::cmdNuovoClick() {
       a.chiudi();
     }
     PulisciScheda();
-    bool ok = false;
-    const qint64 inizio = core::Trim(lblInizio->text()).toLongLong(&ok);
-    if (!ok) throw core::ErroreConversione("numbering start");
-    txtNumFatt->setText(QString::number(inizio + n));
+    const std::optional<qint64> nuovo = core::NumeroNuovoDocumento(lblInizio->text(), n);
+    if (!nuovo) throw core::ErroreConversione("numbering start");
+    txtNumFatt->setText(QString::number(*nuovo));
     txtData->setText(core::ScriviData(QDate::currentDate()));
     txtCliente->setFocus();
   } catch (const std::exception&) {

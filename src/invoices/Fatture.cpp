@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <limits>
 
 #include "core/Errori.h"
 #include "core/Numerazione.h"
@@ -146,14 +145,12 @@ void TfrmFatture::cmdNuovoClick() {
   qint64 n = 0;
   if (!editore_.conArchivio(editore_.config().icone.nuovo, [&n](core::Archivio& a) { n = a.conta(); })) return;
   PulisciScheda();
-  bool ok = false;
-  const qint64 inizio = core::Trim(lblInizio->text()).toLongLong(&ok);
-  // A start whose sum with the count overflows is no number either.
-  if (!ok || (inizio > 0 && n > std::numeric_limits<qint64>::max() - inizio)) {
+  const std::optional<qint64> nuovo = core::NumeroNuovoDocumento(lblInizio->text(), n);
+  if (!nuovo) {
     ui::errore(core::kMessaggioArchivio);
     return;
   }
-  QString numero = QString::number(inizio + n);
+  QString numero = QString::number(*nuovo);
   if (core::Trim(lblSolare->text()) == QStringLiteral("Sì"))
     numero += QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy"));
   txtNumFatt->setText(numero);

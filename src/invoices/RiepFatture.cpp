@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/Calcoli.h"
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
 #include "invoices/Fatture.h"
@@ -187,7 +188,7 @@ bool RiepilogoFatture::scansiona() {
     // A total that is not a number counts nothing: the rest of the year still adds up.
     for (int i = 0; i < 4; ++i) {
       double v = 0;
-      if (r.numero(kCampi[i], v)) somme[i] += v;
+      if (r.numero(kCampi[i], v)) core::Accumula(somme[i], v);
     }
     return true;
   });

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "core/Calcoli.h"
 #include "core/Cartella.h"
 #include "core/RecordGrezzo.h"
 #include "core/SchedaFattura.h"
@@ -248,7 +249,7 @@ bool TfrmStatistiche::riempi() {
       if (m == 0) return;
       double v = 0;
       if (!r.numero(F::TotFattura, v)) throw TotaleNonValido{};
-      somme[m - 1] += v;
+      core::Accumula(somme[m - 1], v);
       etichette[size_t(m - 1)]->setText(core::NumeroInTesto(somme[m - 1]));
     });
   } catch (const TotaleNonValido&) {

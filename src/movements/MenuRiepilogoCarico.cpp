@@ -310,8 +310,7 @@ void MenuRiepilogoMovimenti::btnVisualizzaClick() {
     lblFile->setText(core::FileAnnuale(txtAnno->text(), lato_.estensione));
     ui::Form* riepilogo = lato_.carico ? static_cast<ui::Form*>(new TfrmRiepilogoCarico(this))
                                        : new TfrmRiepilogoScarico(this);
-    ui::showModal(riepilogo);
-    delete riepilogo;
+    ui::mostraPerUso(riepilogo);
   } catch (...) {
     ui::messaggio(kFileNonAccessibile);
     lblAttendere->hide();

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/Calcoli.h"
 #include "core/SchedaMovimento.h"
 #include "core/Testo.h"
 #include "movements/MenuRiepilogoCarico.h"
@@ -122,7 +123,7 @@ void RiepilogoMovimenti::FormShow() {
                            if (!d.isValid() || d < inizio || d > fine) return false;
                            RigaMovimento(r, riga);
                            double costo = 0;
-                           if (r.numero(M::CostoTot, costo)) totale += costo;
+                           if (r.numero(M::CostoTot, costo)) core::Accumula(totale, costo);
                            return true;
                          });
   if (!ok) {

@@ -66,7 +66,7 @@ template <class T>
 void MostraPerUso(QWidget* owner, const std::function<void(T*)>& prepara = nullptr) {
   std::unique_ptr<T> f(new T(owner));
   if (prepara) prepara(f.get());
-  ui::showModal(f.get());
+  ui::mostraPerUso(f.release());
 }
 
 }  // namespace

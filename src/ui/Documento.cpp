@@ -287,14 +287,14 @@ void SchermoDocumento::btnStampaClick() {
       Report r = d_.riempi(logo_);
       r.prepara();
       try {
-        r.esportaPdf(path, d_.info);
+        if (!r.esportaPdf(path, d_.info)) return;  // stopped by the user: the screen stays, as after a failure
       } catch (const core::ErroreFile&) {
         // The older file stays whole; the user may try again or cancel.
         avviso(kPdfNonCreato);
         return;
       }
       if (!domanda(kPdfTerminato)) return;
-      TMisc::Open(QStringLiteral("\"") + path + QStringLiteral("\""));
+      apriFileScritto(path);
       close();
       return;
     }

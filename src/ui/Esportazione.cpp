@@ -217,7 +217,7 @@ void SchermoEsportazione::cmdEsportaClick() {
     for (const ColonnaEsportazione& c : d_.colonne) colonne.push_back({c.titolo, c.larghezza, c.destra});
     const QString path = core::FileProgramma(d_.file);
     core::EsportaTabellaExcel(path, d_.foglio, colonne, *modello_);
-    if (domanda(kDomandaApri)) TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    if (domanda(kDomandaApri)) apriFileScritto(path);
   } catch (...) {
     messaggio(kErroreEsporta);
   }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
@@ -175,6 +176,25 @@ void showModal(Form* form) {
     f->hide();
     f->setWindowModality(Qt::NonModal);
   }
+}
+
+void mostraPerUso(Form* f) {
+  QPointer<Form> p(f);
+  showModal(f);
+  if (!p) return;
+  // A field that still has the keyboard (an activation arriving late can give
+  // it back to a hidden window) would lose it inside the destructor and run
+  // its screen's exit handler on a screen already half destroyed. It loses it
+  // now, with its signals held, as a field of a window that closes: no exit
+  // handler runs.
+  QWidget* fuoco = QApplication::focusWidget();
+  for (QWidget* w = fuoco; w; w = w->parentWidget())
+    if (w == f) {
+      const QSignalBlocker muto(fuoco);
+      fuoco->clearFocus();
+      break;
+    }
+  delete f;
 }
 
 namespace {

@@ -50,11 +50,10 @@ class Form : public QWidget {
 
 // Shows a per-use screen modally and returns when it is closed or hidden.
 void showModal(Form* form);
-// A screen for one use: shown modally, then destroyed.
-inline void mostraPerUso(Form* f) {
-  showModal(f);
-  delete f;
-}
+// A screen for one use: shown modally, then destroyed. The focus leaves it
+// first, as it leaves a window that closes, so none of its fields' exit
+// handlers runs while it is being destroyed.
+void mostraPerUso(Form* f);
 // Tests: the hook receives the shown screen, acts on it and closes it.
 // showModal closes the screen afterwards if the hook left it open.
 using ModalHook = std::function<void(Form*)>;

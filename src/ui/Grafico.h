@@ -52,7 +52,8 @@ class Grafico : public QWidget {
   // printer), in units of 1/96 inch scaled to the device.
   void disegna(QPainter& p, const QRectF& area) const;
   // Prints the chart once per copy, one page each, with the printer's own
-  // copy count set to 1; begins and ends the job on printer. Throws when the
+  // copy count set to 1; begins and ends the job on printer. More than a few
+  // copies show their progress and may be stopped there. Throws when the
   // printer cannot be opened.
   void stampa(QPrinter& printer, int copie) const;
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/Win1252.h"
+#include "ui/Avanzamento.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 
@@ -303,11 +304,15 @@ void Report::prepara() {
   }
 }
 
-core::DocumentoPdf Report::documentoPdf(const core::InfoPdf& info) const {
+core::DocumentoPdf Report::documentoPdf(const core::InfoPdf& info) const { return *componiPdf(info, nullptr); }
+
+std::optional<core::DocumentoPdf> Report::componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento) const {
   const double k = 1.0 / kPtMm;  // points a millimetre
   core::DocumentoPdf doc;
   doc.setInfo(info);
-  for (const PaginaReport& p : pagine_) {
+  for (size_t i = 0; i < pagine_.size(); ++i) {
+    if (avanzamento && avanzamento->fermata(qint64(i))) return std::nullopt;
+    const PaginaReport& p = pagine_[i];
     doc.nuovaPagina(p.larghezza * k, p.altezza * k);
     for (const ElementoPagina& e : p.elementi) {
       const QRectF& r = e.box;
@@ -335,7 +340,13 @@ core::DocumentoPdf Report::documentoPdf(const core::InfoPdf& info) const {
   return doc;
 }
 
-void Report::esportaPdf(const QString& path, const core::InfoPdf& info) const { documentoPdf(info).salva(path); }
+bool Report::esportaPdf(const QString& path, const core::InfoPdf& info) const {
+  AvanzamentoStampa avanzamento(qint64(pagine_.size()), QStringLiteral("Creazione del file PDF: pagina %1 di %2."));
+  const std::optional<core::DocumentoPdf> doc = componiPdf(info, &avanzamento);
+  if (!doc) return false;
+  doc->salva(path);
+  return true;
+}
 
 void Report::disegna(QPainter& p, const PaginaReport& pagina, double pxMm) {
   auto R = [pxMm](const QRectF& r) {
@@ -393,7 +404,9 @@ void Report::disegna(QPrinter& printer) const {
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error("La stampante non risponde.");
   const double pxMm = printer.resolution() / 25.4;
+  AvanzamentoStampa avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
   for (size_t i = 0; i < pagine_.size(); ++i) {
+    if (avanzamento.fermata(qint64(i))) break;
     if (i > 0 && !printer.newPage()) throw std::runtime_error("Stampa interrotta.");
     disegna(p, pagine_[i], pxMm);
   }

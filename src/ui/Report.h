@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/Pdf.h"
@@ -19,6 +20,8 @@ class QPrinter;
 class QWidget;
 
 namespace ui {
+
+class AvanzamentoStampa;
 
 // Report units (1/96 inch) to millimetres.
 constexpr double UnitaInMm(double u) { return u * 25.4 / 96.0; }
@@ -118,15 +121,20 @@ class Report {
   const std::vector<PaginaReport>& pagine() const { return pagine_; }
 
   // Print dialog, then the printer; cancelling prints nothing. Throws on failure.
+  // A job of more than a few pages shows its progress and may be stopped.
   void stampa(QWidget* owner);
   // The preview window: print, zoom, page navigation.
   void anteprima(QWidget* owner);
-  // Throws core::ErroreFile when the file cannot be written; the old file stays whole.
-  void esportaPdf(const QString& path, const core::InfoPdf& info) const;
+  // False when the user stopped a long one on its progress window: nothing is
+  // written. Throws core::ErroreFile when the file cannot be written; the old
+  // file stays whole either way.
+  bool esportaPdf(const QString& path, const core::InfoPdf& info) const;
   core::DocumentoPdf documentoPdf(const core::InfoPdf& info) const;
 
   // Draws a prepared page on a painter in device pixels, pxMm pixels a millimetre.
   static void disegna(QPainter& p, const PaginaReport& pagina, double pxMm);
+  // Every page, with the progress window of a long job; stopped there, the
+  // pages done so far still go to the printer.
   void disegna(QPrinter& printer) const;
 
   // Tests: receives the report instead of showing the preview window.
@@ -134,6 +142,8 @@ class Report {
 
  private:
   std::vector<PaginaReport> pagine_;
+  // nullopt when stopped on the progress window.
+  std::optional<core::DocumentoPdf> componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento) const;
 };
 
 // A text on one line: each line break (CR LF, CR or LF) becomes a blank.

@@ -141,12 +141,12 @@ void PdfScheda(QWidget* owner, const QString& titolo, const RigheScheda& righe, 
     r.prepara();
     const QString path = core::FileProgramma(nomeFile);
     try {
-      r.esportaPdf(path, InfoPdfScheda());
+      if (!r.esportaPdf(path, InfoPdfScheda())) return;  // stopped by the user
     } catch (const core::ErroreFile&) {
       avviso(kPdfNonCreato);
       return;
     }
-    if (domanda(kPdfTerminato)) TMisc::Open(QStringLiteral("\"") + path + QStringLiteral("\""));
+    if (domanda(kPdfTerminato)) apriFileScritto(path);
   });
 }
 

@@ -1,14 +1,17 @@
 #include "ui/Shell.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+#include "ui/Dialogs.h"
 
 namespace ui {
 
 namespace {
-std::function<void(const QString&)>& aggancio() {
-  static std::function<void(const QString&)> h;
+std::function<bool(const QString&)>& aggancio() {
+  static std::function<bool(const QString&)> h;
   return h;
 }
 
@@ -19,16 +22,22 @@ bool eIndirizzo(const QString& t) {
 }
 }  // namespace
 
-void Shell::setHook(std::function<void(const QString&)> hook) { aggancio() = std::move(hook); }
+void Shell::setHook(std::function<bool(const QString&)> hook) { aggancio() = std::move(hook); }
 
-void Shell::open(const QString& target) {
-  if (aggancio()) {
-    aggancio()(target);
-    return;
-  }
+bool Shell::open(const QString& target) {
+  if (aggancio()) return aggancio()(target);
   QUrl u = url(target);
-  // Never waits and reports nothing: a missing file or program gives whatever the desktop does.
-  if (!u.isEmpty()) QDesktopServices::openUrl(u);
+  // Never waits: the desktop's opener runs on its own, and what it then does
+  // with a missing file is its own affair. Only a failure to start it is known here.
+  return !u.isEmpty() && QDesktopServices::openUrl(u);
+}
+
+void apriFileScritto(const QString& path) {
+  if (Shell::open(QLatin1Char('"') + path + QLatin1Char('"'))) return;
+  const QFileInfo f(path);
+  messaggio(QStringLiteral("Il sistema non ha trovato un programma per aprire il file ") + f.fileName() +
+            QStringLiteral(".\n\r\n\rIl file si trova nella cartella ") +
+            QDir::toNativeSeparators(f.absolutePath()) + QStringLiteral("."));
 }
 
 QUrl Shell::url(const QString& target) {

@@ -8,13 +8,20 @@ namespace ui {
 
 struct Shell {
   // Removes surrounding double quotes; a local path goes through QUrl::fromLocalFile.
-  static void open(const QString& target);
+  // False when the desktop reports that it could not hand the target on
+  // (no opener installed, none for the kind of file), or for "".
+  static bool open(const QString& target);
   // What open hands to the desktop: http, https and mailto targets as addresses,
   // "www." as an http address, anything else as a local file. Empty for "".
   static QUrl url(const QString& target);
-  // Tests record the calls instead of opening anything; nullptr restores the desktop.
-  static void setHook(std::function<void(const QString&)> hook);
+  // Tests record the calls instead of opening anything, and answer for the
+  // desktop; nullptr restores the desktop.
+  static void setHook(std::function<bool(const QString&)> hook);
 };
+
+// Opens a file the program has just written (a PDF, a spreadsheet); when the
+// desktop cannot, a plain notice names the file and its folder.
+void apriFileScritto(const QString& path);
 
 }  // namespace ui
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <limits>
+#include <optional>
 #include <sys/resource.h>
 
 #include "core/Cartella.h"
@@ -86,4 +88,27 @@ TEST_F(Numerazione, ScritturaNegataLasciaIlFileIntero) {
   EXPECT_TRUE(ditta);
   EXPECT_TRUE(inizio);
   EXPECT_EQ(file(), prima);
+}
+
+TEST(NumeroNuovoDocumento, InizioPiuDocumenti) {
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max(), kMin = std::numeric_limits<qint64>::min();
+  const struct {
+    const char* inizio;
+    qint64 documenti;
+    std::optional<qint64> numero;
+  } casi[] = {
+      {"100", 5, 105},
+      {" 7 ", 2, 9},
+      {"-5", 3, -2},
+      {"9223372036854775806", 1, kMax},
+      {"9223372036854775807", 0, kMax},
+      {"-9223372036854775808", 0, kMin},
+      {"9223372036854775807", 1, std::nullopt},  // would wrap to the most negative number
+      {"1", kMax, std::nullopt},
+      {"99999999999999999999", 0, std::nullopt},
+      {"dieci", 0, std::nullopt},
+      {"", 0, std::nullopt},
+      {"1,5", 0, std::nullopt},
+  };
+  for (const auto& c : casi) EXPECT_EQ(NumeroNuovoDocumento(QString::fromLatin1(c.inizio), c.documenti), c.numero) << c.inizio;
 }

@@ -354,6 +354,29 @@ TEST_F(DdtTest, NumerazioneScriveLInizio) {
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
 }
 
+// Destroyed while one of its fields holds the keyboard, the dialog runs none
+// of its exit handlers (the sanitizer build stops on one run on a screen
+// already half destroyed).
+TEST_F(DdtTest, NumerazioneChiusaColFuocoNelCampo) {
+  apri();
+  int usciti = 0;
+  modali.push_back([&](ui::Form* f) {
+    auto* n = qobject_cast<TfrmNumerazione*>(f);
+    ASSERT_TRUE(n);
+    n->txtInizio->setText("42");
+    clic(n->btnApplica);
+    QObject::connect(n->txtInizio, &ui::Edit::uscito, [&usciti] { ++usciti; });
+    // The activation the offscreen platform was asked for on the click arrives
+    // after the close, and gives the hidden dialog's next field the keyboard.
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), n->txtInizio);
+  });
+  clic(ddt->cmdNumerazione);
+  EXPECT_EQ(usciti, 0);
+  EXPECT_EQ(core::LeggiNumerazione(core::kSezioneNumerazioneDDT, core::kChiaveInizio), "42");
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
 TEST_F(DdtTest, LogoSalvaUnaBitmap) {
   apri();
   // No Logo.bmp: the built-in picture, written at its own size.

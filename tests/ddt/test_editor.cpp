@@ -232,14 +232,22 @@ TEST_F(DdtTest, ArchivioVuotoENuovoConInizioNonNumerico) {
   clic(ddt->cmdAvanti);
   EXPECT_EQ(dlg.testi(), QStringList{"L'archivio non contiene nessuna scheda."});
   EXPECT_EQ(ddt->lblPosizione->text(), "");
-  scriviFile("Numerazione.ini", "[Numerazione Documenti di Trasporto]\r\nInizio=dieci\r\n");
-  digita(ddt->txtCliente, "da perdere");
-  clic(ddt->cmdNuovo);
-  EXPECT_EQ(dlg.boxes.back().testo, kAccesso);
-  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
-  EXPECT_EQ(ddt->txtCliente->text(), "");  // emptied before the number failed
-  EXPECT_EQ(ddt->txtNumFatt->text(), "");
-  EXPECT_EQ(ddt->txtData->text(), "");
+  // A start that is not a whole number, or one whose sum with the count does not fit one.
+  const std::pair<const char*, int> casi[] = {{"dieci", 0}, {"9223372036854775807", 1}};
+  for (const auto& [inizio, schede] : casi) {
+    SCOPED_TRACE(inizio);
+    scriviFile("Numerazione.ini", QByteArray("[Numerazione Documenti di Trasporto]\r\nInizio=") + inizio + "\r\n");
+    scriviFile(anno(), schede ? record({{D::NumDDT, "1"}}) : QByteArray());
+    dlg.boxes.clear();
+    digita(ddt->txtCliente, "da perdere");
+    clic(ddt->cmdNuovo);
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    EXPECT_EQ(dlg.boxes.back().testo, kAccesso);
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
+    EXPECT_EQ(ddt->txtCliente->text(), "");  // emptied before the number failed
+    EXPECT_EQ(ddt->txtNumFatt->text(), "");
+    EXPECT_EQ(ddt->txtData->text(), "");
+  }
 }
 
 // A save never stores the totals of a failed calculation.

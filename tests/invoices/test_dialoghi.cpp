@@ -368,6 +368,30 @@ class PickerFatTest : public FattureTest {
   QString trovate;
 };
 
+// Destroyed while one of its fields holds the keyboard, the row picker runs
+// none of its exit handlers (the sanitizer build stops on one run on a screen
+// already half destroyed).
+TEST_F(PickerFatTest, ChiusoColFuocoInUnCampo) {
+  scriviFile("Magazzino.pro", articolo("A1", "5", "2"));
+  apri();
+  int usciti = 0;
+  modali.push_back([&](ui::Form* f) {
+    auto* p = qobject_cast<TfrmImportaMagazzinoFat*>(f);
+    ASSERT_TRUE(p);
+    clic(p->btnCerca);
+    clic(p->btnChiudi);
+    // The activation the offscreen platform was asked for on the click arrives
+    // after the close, and gives a field of the hidden picker the keyboard.
+    QApplication::processEvents();
+    auto* e = qobject_cast<ui::Edit*>(QApplication::focusWidget());
+    ASSERT_TRUE(e && p->isAncestorOf(e));
+    QObject::connect(e, &ui::Edit::uscito, [&usciti] { ++usciti; });
+  });
+  clic(fat->impMag[0]);
+  EXPECT_EQ(usciti, 0);
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
 TEST_F(PickerFatTest, ImportaNellaRigaEAbbassaLaGiacenza) {
   const QByteArray b2 = articolo("B2", "10", "12,50"), a1 = articolo("A1", "5", "2");
   scriviFile("Magazzino.pro", b2 + a1);

@@ -50,6 +50,16 @@ TEST_F(EsportaFatture, AnnoVuotoPienoERinuncia) {
   const QByteArray atteso = Xls({r});
   EXPECT_EQ(leggiFile("Fatture.xls"), atteso);
   EXPECT_EQ(aperti.back(), "\"" + dir + "Fatture.xls\"");
+  EXPECT_EQ(dlg.boxes.back().tipo, Box::Domanda);
+
+  // The desktop cannot open it: a plain notice names the file and its folder.
+  apertura = false;
+  modali.push_back([](ui::Form* f) { clic(static_cast<TfrmExpFatture*>(f)->cmdEsporta); });
+  clic(fat->cmdEsporta);
+  EXPECT_EQ(dlg.boxes.back().tipo, Box::Messaggio);
+  EXPECT_EQ(dlg.boxes.back().testo, "Il sistema non ha trovato un programma per aprire il file Fatture.xls.\n\r\n\r"
+                                    "Il file si trova nella cartella " + QDir::toNativeSeparators(dir.chopped(1)) + ".");
+  apertura = true;
 
   // No to the first question: the file stays as it was.
   scriviFile(anno(), QByteArray());

@@ -120,6 +120,8 @@ TEST_F(Riepiloghi, TotaliArrotondatiEStampa) {
   const Caso casi[] = {
       {{"1234"}, "€ 1234,00"},         {{"1,23456"}, "€ 1,2346"},  {{"-1,23456"}, "€ -1,2346"},
       {{"0,10", "0,20"}, "€ 0,30"},    {{"100,5", "0,25"}, "€ 100,75"}, {{"", "abc", "2"}, "€ 2,00"},
+      // A total that would make the sum infinite counts 0; later ones still add.
+      {{"1E308", "1E308", "-1E308", "5"}, "€ 5,00"},
   };
   QByteArray b;
   for (int m = 0; m < int(std::size(casi)); ++m)

@@ -167,6 +167,20 @@ TEST_F(StampaFattura, EditorVuotoERigheSempreAlloStessoPosto) {
   EXPECT_EQ(ModelloFattura().oggetti.size(), 250u);
 }
 
+// The desktop cannot open the file: a plain notice says where it is.
+TEST_F(StampaFattura, PdfCheIlDesktopNonApre) {
+  riempi();
+  apertura = false;
+  creaPdf();
+  ASSERT_TRUE(esisteFile("Fattura.pdf"));
+  EXPECT_EQ(aperti, QStringList{"\"" + pdf() + "\""});
+  EXPECT_EQ(dlg.testi(), (QStringList{ui::kPdfTerminato,
+                                      "Il sistema non ha trovato un programma per aprire il file Fattura.pdf.\n\r\n\r"
+                                      "Il file si trova nella cartella " +
+                                          QDir::toNativeSeparators(dir.chopped(1)) + "."}));
+  EXPECT_EQ(dlg.boxes.back().tipo, Box::Messaggio);
+}
+
 TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
   riempi();
   // No: the screen stays open; a second press writes the file anew and asks the same.

@@ -85,6 +85,8 @@ TEST_F(Statistiche, MesiDalFileDellAnno) {
   b += fattura("05/08/2021", "50");                 // another year
   b += fattura("05/09/2021", "non un numero");      // another year: never read as a number
   b += fattura("", "1000");
+  // October: a total that would make the month infinite counts 0; later ones still add.
+  for (const char* t : {"1E308", "1E308", "-1E308", "5"}) b += fattura("01/10/2022", t);
   scriviFile("2022.fat", b);
 
   dalMenu();
@@ -107,8 +109,8 @@ TEST_F(Statistiche, MesiDalFileDellAnno) {
   EXPECT_TRUE(stat->panContainer->isVisible());
   EXPECT_EQ(stat->lblFile->text(), dir + "2022.fat");
   EXPECT_EQ(stat->lblTitolo->text(), "Rappresentazione grafica delle fatture emesse nell'anno 2022.");
-  EXPECT_EQ(etichette(), (QStringList{"0", "0", "200", "3", "0", "-2", "7", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(valori(), (std::vector<double>{0, 0, 200, 3, 0, -2, 7, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(etichette(), (QStringList{"0", "0", "200", "3", "0", "-2", "7", "0", "0", "5", "0", "0"}));
+  EXPECT_EQ(valori(), (std::vector<double>{0, 0, 200, 3, 0, -2, 7, 0, 0, 5, 0, 0}));
   const auto& punti = stat->ChartStats->punti();
   const char* nomi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                         "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
@@ -255,6 +257,29 @@ TEST_F(Statistiche, CopieStampate) {
   clic(stat->btnStampa);
   EXPECT_EQ(copieDialogo, 2);
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Each copy is a page: many of them show their progress, and "Annulla" stops
+// the print after the copy being printed; those already printed stay.
+TEST_F(Statistiche, MolteCopieSiFermanoConAnnulla) {
+  scriviFile("2022.fat", fattura("05/03/2022", "10"));
+  dalMenu();
+  apri("2022");
+  const QString pdf = dir + "stampa.pdf";
+  dlg.suStampa = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+  };
+  dlg.input.push_back(QString("999999"));
+  dlg.stampe.push_back(true);
+  FermaStampa ferma(3);
+  clic(stat->btnStampa);
+  ASSERT_GE(ferma.fatte, 3);
+  EXPECT_EQ(ferma.testo, QString("Stampa in corso: copia %1 di 999999.").arg(ferma.fatte + 1));
+  EXPECT_EQ(Pagine(pdf), ferma.fatte);
+  EXPECT_EQ(dlg.boxes.size(), 3u);  // question, copies, print dialog: no notice after the stop
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(stat->panContainer->isVisible());
 }
 
 TEST_F(Statistiche, StampaOrizzontaleInPdf) {

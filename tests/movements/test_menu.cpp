@@ -180,6 +180,17 @@ TEST_F(Riepilogo, IntervalloFiltroConteggioTotale) {
   EXPECT_EQ(riepCarico->lblFile->text(), dir + "2024.odc");
 }
 
+TEST_F(Riepilogo, UnCostoCheTraboccaContaZero) {
+  // The one that would make the total infinite counts 0; the later ones still add.
+  anno("2024.odc", {mov("01/03/2024", "A", "1E308"), mov("02/03/2024", "A", "1E308"), mov("03/03/2024", "A", "-1E308"),
+                    mov("04/03/2024", "A", "5")});
+  intervallo("01", "Marzo", "31", "Marzo");
+  visualizza([](RiepilogoMovimenti* s) {
+    EXPECT_EQ(s->lstRecords->conta(), 4);
+    EXPECT_EQ(s->lblTotCosti->text(), "€ 5,00");
+  });
+}
+
 TEST_F(Riepilogo, AnnoSenzaFileStampaEFileIlleggibile) {
   riepCarico->txtAnno->setText("2022");
   intervallo("01", "Gennaio", "31", "Dicembre");

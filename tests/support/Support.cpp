@@ -10,6 +10,9 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -78,7 +81,10 @@ void ScreenTest::SetUp() {
   dir = QDir(tmp_->path()).absolutePath() + "/";
   core::ImpostaCartellaProgramma(dir);
   ui::setDialogs(&dlg);
-  ui::Shell::setHook([this](const QString& t) { aperti << t; });
+  ui::Shell::setHook([this](const QString& t) {
+    aperti << t;
+    return apertura;
+  });
   ui::setModalHook([this](ui::Form* f) {
     modaliMostrati.push_back(QString::fromLatin1(f->metaObject()->className()));
     if (modali.empty()) return;
@@ -145,6 +151,28 @@ void digita(QWidget* w, const QString& testo) {
 
 void premi(QWidget* w, int tasto, Qt::KeyboardModifiers mod) {
   QTest::keyClick(w, static_cast<Qt::Key>(tasto), mod);
+}
+
+FermaStampa::FermaStampa(int pagina) {
+  // A zero timer runs in every turn the job gives the user, so the press
+  // lands between two pages, where a real click would.
+  QObject::connect(&timer_, &QTimer::timeout, [this, pagina] {
+    auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    vista = true;
+    if (fatte >= 0 || d->value() < pagina) return;
+    fatte = d->value();
+    testo = d->labelText();
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("Annulla")) clic(b);
+  });
+  timer_.start(0);
+}
+
+int PaginePdf(const QString& pdf) {
+  const QString info = EseguiProgramma(QStringLiteral("pdfinfo"), {pdf});
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 void clic(QWidget* w) {

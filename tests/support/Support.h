@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <deque>
 #include <functional>
@@ -68,6 +69,7 @@ class ScreenTest : public ::testing::Test {
   QString dir;                 // the program folder, with a trailing "/"
   ScriptedDialogs dlg;
   QStringList aperti;          // every Shell::open target, as given
+  bool apertura = true;        // what the desktop answers to each of them
   // Actions for the next showModal calls, in order; with none left a modal
   // screen is closed at once.
   std::deque<std::function<void(ui::Form*)>> modali;
@@ -105,6 +107,23 @@ void DiscoPieno(F f) {
   setrlimit(RLIMIT_FSIZE, &vecchio);
   std::signal(SIGXFSZ, segnale);
 }
+
+// While it lives, watches for the progress window of a print or a PDF and
+// presses its "Annulla" as a user would, once it shows at least pagina pages
+// done. The job is then expected to have done exactly fatte pages.
+class FermaStampa {
+ public:
+  explicit FermaStampa(int pagina);
+  bool vista = false;  // the window showed up
+  int fatte = -1;      // pages done when "Annulla" was pressed
+  QString testo;       // the window's text at that moment
+
+ private:
+  QTimer timer_;
+};
+
+// The page count of a PDF file as pdfinfo reads it; -1 when it cannot.
+int PaginePdf(const QString& pdf);
 
 // Runs an external program (one minute at most) and gives back its output
 // and errors together; rc receives its exit code.

@@ -288,6 +288,47 @@ TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
   EXPECT_TRUE(testo.contains("Stampa su carta"));
 }
 
+// A long job shows its progress; "Annulla" stops a print after the page being
+// printed (those printed stay), and a PDF with nothing written.
+TEST_F(ReportOutput, ALongJobShowsItsProgressAndStopsOnAnnulla) {
+  ui::Report r = ui::ReportElenco("Lungo", Righe(1500), QDate(2024, 3, 5));
+  r.prepara();
+  const int totale = int(r.pagine().size());
+  ASSERT_GT(totale, 10);
+  const QString carta = dir + "carta.pdf";
+  dlg.suStampa = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(carta);
+  };
+  dlg.stampe = {true};
+  {
+    FermaStampa ferma(2);
+    r.stampa(nullptr);
+    ASSERT_GE(ferma.fatte, 2);
+    EXPECT_EQ(ferma.testo, QString("Stampa in corso: pagina %1 di %2.").arg(ferma.fatte + 1).arg(totale));
+    EXPECT_EQ(PaginePdf(carta), ferma.fatte);
+  }
+  scriviFile("Lungo.pdf", "il file di prima");
+  {
+    FermaStampa ferma(2);
+    EXPECT_FALSE(r.esportaPdf(dir + "Lungo.pdf", ui::InfoPdfScheda()));
+    ASSERT_GE(ferma.fatte, 2);
+    EXPECT_EQ(ferma.testo, QString("Creazione del file PDF: pagina %1 di %2.").arg(ferma.fatte + 1).arg(totale));
+    EXPECT_EQ(leggiFile("Lungo.pdf"), "il file di prima");
+  }
+  // Not stopped: every page; a job of a few pages shows no window.
+  for (int righe : {1500, 3}) {
+    ui::Report q = ui::ReportElenco("Intero", Righe(righe), QDate(2024, 3, 5));
+    q.prepara();
+    FermaStampa ferma(1000000);
+    EXPECT_TRUE(q.esportaPdf(dir + "Intero.pdf", ui::InfoPdfScheda()));
+    EXPECT_EQ(PaginePdf(dir + "Intero.pdf"), int(q.pagine().size()));
+    EXPECT_EQ(ferma.vista, q.pagine().size() > 3) << righe;
+  }
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(dlg.boxes.size() == 1u && dlg.boxes[0].tipo == Box::Stampa);
+}
+
 TEST_F(ReportOutput, PrintedTitleAndFooterAreCentredInTheirBoxes) {
   // Verdana is printed with the system's face for it, wider than the standard widths.
   ui::Report r = ui::ReportElenco("Riepilogo articoli in magazzino con un titolo lungo", Righe(3), QDate(2024, 3, 5));

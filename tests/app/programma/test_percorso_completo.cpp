@@ -92,7 +92,10 @@ class Percorso : public ::testing::Test {
     dlg.cartella = dir;
     core::ImpostaCartellaProgramma(dir);
     ui::setDialogs(&dlg);
-    ui::Shell::setHook([this](const QString& t) { aperti << t; });
+    ui::Shell::setHook([this](const QString& t) {
+      aperti << t;
+      return true;
+    });
     ui::setModalHook([this](ui::Form* f) {
       mostrati << QString::fromLatin1(f->metaObject()->className());
       if (modali.empty()) return;
