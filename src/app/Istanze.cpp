@@ -66,6 +66,7 @@
 #include "shell/PartitaIva.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "ui/Destinazioni.h"
 #include "ui/Form.h"
 
 namespace app {
@@ -260,15 +261,22 @@ void Turni::turno() {
     timer_.start();
 }
 
+// The work areas return to the launcher's start-up instance.
+void TrovaLanciatore() {
+  ui::impostaLanciatore([]() -> ui::Form* { return frmAvvio; });
+}
+
 }  // namespace
 
 void CreaIstanze() {
+  TrovaLanciatore();
   if (InAttesa().empty() && Create().empty()) Ordine();
   CompletaTutte();
 }
 
 void AvviaIstanze() {
   if (!InAttesa().empty() || !Create().empty()) return;
+  TrovaLanciatore();
   Ordine();
   CreaProssima();  // the login window
   frmPassword->show();

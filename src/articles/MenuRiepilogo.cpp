@@ -7,6 +7,7 @@
 #include "ui/Editore.h"
 #include "shell/Guida.h"
 #include "ui/Guard.h"
+#include "ui/Destinazioni.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -78,7 +79,7 @@ void TfrmMenuRiepilogo::FormShow() {
 }
 
 void TfrmMenuRiepilogo::FormClose() {
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 

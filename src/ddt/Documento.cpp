@@ -14,6 +14,7 @@
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
 #include "ui/Dialogs.h"
+#include "ui/Destinazioni.h"
 #include "ui/Editore.h"
 #include "ui/Guard.h"
 #include "ui/RigheDocumento.h"
@@ -675,7 +676,7 @@ void FormDocumento::FormShow() {
 
 void FormDocumento::FormClose() {
   salvaDitta();
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 

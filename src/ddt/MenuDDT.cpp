@@ -9,6 +9,7 @@
 #include "ddt/Logo.h"
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
+#include "ui/Destinazioni.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
 #include "ui/Guard.h"
@@ -80,7 +81,7 @@ MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(o
   v->addStretch(2);
   setTabOrder(anno_, apri_);
 
-  destinazioni_ = {{QStringLiteral("avvio"), QStringLiteral("TfrmAvvio")}, {d_.chiave, d_.editor}};
+  destinazioni_ = {{d_.chiave, d_.editor}};
   connect(apri_, &QPushButton::clicked, this, [this] { ui::guard([this] { apriEditor(); }); });
   ui::collega(imgEsci, this, &MenuAnnoDocumento::imgEsciClick);
   ui::collega(imgGuida, this, &MenuAnnoDocumento::imgGuidaClick);
@@ -111,6 +112,7 @@ void MenuAnnoDocumento::apriEditor() {
 
 void MenuAnnoDocumento::FormClose() {
   const QString chiave = core::Trim(lblMemory->text());
+  if (chiave == QLatin1String("avvio")) ui::mostraLanciatore();
   for (const auto& [valore, classe] : destinazioni_) {
     if (valore != chiave) continue;
     if (ui::Form* f = ui::istanza(classe)) f->show();

@@ -13,6 +13,7 @@
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
 #include "ui/Dialogs.h"
+#include "ui/Destinazioni.h"
 #include "ui/Guard.h"
 
 TfrmStatistiche* frmStatistiche = nullptr;
@@ -208,7 +209,7 @@ void TfrmStatistiche::FormShow() {
 }
 
 void TfrmStatistiche::FormClose() {
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 

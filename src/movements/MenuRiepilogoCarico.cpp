@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/Archivio.h"
 #include "core/Cartella.h"
 #include "core/Testo.h"
 #include "movements/MenuCarico.h"
 #include "movements/RiepilogoCarico.h"
 #include "ui/Dialogs.h"
+#include "ui/Destinazioni.h"
 #include "ui/ElencoArchivio.h"
 #include "ui/Guard.h"
 #include "ui/Ricerca.h"
@@ -246,7 +248,7 @@ void MenuRiepilogoMovimenti::FormShow() {
 }
 
 void MenuRiepilogoMovimenti::FormClose() {
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 
@@ -311,7 +313,7 @@ void MenuRiepilogoMovimenti::btnVisualizzaClick() {
     ui::showModal(riepilogo);
     delete riepilogo;
   } catch (...) {
-    ui::messaggio(kFileNonAccessibile);
+    ui::messaggio(core::kFileNonAccessibile);
     lblAttendere->hide();
   }
 }

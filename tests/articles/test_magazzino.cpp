@@ -500,7 +500,7 @@ TEST_F(CardCommands, CommandsTakeNoFocusAndButtonsAreNeverDefault) {
 
 TEST_F(CardCommands, ShowingTheCardAgainStartsANewCard) {
   ui::Form avvio;
-  ui::registraIstanza("TfrmAvvio", &avvio);
+  ImpostaLanciatore(&avvio);
   archivio({"A1"});
   clic(card->cmdPrimo);
   clic(card->cmdEsci);
@@ -513,7 +513,7 @@ TEST_F(CardCommands, ShowingTheCardAgainStartsANewCard) {
   EXPECT_EQ(card->txtCosto->text(), "0,00");
   EXPECT_EQ(card->txtGiacenza->text(), "0");
   EXPECT_TRUE(dlg.boxes.empty());
-  ui::registraIstanza("TfrmAvvio", nullptr);
+  ImpostaLanciatore(nullptr);
 }
 
 TEST_F(CardCommands, ScreensForOneUseGetTheirKeyAndTheAttachments) {
