@@ -75,6 +75,8 @@ TfrmDDT::TfrmDDT(QWidget* owner) : FormDocumento(owner, QStringLiteral("ddt")) {
   creaControlli();
   collega();
   configuraEditore();
+  TfrmCalendario::destinazioni().registra(QStringLiteral("dataddt"), this,
+                                          [this](const QString& data) { txtData->setText(data); });
 }
 
 TfrmDDT::~TfrmDDT() {

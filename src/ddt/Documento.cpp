@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/Errori.h"
+#include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
 #include "ddt/Logo.h"
 #include "registries/TrovaClienti.h"
@@ -217,7 +218,21 @@ void FormDocumento::controllaCodiceFiscale(ui::Edit* campo) {
   ui::mostraPerUso(f);
 }
 
-FormDocumento::FormDocumento(QWidget* owner, const QString& chiave) : ui::Form(owner), chiave_(chiave) {}
+FormDocumento::FormDocumento(QWidget* owner, const QString& chiave) : ui::Form(owner), chiave_(chiave) {
+  TfrmTrovaClienti::destinazioni().registra(chiave_, this, [this](const ui::RecordGrezzo& r) { scriviCliente(r); });
+}
+
+void FormDocumento::scriviCliente(const ui::RecordGrezzo& r) {
+  // The client block only: the document keeps its number, rows and totals.
+  using C = core::TSchedaCliente;
+  ui::ScriviControllo(txtCliente, NomeCliente(r));
+  ui::ScriviControllo(txtViaCliente, r.testo(C::IndirizzoRes));
+  ui::ScriviControllo(txtCapCliente, r.testo(C::CapRes));
+  ui::ScriviControllo(txtCittaCliente, r.testo(C::ComuneRes));
+  ui::ScriviControllo(txtProvCliente, r.testo(C::ProvRes));
+  ui::ScriviControllo(txtIvaCliente, r.testo(C::PartitaIva));
+  ui::ScriviControllo(txtCodFiscCliente, r.testo(C::CodFisc));
+}
 
 void FormDocumento::creaContenitore(QSize massimo) {
   panContainer = CreaContenitore(this, QString::fromLatin1(metaObject()->className()), massimo);

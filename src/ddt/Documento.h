@@ -228,5 +228,7 @@ class FormDocumento : public ui::Form {
   // False, with the warning and the field focused, when storing a number cut
   // to its field would lose part of its value.
   bool numeriSenzaTagli();
+  // The client lookup's pick, under the editor's key word.
+  void scriviCliente(const ui::RecordGrezzo& r);
   QString chiave_;
 };

@@ -1,10 +1,8 @@
 #include "ddt/ImportaMagazzinoDoc.h"
 
-#include <QLineEdit>
-
 #include "core/SchedaArticolo.h"
+#include "ddt/Documento.h"
 #include "ui/Dialogs.h"
-#include "ui/RigheDocumento.h"
 
 TfrmImportaMagazzinoDoc* frmImportaMagazzinoDoc = nullptr;
 
@@ -15,16 +13,16 @@ const QString kQuantitaSuperiore = QStringLiteral(
     "Indicare una quantità inferiore oppure utilizzare il pulsante per importare l'articolo senza aggiornare la "
     "giacenza.");
 
-// prefisso + "01" to "30": the row in two digits; "" for any other key.
-QString Riga(const QString& chiave, const QString& prefisso) {
-  if (chiave.size() != prefisso.size() + 2 || !chiave.startsWith(prefisso)) return QString();
+// prefisso + "01" to "30": the row, 1 to 30; 0 for any other key.
+int Riga(const QString& chiave, const QString& prefisso) {
+  if (chiave.size() != prefisso.size() + 2 || !chiave.startsWith(prefisso)) return 0;
   const QChar d = chiave.at(prefisso.size()), u = chiave.at(prefisso.size() + 1);
-  if (d < QLatin1Char('0') || d > QLatin1Char('9') || u < QLatin1Char('0') || u > QLatin1Char('9')) return QString();
+  if (d < QLatin1Char('0') || d > QLatin1Char('9') || u < QLatin1Char('0') || u > QLatin1Char('9')) return 0;
   const int n = (d.unicode() - '0') * 10 + (u.unicode() - '0');
-  return n >= 1 && n <= ui::RigheDocumento::kRighe ? chiave.right(2) : QString();
+  return n >= 1 && n <= FormDocumento::kRighe ? n : 0;
 }
 
-ui::DescrizioneImportaArticolo Descrizione(const QString& prefisso, const QString& destinazione) {
+ui::DescrizioneImportaArticolo Descrizione(FormDocumento* editore, const QString& prefisso) {
   ui::DescrizioneImportaArticolo d;
   d.titQuant = QStringLiteral("Quantità da scaricare:");
   d.segno = -1;
@@ -34,18 +32,16 @@ ui::DescrizioneImportaArticolo Descrizione(const QString& prefisso, const QStrin
     ui::avviso(kQuantitaSuperiore);
     return false;
   };
-  d.scrivi = [prefisso, destinazione](const QString& chiave, const core::Scheda& a, const QString&) {
-    const QString nn = Riga(chiave, prefisso);
-    ui::Form* editor = ui::istanza(destinazione);
-    if (nn.isEmpty() || !editor) return false;
+  d.scrivi = [prefisso, e = QPointer<FormDocumento>(editore)](const QString& chiave, const core::Scheda& a,
+                                                               const QString&) {
+    const int n = Riga(chiave, prefisso);
+    if (n == 0 || !e) return false;
     using A = core::TSchedaArticolo;
     // The row keeps its own quantity; amounts wait for the next calculation.
-    auto scrivi = [&](const char* colonna, const QString& testo) {
-      if (auto* e = editor->findChild<QLineEdit*>(QLatin1String(colonna) + nn)) e->setText(testo);
-    };
-    scrivi("txtCodice", a.leggi(A::Codice));
-    scrivi("txtDesc", a.leggi(A::Descrizione));
-    scrivi("txtPrezzo", a.leggi(A::Prezzo));
+    const size_t i = size_t(n - 1);
+    e->txtCodice[i]->setText(a.leggi(A::Codice));
+    e->txtDesc[i]->setText(a.leggi(A::Descrizione));
+    e->txtPrezzo[i]->setText(a.leggi(A::Prezzo));
     return true;
   };
   return d;
@@ -53,8 +49,8 @@ ui::DescrizioneImportaArticolo Descrizione(const QString& prefisso, const QStrin
 
 }  // namespace
 
-TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner)
-    : TfrmImportaMagazzinoDoc(owner, QStringLiteral("ddt_art_"), QStringLiteral("TfrmDDT")) {}
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(FormDocumento* editore)
+    : TfrmImportaMagazzinoDoc(editore, QStringLiteral("ddt_art_")) {}
 
-TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(QWidget* owner, const QString& prefisso, const QString& destinazione)
-    : ui::SchermoImportaArticolo(owner, Descrizione(prefisso, destinazione)) {}
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(FormDocumento* editore, const QString& prefisso)
+    : ui::SchermoImportaArticolo(editore, Descrizione(editore, prefisso)) {}

@@ -2,17 +2,22 @@
 // The article lookup of a document row (DDT, and the invoice through
 // TfrmImportaMagazzinoFat): fills the row's code, description and price,
 // lowering the article's stock on request.
+#include <QPointer>
+
 #include "ui/ImportaArticolo.h"
+
+class FormDocumento;
 
 class TfrmImportaMagazzinoDoc : public ui::SchermoImportaArticolo {
   Q_OBJECT
  public:
-  explicit TfrmImportaMagazzinoDoc(QWidget* owner = nullptr);
+  // editore: the document editor whose rows the import fills, also the
+  // owner; the start-up instance has none and fills nothing.
+  explicit TfrmImportaMagazzinoDoc(FormDocumento* editore = nullptr);
 
  protected:
-  // prefisso: the row keys (prefisso + the row in two digits); destinazione:
-  // the class of the editor whose row the import fills.
-  TfrmImportaMagazzinoDoc(QWidget* owner, const QString& prefisso, const QString& destinazione);
+  // prefisso: the row keys (prefisso + the row in two digits).
+  TfrmImportaMagazzinoDoc(FormDocumento* editore, const QString& prefisso);
 };
 
 extern TfrmImportaMagazzinoDoc* frmImportaMagazzinoDoc;

@@ -6,8 +6,8 @@
 class TfrmImportaMagazzinoFat : public TfrmImportaMagazzinoDoc {
   Q_OBJECT
  public:
-  explicit TfrmImportaMagazzinoFat(QWidget* owner = nullptr)
-      : TfrmImportaMagazzinoDoc(owner, QStringLiteral("fat_art_"), QStringLiteral("TfrmFatture")) {}
+  explicit TfrmImportaMagazzinoFat(FormDocumento* editore = nullptr)
+      : TfrmImportaMagazzinoDoc(editore, QStringLiteral("fat_art_")) {}
 };
 
 extern TfrmImportaMagazzinoFat* frmImportaMagazzinoFat;

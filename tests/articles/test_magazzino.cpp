@@ -542,6 +542,21 @@ TEST_F(CardCommands, ScreensForOneUseGetTheirKeyAndTheAttachments) {
   EXPECT_EQ(card->findChildren<ui::Form*>().size(), 0);  // each one destroyed after use
 }
 
+TEST_F(CardCommands, AttachmentsComeBackIntoTheCard) {
+  card->lblFile01->setText("resta.pdf");
+  modali.push_back([](ui::Form* f) {
+    auto* a = qobject_cast<TfrmAllegaCartella*>(f);
+    ASSERT_TRUE(a);
+    a->txtFile02->setText(" b.pdf ");
+    a->txtDesc02->setText(" seconda ");
+    clic(a->btnApplica);
+  });
+  clic(card->cmdFile);
+  EXPECT_EQ(card->lblFile01->text(), "resta.pdf");
+  EXPECT_EQ(card->lblFile02->text(), "b.pdf");
+  EXPECT_EQ(card->lblDesc02->text(), "seconda");
+}
+
 TEST_F(CardCommands, HelpShowsFourteenParagraphs) {
   QString titolo, testo;
   modali.push_back([&](ui::Form* f) {
