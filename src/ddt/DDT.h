@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/CalcoloDocumento.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 
 class TfrmDDT : public FormDocumento {
   Q_OBJECT

@@ -9,7 +9,7 @@
 
 #include "core/Testo.h"
 #include "ddt/DDT.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 #include "shell/Comuni.h"
 #include "ui/Artwork.h"
 #include "ui/Guard.h"

@@ -1,7 +1,7 @@
 #include "ddt/DocumentoDDT.h"
 
 #include "ddt/DDT.h"
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 
 const ui::ModelloDocumento& ModelloDDT() { return ModelloVendita(QStringLiteral("DDT")); }
 

@@ -6,7 +6,7 @@
 #include "core/Cartella.h"
 #include "core/Testo.h"
 #include "ddt/DDT.h"
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
 #include "ui/Destinazioni.h"

@@ -1,7 +1,7 @@
 #include "ddt/StampaDDT.h"
 
 #include "ddt/DocumentoDDT.h"
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 
 TfrmStampaDDT* frmStampaDDT = nullptr;
 TfrmAnteprimaDDT* frmAnteprimaDDT = nullptr;

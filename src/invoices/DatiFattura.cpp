@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/Testo.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 #include "invoices/Fatture.h"
 #include "shell/Comuni.h"
 #include "ui/Guard.h"

@@ -1,6 +1,6 @@
 #include "invoices/DocumentoFattura.h"
 
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 #include "invoices/Fatture.h"
 
 const ui::ModelloDocumento& ModelloFattura() { return ModelloVendita(QStringLiteral("Fattura")); }

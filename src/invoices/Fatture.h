@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/CalcoloDocumento.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 
 class TfrmFatture : public FormDocumento {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The article lookup of an invoice row: the DDT row's picker with the keys
 // "fat_art_01" .. "fat_art_30", filling the invoice editor's rows.
-#include "ddt/ImportaMagazzinoDoc.h"
+#include "documents/ImportaMagazzinoDoc.h"
 
 class TfrmImportaMagazzinoFat : public TfrmImportaMagazzinoDoc {
   Q_OBJECT

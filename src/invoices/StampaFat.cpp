@@ -1,6 +1,6 @@
 #include "invoices/StampaFat.h"
 
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 #include "invoices/DocumentoFattura.h"
 
 TfrmStampaFat* frmStampaFat = nullptr;

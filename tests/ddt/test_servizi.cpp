@@ -10,7 +10,7 @@
 #include "ddt/DocumentoDDT.h"
 #include "ddt/ElencoDDT.h"
 #include "ddt/ExpDDT.h"
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"

@@ -8,7 +8,7 @@
 #include <QPrinter>
 
 #include "FattureTest.h"
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 #include "invoices/DocumentoFattura.h"
 #include "invoices/StampaFat.h"
 #include "ui/Report.h"

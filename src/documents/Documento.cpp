@@ -1,4 +1,4 @@
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -8,7 +8,7 @@
 #include "core/Errori.h"
 #include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 #include "registries/TrovaClienti.h"
 #include "shell/CodFisc.h"
 #include "shell/Comuni.h"

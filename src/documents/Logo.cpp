@@ -1,4 +1,4 @@
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 
 #include <QBuffer>
 #include <QFile>

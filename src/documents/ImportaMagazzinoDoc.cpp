@@ -1,7 +1,7 @@
-#include "ddt/ImportaMagazzinoDoc.h"
+#include "documents/ImportaMagazzinoDoc.h"
 
 #include "core/SchedaArticolo.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 #include "ui/Dialogs.h"
 
 TfrmImportaMagazzinoDoc* frmImportaMagazzinoDoc = nullptr;

@@ -1,10 +1,10 @@
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 
 #include <QRect>
 #include <map>
 #include <QSize>
 
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 
 // Outside any namespace, as the resource's registration asks.
 static std::map<QString, ui::ModelloDocumento> CaricaModelli() {
