@@ -12,7 +12,7 @@
 #include "core/Testo.h"
 #include "ddt/DatiTrasporto.h"
 #include "documents/ImportaMagazzinoDoc.h"
-#include "ddt/Numerazione.h"
+#include "documents/NumerazioneDocumento.h"
 #include "shell/Calendario.h"
 #include "ui/Artwork.h"
 #include "shell/Guida.h"

@@ -1,7 +1,7 @@
 #include "invoices/ExpFatture.h"
 
 #include "core/SchedaFattura.h"
-#include "ddt/ExpDDT.h"
+#include "documents/EsportaDocumenti.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "ui/Editore.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The proforma invoice year menu: the year whose file the invoice editor
 // opens, the revenue chart, the help and the company-logo dialog.
-#include "ddt/MenuDDT.h"
+#include "documents/MenuAnnoDocumento.h"
 
 class TfrmMenuFatture : public MenuAnnoDocumento {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // section, and the flag that adds "/" and the current year to the number.
 #include <QCheckBox>
 
-#include "ddt/Numerazione.h"
+#include "documents/NumerazioneDocumento.h"
 
 class TfrmNumerazioneFat : public TfrmNumerazione {
   Q_OBJECT

@@ -9,7 +9,7 @@
 #include "core/Esporta.h"
 #include "ddt/DocumentoDDT.h"
 #include "ddt/ElencoDDT.h"
-#include "ddt/ExpDDT.h"
+#include "documents/EsportaDocumenti.h"
 #include "documents/Logo.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/StampaDDT.h"

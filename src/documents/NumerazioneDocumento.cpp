@@ -1,4 +1,4 @@
-#include "ddt/Numerazione.h"
+#include "documents/NumerazioneDocumento.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ddt/ExpDDT.h"
+#include "documents/EsportaDocumenti.h"
 
 #include "core/SchedaDDT.h"
 #include "ddt/ElencoDDT.h"

@@ -1,4 +1,4 @@
-#include "ddt/MenuDDT.h"
+#include "documents/MenuAnnoDocumento.h"
 
 #include <QDate>
 #include <QHBoxLayout>
