@@ -13,7 +13,7 @@
 #include "core/Cartella.h"
 #include "core/SchedaDDT.h"
 #include "ddt/DDT.h"
-#include "documents/EsportaDocumenti.h"
+#include "ddt/ExpDDT.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/TrovaDDT.h"
 #include "ui/Dialogs.h"

@@ -6,7 +6,7 @@
 #include "movements/Movimenti.h"
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
-#include "documents/EsportaDocumenti.h"
+#include "ddt/ExpDDT.h"
 #include "invoices/ExpFatture.h"
 #include "invoices/RiepFatture.h"
 #include "invoices/Statistiche.h"

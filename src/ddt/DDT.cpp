@@ -12,7 +12,7 @@
 #include "core/Testo.h"
 #include "ddt/DatiTrasporto.h"
 #include "documents/ImportaMagazzinoDoc.h"
-#include "documents/NumerazioneDocumento.h"
+#include "ddt/Numerazione.h"
 #include "shell/Calendario.h"
 #include "ui/Artwork.h"
 #include "shell/Guida.h"
@@ -90,27 +90,27 @@ void TfrmDDT::creaControlli() {
   // Header: issuer, client, number.
   cmdDatiTrasporto = creaAnagrafiche(QStringLiteral("Cognome e nome o ragione sociale cliente:"),
                                      QStringLiteral("cmdDatiTrasporto"), QStringLiteral("Dati trasporto"));
-  memVettore = Nascosta(panCliente, "memVettore", "01");
-  memCausale = Nascosta(panCliente, "memCausale", "02");
-  memAspetto = Nascosta(panCliente, "memAspetto", "03");
-  memOraPartenza = Nascosta(panCliente, "memOraPartenza", "04");
-  memDestinazione = Nascosta(panCliente, "memDestinazione", "05");
-  memOraConsegna = Nascosta(panCliente, "memOraConsegna", "06");
-  memPorto = Nascosta(panCliente, "memPorto", "07");
+  memVettore = documenti::Nascosta(panCliente, "memVettore", "01");
+  memCausale = documenti::Nascosta(panCliente, "memCausale", "02");
+  memAspetto = documenti::Nascosta(panCliente, "memAspetto", "03");
+  memOraPartenza = documenti::Nascosta(panCliente, "memOraPartenza", "04");
+  memDestinazione = documenti::Nascosta(panCliente, "memDestinazione", "05");
+  memOraConsegna = documenti::Nascosta(panCliente, "memOraConsegna", "06");
+  memPorto = documenti::Nascosta(panCliente, "memPorto", "07");
   const auto trasporto = etichetteTrasporto();  // which is also their order in the record
   memorie_.assign(trasporto.begin(), trasporto.end());
   {
-    QGridLayout* g = GrigliaPannello(panNumFattura);
-    QFrame* shpNumFattura = Riquadro(panNumFattura, QStringLiteral("shpNumFattura"), QStringLiteral("background: white;"));
+    QGridLayout* g = documenti::GrigliaPannello(panNumFattura);
+    QFrame* shpNumFattura = documenti::Riquadro(panNumFattura, QStringLiteral("shpNumFattura"), QStringLiteral("background: white;"));
     imgLente = new QLabel(shpNumFattura);
     imgLente->setObjectName(QStringLiteral("imgLente"));
     imgLente->setPixmap(ui::Artwork::immagine(QStringLiteral("ddt"), QSize(53, 34)));
-    ui::Campo num = CampoDocumento(shpNumFattura, QStringLiteral("NumFatt"), 10, 120);
+    ui::Campo num = documenti::CampoDocumento(shpNumFattura, QStringLiteral("NumFatt"), 10, 120);
     txtNumFatt = num.edit;
     txtNumFatt->setAlignment(Qt::AlignCenter);
     auto* hn = new QGridLayout(shpNumFattura);
     hn->addWidget(imgLente, 0, 0, 2, 1);
-    hn->addWidget(Titolo(shpNumFattura, QStringLiteral("titNumFatt"), QStringLiteral("DDT n."), true), 0, 1);
+    hn->addWidget(documenti::Titolo(shpNumFattura, QStringLiteral("titNumFatt"), QStringLiteral("DDT n."), true), 0, 1);
     hn->addWidget(num.holder, 1, 1);
     g->addWidget(shpNumFattura, 0, 0, 2, 1);
     creaPagamento(g, 10, 152);
@@ -132,7 +132,7 @@ void TfrmDDT::creaControlli() {
   setTabOrder(txtPercSconto[3], txtQuant[4]);
 
   // Totals and bottom bands.
-  const BandeDocumento bande = creaBande(QStringLiteral("TOTALE DDT:"), QStringLiteral("Consegnato"));
+  const documenti::BandeDocumento bande = creaBande(QStringLiteral("TOTALE DDT:"), QStringLiteral("Consegnato"));
   // Parks the focus during a save: visible to Qt (a hidden widget takes no
   // focus) but too small and plain for the user to see.
   btnFocus = new QPushButton(panContainer);

@@ -10,7 +10,7 @@
 #include "core/CalcoloDocumento.h"
 #include "documents/Documento.h"
 
-class TfrmDDT : public FormDocumento {
+class TfrmDDT : public documenti::FormDocumento {
   Q_OBJECT
  public:
   explicit TfrmDDT(QWidget* owner = nullptr);

@@ -1,7 +1,7 @@
 // The editor's commands that open the DDT services: each screen is made for
 // one use with the editor as owner, shown modally and destroyed.
 #include "ddt/DDT.h"
-#include "documents/EsportaDocumenti.h"
+#include "ddt/ExpDDT.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"

@@ -20,6 +20,8 @@
 #include "ui/Guard.h"
 #include "ui/RigheDocumento.h"
 
+namespace documenti {
+
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
   auto* f = new QFrame(parent);
   f->setObjectName(nome);
@@ -743,3 +745,5 @@ void FormDocumento::impClienteClick() {
 }
 
 void FormDocumento::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }
+
+}  // namespace documenti

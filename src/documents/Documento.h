@@ -24,6 +24,8 @@ namespace ui {
 class RigheDocumento;
 }
 
+namespace documenti {
+
 // The band under the rows and the bottom band, for the window's layout.
 struct BandeDocumento {
   QGridLayout* totali;
@@ -232,3 +234,5 @@ class FormDocumento : public ui::Form {
   void scriviCliente(const ui::RecordGrezzo& r);
   QString chiave_;
 };
+
+}  // namespace documenti

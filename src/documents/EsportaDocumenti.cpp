@@ -1,26 +1,13 @@
 #include "documents/EsportaDocumenti.h"
 
-#include "core/SchedaDDT.h"
-#include "ddt/ElencoDDT.h"
-#include "shell/Guida.h"
-#include "ui/Editore.h"
+namespace documenti {
 
-TfrmExpDDT* frmExpDDT = nullptr;
-
-QString TitoloGuidaExpDDT() {
-  return QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
-}
-
-QString TestoGuidaExpDDT() {
-  return TestoGuidaDocumentiEsportati(QStringLiteral("tutti i Documenti di Trasporto emessi"), QStringLiteral("XLS"));
-}
-
-QString TestoGuidaDocumentiEsportati(const QString& documenti, const QString& formato) {
+QString TestoGuidaDocumentiEsportati(const QString& quali, const QString& formato) {
   return QStringList{
       QStringLiteral("Il pulsante Esporta archivio consente di esportare %1 in un anno solare in un foglio di lavoro "
                      "di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in "
                      "formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).")
-          .arg(documenti),
+          .arg(quali),
       QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
                      "Excel. Questa operazione crea in tempo reale un file in formato %1 contenente le schede in "
                      "archivio, che potrà essere aperto immediatamente rispondendo affermativamente al messaggio di "
@@ -78,22 +65,4 @@ std::vector<ui::ColonnaEsportazione> ColonneDocumentoEsportato(const std::array<
   };
 }
 
-namespace {
-ui::DescrizioneEsportazione Descrizione() {
-  using D = core::TSchedaDDT;
-  ui::DescrizioneEsportazione d;
-  d.caption = QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
-  d.archivio = FileDDT;
-  d.tracciato = &D::tracciato();
-  d.foglio = QStringLiteral("Riepilogo DDT");
-  d.file = QStringLiteral("DDT.xls");
-  d.colonne = ColonneDocumentoEsportato<D>(D::NumDDT, D::TotDDT, D::Consegnato, QStringLiteral("DDT n."),
-                                           QStringLiteral("TOTALE DDT"), QStringLiteral("Consegnato"));
-  d.titoloGuida = TitoloGuidaExpDDT();
-  d.testoGuida = TestoGuidaExpDDT();
-  d.apriGuida = ApriGuida;
-  return d;
-}
-}  // namespace
-
-TfrmExpDDT::TfrmExpDDT(QWidget* owner) : ui::SchermoEsportazione(owner, Descrizione()) {}
+}  // namespace documenti

@@ -1,23 +1,16 @@
 #pragma once
-// The year's DDTs in a grid, written to DDT.xls.
+// What the export of a year of DDTs and of invoices share: the 25 columns and
+// the help.
 #include <array>
 #include <vector>
 
 #include "ui/Esportazione.h"
 
-class TfrmExpDDT : public ui::SchermoEsportazione {
-  Q_OBJECT
- public:
-  explicit TfrmExpDDT(QWidget* owner = nullptr);
-};
+namespace documenti {
 
-extern TfrmExpDDT* frmExpDDT;
-
-QString TitoloGuidaExpDDT();
-QString TestoGuidaExpDDT();
 // The export help of a year of documents: which documents go ("tutti i ...
 // emessi") and the format the second paragraph names.
-QString TestoGuidaDocumentiEsportati(const QString& documenti, const QString& formato);
+QString TestoGuidaDocumentiEsportati(const QString& quali, const QString& formato);
 
 // The 25 exported columns of a DDT or an invoice year: the fields in column
 // order and the three titles that differ (number, total, flag).
@@ -34,3 +27,5 @@ std::vector<ui::ColonnaEsportazione> ColonneDocumentoEsportato(int numero, int t
                                     R::PercIva, R::TotImposta, R::TotIva, R::TotEsente, totale, R::Note, flag},
                                    titoloNumero, titoloTotale, titoloFlag);
 }
+
+}  // namespace documenti

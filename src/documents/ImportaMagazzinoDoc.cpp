@@ -19,10 +19,10 @@ int Riga(const QString& chiave, const QString& prefisso) {
   const QChar d = chiave.at(prefisso.size()), u = chiave.at(prefisso.size() + 1);
   if (d < QLatin1Char('0') || d > QLatin1Char('9') || u < QLatin1Char('0') || u > QLatin1Char('9')) return 0;
   const int n = (d.unicode() - '0') * 10 + (u.unicode() - '0');
-  return n >= 1 && n <= FormDocumento::kRighe ? n : 0;
+  return n >= 1 && n <= documenti::FormDocumento::kRighe ? n : 0;
 }
 
-ui::DescrizioneImportaArticolo Descrizione(FormDocumento* editore, const QString& prefisso) {
+ui::DescrizioneImportaArticolo Descrizione(documenti::FormDocumento* editore, const QString& prefisso) {
   ui::DescrizioneImportaArticolo d;
   d.titQuant = QStringLiteral("Quantità da scaricare:");
   d.segno = -1;
@@ -32,7 +32,7 @@ ui::DescrizioneImportaArticolo Descrizione(FormDocumento* editore, const QString
     ui::avviso(kQuantitaSuperiore);
     return false;
   };
-  d.scrivi = [prefisso, e = QPointer<FormDocumento>(editore)](const QString& chiave, const core::Scheda& a,
+  d.scrivi = [prefisso, e = QPointer<documenti::FormDocumento>(editore)](const QString& chiave, const core::Scheda& a,
                                                                const QString&) {
     const int n = Riga(chiave, prefisso);
     if (n == 0 || !e) return false;
@@ -49,8 +49,8 @@ ui::DescrizioneImportaArticolo Descrizione(FormDocumento* editore, const QString
 
 }  // namespace
 
-TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(FormDocumento* editore)
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore)
     : TfrmImportaMagazzinoDoc(editore, QStringLiteral("ddt_art_")) {}
 
-TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(FormDocumento* editore, const QString& prefisso)
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore, const QString& prefisso)
     : ui::SchermoImportaArticolo(editore, Descrizione(editore, prefisso)) {}

@@ -6,18 +6,20 @@
 
 #include "ui/ImportaArticolo.h"
 
+namespace documenti {
 class FormDocumento;
+}
 
 class TfrmImportaMagazzinoDoc : public ui::SchermoImportaArticolo {
   Q_OBJECT
  public:
   // editore: the document editor whose rows the import fills, also the
   // owner; the start-up instance has none and fills nothing.
-  explicit TfrmImportaMagazzinoDoc(FormDocumento* editore = nullptr);
+  explicit TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore = nullptr);
 
  protected:
   // prefisso: the row keys (prefisso + the row in two digits).
-  TfrmImportaMagazzinoDoc(FormDocumento* editore, const QString& prefisso);
+  TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore, const QString& prefisso);
 };
 
 extern TfrmImportaMagazzinoDoc* frmImportaMagazzinoDoc;

@@ -23,6 +23,8 @@ const QString kLogoNonSalvato = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }  // namespace
 
+namespace documenti {
+
 QString FileLogo() { return core::FileProgramma(QStringLiteral("Logo.bmp")); }
 
 QImage LogoPredefinito() {
@@ -44,6 +46,11 @@ QImage LogoPredefinito() {
   }();
   return logo;
 }
+
+}  // namespace documenti
+
+using documenti::FileLogo;
+using documenti::LogoPredefinito;
 
 TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
   setCaption(QStringLiteral(" Impostazione logo"));

@@ -5,7 +5,6 @@
 
 #include "core/Cartella.h"
 #include "core/Testo.h"
-#include "ddt/DDT.h"
 #include "documents/Logo.h"
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
@@ -14,7 +13,7 @@
 #include "ui/Editore.h"
 #include "ui/Guard.h"
 
-TfrmMenuDDT* frmMenuDDT = nullptr;
+namespace documenti {
 
 MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(owner), d_(std::move(d)) {
   setObjectName(d_.oggetto);
@@ -127,41 +126,4 @@ void MenuAnnoDocumento::imgGuidaClick() { ui::mostraGuida(new TfrmGuida(this), d
 
 void MenuAnnoDocumento::lnkWebClick() { ui::mostraPerUso(new TfrmLogo(this)); }
 
-TfrmMenuDDT::TfrmMenuDDT(QWidget* owner)
-    : MenuAnnoDocumento(
-          owner, Descrizione{QStringLiteral("frmMenuDDT"),
-                             QStringLiteral(" Zozuzoz - Emissione DDT"),
-                             "imgTitolo",
-                             QStringLiteral("EMISSIONE DDT"),
-                             "lblInfo",
-                             QStringLiteral("In questo ambiente è possibile archiviare i documenti di trasporto emessi "
-                                            "per consegnare la merce ai propri clienti."),
-                             "intAnnoPreventivi",
-                             "titAnnoPreventivi",
-                             "txtAnnoPreventivi",
-                             "effAnnoPreventivi",
-                             "btnApriPreventivi",
-                             QStringLiteral("Emissione DDT:"),
-                             QStringLiteral("ddt"),
-                             QStringLiteral("TfrmDDT"),
-                             TitoloGuidaDDT(),
-                             TestoGuidaDDT()}) {
-  if (!frmMenuDDT) frmMenuDDT = this;
-  imgTitolo = titolo_;
-  lblInfo = info_;
-  intAnnoPreventivi = intestazione_;
-  titAnnoPreventivi = titoloAnno_;
-  txtAnnoPreventivi = anno_;
-  btnApriPreventivi = apri_;
-}
-
-TfrmMenuDDT::~TfrmMenuDDT() {
-  if (frmMenuDDT == this) frmMenuDDT = nullptr;
-}
-
-void TfrmMenuDDT::preparaEditor(const QString& anno) {
-  if (frmDDT) {
-    frmDDT->lblFile->setText(core::FileAnnuale(anno, QStringLiteral(".ddt")));
-    frmDDT->setCaption(QStringLiteral(" Zozuzoz - Emissione DDT anno ") + anno);
-  }
-}
+}  // namespace documenti

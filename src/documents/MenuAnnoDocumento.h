@@ -1,7 +1,7 @@
 #pragma once
-// The year menus of the document areas (DDT, proforma invoices): the year
-// whose file the area's editor opens, the help and the company-logo dialog.
-// Hub screens (start-up instances).
+// The year menu of a document area (DDT, proforma invoices): the year whose
+// file the area's editor opens, the help and the company-logo dialog. Each
+// area's menu is a hub screen (a start-up instance) built on it.
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,6 +11,8 @@
 #include "shell/Comuni.h"
 #include "ui/Controlli.h"
 #include "ui/Form.h"
+
+namespace documenti {
 
 class MenuAnnoDocumento : public ui::Form {
   Q_OBJECT
@@ -66,23 +68,4 @@ class MenuAnnoDocumento : public ui::Form {
   std::vector<std::pair<QString, QString>> destinazioni_;
 };
 
-class TfrmMenuDDT : public MenuAnnoDocumento {
-  Q_OBJECT
- public:
-  explicit TfrmMenuDDT(QWidget* owner = nullptr);
-  ~TfrmMenuDDT() override;
-
-  QLabel* imgTitolo;
-  QLabel* lblInfo;
-  QLabel* intAnnoPreventivi;
-  QLabel* titAnnoPreventivi;
-  ui::Edit* txtAnnoPreventivi;
-  QPushButton* btnApriPreventivi;
-
-  void btnApriPreventiviClick() { apriEditor(); }
-
- protected:
-  void preparaEditor(const QString& anno) override;
-};
-
-extern TfrmMenuDDT* frmMenuDDT;
+}  // namespace documenti

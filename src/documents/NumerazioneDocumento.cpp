@@ -13,7 +13,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 
-TfrmNumerazione* frmNumerazione = nullptr;
+namespace documenti {
 
 namespace {
 
@@ -46,15 +46,13 @@ QLabel* Istruzioni(QWidget* parent) {
 
 }  // namespace
 
-TfrmNumerazione::TfrmNumerazione(QWidget* owner)
-    : TfrmNumerazione(owner, QStringLiteral("ddt"), core::kSezioneNumerazioneDDT) {}
-
-TfrmNumerazione::TfrmNumerazione(QWidget* owner, QString chiave, QString sezione)
+NumerazioneDocumento::NumerazioneDocumento(QWidget* owner, QString chiave, QString sezione)
     : ui::Form(owner), chiave_(std::move(chiave)), sezione_(std::move(sezione)) {
   setCaption(QStringLiteral(" Impostazione inizio numerazione"));
   setSenzaChiusura(true);
-  setStyleSheet(QStringLiteral("TfrmNumerazione { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                               "stop:0 #4682B4, stop:1 white); }"));
+  // A style sheet names a class of a namespace with "--" for "::".
+  setStyleSheet(QStringLiteral("documenti--NumerazioneDocumento { background: qlineargradient(x1:0, y1:0, x2:0, "
+                               "y2:1, stop:0 #4682B4, stop:1 white); }"));
 
   auto* alto = new QFrame(this);
   alto->setStyleSheet(QStringLiteral("background: white;"));
@@ -114,9 +112,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner, QString chiave, QString sezione
   connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
 }
 
-bool TfrmNumerazione::ChiaveServita() const { return core::Trim(lblMemory->text()) == chiave_; }
+bool NumerazioneDocumento::ChiaveServita() const { return core::Trim(lblMemory->text()) == chiave_; }
 
-void TfrmNumerazione::FormShow() {
+void NumerazioneDocumento::FormShow() {
   shell::CentraSulloSchermo(this);
   if (ChiaveServita()) {
     txtInizio->setText(core::LeggiNumerazione(sezione_, core::kChiaveInizio));
@@ -126,11 +124,11 @@ void TfrmNumerazione::FormShow() {
   txtInizio->setFocus();
 }
 
-void TfrmNumerazione::txtInizioExit() {
+void NumerazioneDocumento::txtInizioExit() {
   txtInizio->setText(core::NormalizzaQuantita(txtInizio->text(), 0, QStringLiteral("1"), QStringLiteral("1")));
 }
 
-void TfrmNumerazione::btnApplicaClick() {
+void NumerazioneDocumento::btnApplicaClick() {
   if (ChiaveServita()) {
     std::vector<std::pair<QString, QString>> voci{{core::kChiaveInizio, core::Trim(txtInizio->text())}};
     ScriviAltro(voci);
@@ -145,4 +143,6 @@ void TfrmNumerazione::btnApplicaClick() {
   close();
 }
 
-void TfrmNumerazione::btnAnnullaClick() { close(); }
+void NumerazioneDocumento::btnAnnullaClick() { close(); }
+
+}  // namespace documenti

@@ -1,6 +1,7 @@
 #pragma once
-// The numbering-start dialog of the DDTs; the invoice numbering dialog builds
-// on it with its own key, section and year flag.
+// The numbering-start dialog of a document area: the number its "Nuovo"
+// starts from, in the area's section of Numerazione.ini; the invoice's dialog
+// adds its year flag.
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,11 +12,11 @@
 #include "ui/Controlli.h"
 #include "ui/Form.h"
 
-class TfrmNumerazione : public ui::Form {
+namespace documenti {
+
+class NumerazioneDocumento : public ui::Form {
   Q_OBJECT
  public:
-  explicit TfrmNumerazione(QWidget* owner = nullptr);
-
   QLabel* imgLogo;
   QLabel* imgBullet01;
   QGroupBox* grpNumerazione;
@@ -32,7 +33,7 @@ class TfrmNumerazione : public ui::Form {
 
  protected:
   // The caller's key this dialog serves and the section of its start.
-  TfrmNumerazione(QWidget* owner, QString chiave, QString sezione);
+  NumerazioneDocumento(QWidget* owner, QString chiave, QString sezione);
   void FormShow() override;
   // The invoice dialog reads and writes its year flag beside the start.
   virtual void LeggiAltro() {}
@@ -44,4 +45,4 @@ class TfrmNumerazione : public ui::Form {
   QString sezione_;
 };
 
-extern TfrmNumerazione* frmNumerazione;
+}  // namespace documenti

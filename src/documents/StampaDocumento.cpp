@@ -1,23 +1,15 @@
 #include "documents/StampaDocumento.h"
 
 #include <QRect>
-#include <map>
 #include <QSize>
 
 #include "documents/Logo.h"
 
-// Outside any namespace, as the resource's registration asks.
-static std::map<QString, ui::ModelloDocumento> CaricaModelli() {
-  Q_INIT_RESOURCE(modelli);
-  std::map<QString, ui::ModelloDocumento> m;
-  for (const char* nome : {"DDT", "Fattura"})
-    m[QString::fromLatin1(nome)] = ui::ModelloDaFile(QStringLiteral(":/modelli/") + QString::fromLatin1(nome));
-  return m;
-}
+namespace documenti {
 
-const ui::ModelloDocumento& ModelloVendita(const QString& nome) {
-  static const std::map<QString, ui::ModelloDocumento> modelli = CaricaModelli();
-  return modelli.at(nome);
+ui::ModelloDocumento ModelloVendita(const QString& nome, void (*registra)()) {
+  registra();
+  return ui::ModelloDaFile(QStringLiteral(":/modelli/") + nome);
 }
 
 ui::Report ReportDocumento(const ui::ModelloDocumento& m, const QImage& logo) {
@@ -88,3 +80,5 @@ core::InfoPdf InfoPdfDocumento(const QString& titolo) {
   info.creatore = QStringLiteral("Corvinet");
   return info;
 }
+
+}  // namespace documenti

@@ -14,8 +14,12 @@
 #include "ui/Documento.h"
 #include "ui/Report.h"
 
-// The template of a sales document by name ("DDT", "Fattura"), read once.
-const ui::ModelloDocumento& ModelloVendita(const QString& nome);
+namespace documenti {
+
+// The template of a sales document, built into its own folder as
+// ":/modelli/" + nome; registra registers that folder's resource first
+// (Q_INIT_RESOURCE, which asks to be called outside any namespace).
+ui::ModelloDocumento ModelloVendita(const QString& nome, void (*registra)());
 
 // A template built for a run: portrait, with the logo in imgLogo.
 ui::Report ReportDocumento(const ui::ModelloDocumento& m, const QImage& logo);
@@ -86,3 +90,5 @@ ui::Report RiempiDocumento(const ui::ModelloDocumento& m, const QImage& logo, co
 ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, std::function<ui::Report(const QImage&)> riempi);
 // The document information of a sales document's PDF: title and subject as given.
 core::InfoPdf InfoPdfDocumento(const QString& titolo);
+
+}  // namespace documenti

@@ -51,38 +51,38 @@ void TfrmFatture::creaControlli() {
   creaContenitore(QSize(1010, 700));
   QHBoxLayout* barra = creaBarra(
       4, false,
-      [this](BarraComandi& b) {
+      [this](documenti::BarraComandi& b) {
         b.blocco("shpImpDDT");
         cmdImpDDT = b.comando("cmdImpDDT", "avanti");
       },
-      [this](BarraComandi& b) {
+      [this](documenti::BarraComandi& b) {
         b.blocco("shpRiepiloghi");
         cmdRiepMensile = b.comando("cmdRiepMensile", "mensile");
         cmdRiepTrimestrale = b.comando("cmdRiepTrimestrale", "trimestrale");
         cmdRiepAnnuale = b.comando("cmdRiepAnnuale", "annuale");
       });
-  lblSolare = Nascosta(panContainer, "lblSolare", "ANNO");
+  lblSolare = documenti::Nascosta(panContainer, "lblSolare", "ANNO");
 
   // Header: issuer, client, document.
   cmdDatiComputer = creaAnagrafiche(QStringLiteral("Cognome e nome o ragione sociale Cliente:"),
                                     QStringLiteral("cmdDatiComputer"), QStringLiteral("Altre informazioni"));
-  memVeicolo = Nascosta(panCliente, "memVeicolo");
-  memMarca = Nascosta(panCliente, "memMarca");
-  memColore = Nascosta(panCliente, "memColore");
-  memImmatricolazione = Nascosta(panCliente, "memImmatricolazione");
-  memAlimentazione = Nascosta(panCliente, "memAlimentazione");
-  memTarga = Nascosta(panCliente, "memTarga");
+  memVeicolo = documenti::Nascosta(panCliente, "memVeicolo");
+  memMarca = documenti::Nascosta(panCliente, "memMarca");
+  memColore = documenti::Nascosta(panCliente, "memColore");
+  memImmatricolazione = documenti::Nascosta(panCliente, "memImmatricolazione");
+  memAlimentazione = documenti::Nascosta(panCliente, "memAlimentazione");
+  memTarga = documenti::Nascosta(panCliente, "memTarga");
   memorie_ = {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga};
   {
-    QGridLayout* g = GrigliaPannello(panNumFattura);
+    QGridLayout* g = documenti::GrigliaPannello(panNumFattura);
     imgLente = new QLabel(panNumFattura);
     imgLente->setObjectName(QStringLiteral("imgLente"));
     imgLente->setPixmap(ui::Artwork::immagine(QStringLiteral("trova"), QSize(34, 34)));
-    ui::Campo num = CampoDocumento(panNumFattura, QStringLiteral("NumFatt"), 30, 150);
+    ui::Campo num = documenti::CampoDocumento(panNumFattura, QStringLiteral("NumFatt"), 30, 150);
     txtNumFatt = num.edit;
     txtNumFatt->setAlignment(Qt::AlignCenter);
-    RigaPannello(g, 0, 0, Titolo(panNumFattura, QStringLiteral("titNumFatt"), QStringLiteral("Proforma n."), true),
-                 Accanto(num.holder, {imgLente}));
+    documenti::RigaPannello(g, 0, 0, documenti::Titolo(panNumFattura, QStringLiteral("titNumFatt"), QStringLiteral("Proforma n."), true),
+                 documenti::Accanto(num.holder, {imgLente}));
     creaPagamento(g, 20, 150);
   }
 

@@ -8,7 +8,7 @@
 #include "core/CalcoloDocumento.h"
 #include "documents/Documento.h"
 
-class TfrmFatture : public FormDocumento {
+class TfrmFatture : public documenti::FormDocumento {
   Q_OBJECT
  public:
   explicit TfrmFatture(QWidget* owner = nullptr);

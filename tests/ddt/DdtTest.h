@@ -8,7 +8,7 @@
 #include "core/Archivio.h"
 #include "core/SchedaDDT.h"
 #include "ddt/DDT.h"
-#include "documents/MenuAnnoDocumento.h"
+#include "ddt/MenuDDT.h"
 #include "support/DocumentoTest.h"
 #include "support/Support.h"
 

@@ -12,7 +12,7 @@
 #include "ddt/DdtTest.h"
 #include "documents/ImportaMagazzinoDoc.h"
 #include "documents/Logo.h"
-#include "documents/NumerazioneDocumento.h"
+#include "ddt/Numerazione.h"
 #include "registries/TrovaClienti.h"
 #include "shell/Calendario.h"
 #include "shell/CodFisc.h"

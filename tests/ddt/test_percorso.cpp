@@ -1,7 +1,7 @@
 // A new user's way through the DDT services, from the launcher; also run under
 // a real X display (QT_QPA_PLATFORM=xcb).
 #include "DdtTest.h"
-#include "documents/EsportaDocumenti.h"
+#include "ddt/ExpDDT.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"

@@ -9,7 +9,7 @@
 #include "core/Esporta.h"
 #include "ddt/DocumentoDDT.h"
 #include "ddt/ElencoDDT.h"
-#include "documents/EsportaDocumenti.h"
+#include "ddt/ExpDDT.h"
 #include "documents/Logo.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/StampaDDT.h"
@@ -347,7 +347,7 @@ TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
 }
 
 TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
-  const QImage predefinito = LogoPredefinito();
+  const QImage predefinito = documenti::LogoPredefinito();
   QImage valido(50, 50, QImage::Format_RGB32);
   valido.fill(Qt::green);
   valido.save(dir + "pieno.bmp", "BMP");

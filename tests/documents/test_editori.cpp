@@ -36,7 +36,7 @@ TEST_F(Editori, IlClienteSceltoRiempieSoloIlBloccoDelCliente) {
            {C::PartitaIva, "01234567890"}, {C::CodFisc, "RSSMRA80A01H501U"}})
     c.scrivi(campo, QString::fromLatin1(testo));
   scriviFile("Clienti.pro", c.bytes());
-  for (auto [e, chiave] : {std::pair<FormDocumento*, const char*>{ddt, "ddt"}, {fat, "fatture"}}) {
+  for (auto [e, chiave] : {std::pair<documenti::FormDocumento*, const char*>{ddt, "ddt"}, {fat, "fatture"}}) {
     for (ui::Edit* w : {e->txtCliente, e->txtViaCliente, e->txtCapCliente, e->txtCittaCliente, e->txtIvaCliente,
                         e->txtCodFiscCliente, e->txtRiferimenti, e->txtNumFatt})
       w->setText("prima");

@@ -200,7 +200,7 @@ TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
   EXPECT_EQ(files, QStringList{"Fattura.pdf"});
 
   // Logo.bmp damaged or missing: the built-in logo, no message, on every screen.
-  const QImage predefinito = LogoPredefinito();
+  const QImage predefinito = documenti::LogoPredefinito();
   for (const QByteArray& contenuto : {QByteArray("non un'immagine"), QByteArray()}) {
     if (contenuto.isNull()) QFile::remove(dir + "Logo.bmp");
     else scriviFile("Logo.bmp", contenuto);

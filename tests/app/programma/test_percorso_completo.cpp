@@ -26,7 +26,7 @@
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
 #include "ddt/DDT.h"
-#include "documents/MenuAnnoDocumento.h"
+#include "ddt/MenuDDT.h"
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"
 #include "invoices/Fatture.h"

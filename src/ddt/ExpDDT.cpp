@@ -1,0 +1,38 @@
+#include "ddt/ExpDDT.h"
+
+#include "core/SchedaDDT.h"
+#include "ddt/ElencoDDT.h"
+#include "documents/EsportaDocumenti.h"
+#include "shell/Guida.h"
+#include "ui/Editore.h"
+
+TfrmExpDDT* frmExpDDT = nullptr;
+
+QString TitoloGuidaExpDDT() {
+  return QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
+}
+
+QString TestoGuidaExpDDT() {
+  return documenti::TestoGuidaDocumentiEsportati(QStringLiteral("tutti i Documenti di Trasporto emessi"),
+                                                 QStringLiteral("XLS"));
+}
+
+namespace {
+ui::DescrizioneEsportazione Descrizione() {
+  using D = core::TSchedaDDT;
+  ui::DescrizioneEsportazione d;
+  d.caption = QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
+  d.archivio = FileDDT;
+  d.tracciato = &D::tracciato();
+  d.foglio = QStringLiteral("Riepilogo DDT");
+  d.file = QStringLiteral("DDT.xls");
+  d.colonne = documenti::ColonneDocumentoEsportato<D>(D::NumDDT, D::TotDDT, D::Consegnato, QStringLiteral("DDT n."),
+                                                      QStringLiteral("TOTALE DDT"), QStringLiteral("Consegnato"));
+  d.titoloGuida = TitoloGuidaExpDDT();
+  d.testoGuida = TestoGuidaExpDDT();
+  d.apriGuida = ApriGuida;
+  return d;
+}
+}  // namespace
+
+TfrmExpDDT::TfrmExpDDT(QWidget* owner) : ui::SchermoEsportazione(owner, Descrizione()) {}
