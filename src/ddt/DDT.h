@@ -45,9 +45,9 @@ class TfrmDDT : public documenti::FormDocumento {
   int paginaVisibile() const;
 
  private:
-  void creaControlli();
-  void collega();
-  void configuraEditore();
+  void creaControlli() override;
+  void collega() override;
+  void configuraEditore() override;
   bool primaDegliObbligatori();
   void dataKeyDown(QKeyEvent* e, bool* gestito);
 };

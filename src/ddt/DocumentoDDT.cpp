@@ -12,15 +12,7 @@ const ui::ModelloDocumento& ModelloDDT() {
 }
 
 ui::Report RiempiDDT(const QImage& logo) {
-  using D = TfrmDDT;
-  return documenti::RiempiDocumento<D>(ModelloDDT(), logo, frmDDT, "Documento di Trasporto n. ",
-                                       {{"txtVettore", "Vettore:  ", &D::memVettore},
-                                        {"txtDestinazione", "Destinazione merce:  ", &D::memDestinazione},
-                                        {"txtCausale", "Causale del trasporto:  ", &D::memCausale},
-                                        {"txtAspetto", "Aspetto esteriore dei beni:  ", &D::memAspetto},
-                                        {"txtOraPartenza", "Inizio trasporto:  ", &D::memOraPartenza},
-                                        {"txtOraConsegna", "Consegna:  ", &D::memOraConsegna},
-                                        {"txtPorto", "Porto:  ", &D::memPorto}});
+  return documenti::RiempiDocumento(ModelloDDT(), logo, frmDDT, "Documento di Trasporto n. ");
 }
 
 core::InfoPdf InfoPdfDDT() { return documenti::InfoPdfDocumento(QStringLiteral("DDT")); }

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "core/Testo.h"
+#include "documents/Documento.h"
 #include "documents/Logo.h"
 
 namespace documenti {
@@ -16,6 +18,51 @@ ui::Report ReportDocumento(const ui::ModelloDocumento& m, const QImage& logo) {
   ui::Report r = ui::CostruisciDocumento(m);
   r.orizzontale = false;
   r.oggetto(QStringLiteral("imgLogo")).immagine = logo;
+  return r;
+}
+
+ui::Report RiempiDocumento(const ui::ModelloDocumento& m, const QImage& logo, const FormDocumento* editore,
+                           const char* titolo) {
+  ui::Report r = ReportDocumento(m, logo);
+  if (!editore) return r;
+  const FormDocumento& e = *editore;
+  auto V = [](const QString& s) { return core::Trim(s); };
+  auto memo = [&r](const char* nome, const QString& testo) { ui::ImpostaMemo(r, QString::fromLatin1(nome), testo); };
+  auto citta = [&V](const auto* cap, const auto* citta, const auto* prov) {
+    return V(cap->text()) + QLatin1Char(' ') + V(citta->text()) + QLatin1Char(' ') + V(prov->currentText());
+  };
+  auto seNonVuoto = [](const QString& prefisso, const QString& v) { return v.isEmpty() ? QString() : prefisso + v; };
+  memo("txtNumFatt", QString::fromUtf8(titolo) + V(e.txtNumFatt->text()));
+  memo("txtData", QStringLiteral("Data emissione:  ") + V(e.txtData->text()));
+  memo("txtDitta", V(e.txtDitta->text()));
+  memo("txtViaDitta", V(e.txtViaDitta->text()));
+  memo("txtCittaDitta", citta(e.txtCapDitta, e.txtCittaDitta, e.txtProvDitta));
+  memo("txtIvaDitta", QStringLiteral("P.IVA: ") + V(e.txtIvaDitta->text()) + QStringLiteral("  C.F. ") +
+                          V(e.txtCodFiscDitta->text()));
+  memo("txtLibero01", V(e.txtLibero01->text()));
+  memo("txtLibero02", V(e.txtLibero02->text()));
+  memo("txtCliente", V(e.txtCliente->text()));
+  memo("txtViaCliente", V(e.txtViaCliente->text()));
+  memo("txtCittaCliente", citta(e.txtCapCliente, e.txtCittaCliente, e.txtProvCliente));
+  memo("txtCodFiscCliente", seNonVuoto(QStringLiteral("C.F. "), V(e.txtCodFiscCliente->text())));
+  memo("txtIvaCliente", seNonVuoto(QStringLiteral("P.IVA: "), V(e.txtIvaCliente->text())));
+  memo("txtRiferimenti", V(e.txtRiferimenti->text()));
+  memo("txtPagamento", QStringLiteral("Pagamento: ") + V(e.txtPagamento->text()));
+  memo("txtBanca", QStringLiteral("Banca d'appoggio: ") + V(e.txtBanca->text()));
+  memo("txtIban", QStringLiteral("IBAN: ") + V(e.txtIban->text()));
+  memo("txtNote", QStringLiteral("Note: ") + V(e.txtNote->text()));
+  // The rows as displayed, column by column; the cells carry the editor's names.
+  for (const auto* colonna : {&e.txtQuant, &e.txtCodice, &e.txtDesc, &e.txtPrezzo, &e.txtPercSconto})
+    for (const auto* c : *colonna) ui::ImpostaMemo(r, c->objectName(), V(c->text()));
+  for (const auto* c : e.txtImporto) ui::ImpostaMemo(r, c->objectName(), V(c->text()));
+  memo("txtTotImponibile", V(e.txtTotImponibile->text()));
+  memo("txtPercIva", V(e.txtPercIva->text()));
+  memo("txtTotImposta", V(e.txtTotImposta->text()));
+  memo("txtTotIva", V(e.txtTotIva->text()));
+  memo("txtTotEsente", V(e.txtTotEsente->text()));
+  memo("txtTotFattura", V(e.txtTotFattura->text()));
+  for (const FormDocumento::Trasporto& t : e.trasporto())
+    ui::ImpostaMemo(r, t.memo, t.didascalia + V(t.etichetta->text()));
   return r;
 }
 

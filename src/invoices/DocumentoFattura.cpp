@@ -11,16 +11,9 @@ const ui::ModelloDocumento& ModelloFattura() {
   return m;
 }
 
+// The number prints as shown, with its year suffix if it has one.
 ui::Report RiempiFattura(const QImage& logo) {
-  // The number prints as shown, with its year suffix if it has one.
-  using F = TfrmFatture;
-  return documenti::RiempiDocumento<F>(ModelloFattura(), logo, frmFatture, "Fattura Proforma n. ",
-                                       {{"txtVeicolo", "Destinazione merce:  ", &F::memVeicolo},
-                                        {"txtMarca", "Vettore:  ", &F::memMarca},
-                                        {"txtColore", "Aspetto esteriore dei beni:  ", &F::memColore},
-                                        {"txtImmatricolazione", "Porto:  ", &F::memImmatricolazione},
-                                        {"txtAlimentazione", "Causale del trasporto:  ", &F::memAlimentazione},
-                                        {"txtTarga", "Numero colli:  ", &F::memTarga}});
+  return documenti::RiempiDocumento(ModelloFattura(), logo, frmFatture, "Fattura Proforma n. ");
 }
 
 core::InfoPdf InfoPdfFattura() { return documenti::InfoPdfDocumento(QStringLiteral("Fattura")); }

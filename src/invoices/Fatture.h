@@ -43,9 +43,9 @@ class TfrmFatture : public documenti::FormDocumento {
   int paginaVisibile() const;
 
  private:
-  void creaControlli();
-  void collega();
-  void configuraEditore();
+  void creaControlli() override;
+  void collega() override;
+  void configuraEditore() override;
 };
 
 extern TfrmFatture* frmFatture;

@@ -1,5 +1,7 @@
 // What the DDT and the invoice editors share, checked on both: the client
-// block that the client lookup fills.
+// block that the client lookup fills and the hints of the shared commands.
+#include <map>
+
 #include "core/SchedaAnagrafica.h"
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
@@ -60,6 +62,62 @@ TEST_F(Editori, IlClienteSceltoRiempieSoloIlBloccoDelCliente) {
     EXPECT_EQ(e->txtNumFatt->text(), "prima");
     EXPECT_EQ(e->lblPosizione->text(), "7");
   }
+}
+
+// The hint of every control that has one, by object name.
+std::map<QString, QString> Suggerimenti(documenti::FormDocumento* e) {
+  std::map<QString, QString> m;
+  for (const ui::Suggerimento& s : e->editore().config().suggerimenti) {
+    EXPECT_EQ(m.count(s.controllo->objectName()), 0u) << s.controllo->objectName().toStdString();
+    m[s.controllo->objectName()] = s.frase;
+  }
+  return m;
+}
+
+TEST_F(Editori, SuggerimentiDeiComandiComuni) {
+  const struct {
+    const char* controllo;
+    const char* ddt;
+    const char* fattura;
+  } casi[] = {
+      {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto.",
+       "Prepara la schermata per l'emissione di una nuova fattura proforma."},
+      {"cmdSalva", "Salva o aggiorna il Documento di Trasporto corrente.",
+       "Salva o aggiorna la fattura proforma corrente."},
+      {"cmdTrova", "Trova un Documento di Trasporto in archivio.", "Trova una fattura proforma in archivio."},
+      {"cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.",
+       "Visualizza il riepilogo delle fatture proforma non saldate."},
+      {"cmdStampa", "Stampa il Documento di Trasporto corrente.", "Stampa la fattura proforma corrente."},
+      {"cmdAnteprima", "Visualizza l'anteprima di stampa del Documento di Trasporto corrente.",
+       "Visualizza l'anteprima di stampa della fattura proforma corrente."},
+      {"cmdPDF", "Esporta il Documento di Trasporto corrente in formato PDF.",
+       "Esporta la fattura proforma corrente in formato PDF."},
+      {"cmdPrimo", "Visualizza il primo Documento di Trasporto in archivio.",
+       "Visualizza la prima fattura proforma in archivio."},
+      {"cmdIndietro", "Visualizza il Documento di Trasporto precedente in archivio.",
+       "Visualizza la fattura proforma precedente in archivio."},
+      {"cmdAvanti", "Visualizza il Documento di Trasporto successivo in archivio.",
+       "Visualizza la fattura proforma successiva in archivio."},
+      {"cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio.",
+       "Visualizza l'ultima fattura proforma in archivio."},
+      {"cmdEsporta", "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.",
+       "Esporta le fatture proforma in archivio in un file di Microsoft Excel."},
+      {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.",
+       "Imposta il numero iniziale per la numerazione delle fatture proforma."},
+      {"chkSaldata", "Contrassegna come Documento di Trasporto in sospeso.", "Contrassegna come fattura saldata."},
+      {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto.",
+       "Visualizza la pagina della guida sensibile al contesto."},
+      {"impCliente", "Importa i dati del cliente dall'archivio anagrafico.",
+       "Importa i dati del cliente dall'archivio anagrafico."},
+  };
+  const std::map<QString, QString> ddt = Suggerimenti(this->ddt), fattura = Suggerimenti(fat);
+  for (const auto& c : casi) {
+    EXPECT_EQ(ddt.at(c.controllo), QString::fromUtf8(c.ddt)) << c.controllo;
+    EXPECT_EQ(fattura.at(c.controllo), QString::fromUtf8(c.fattura)) << c.controllo;
+  }
+  const QString trasporto = QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.");
+  EXPECT_EQ(ddt.at("cmdDatiTrasporto"), trasporto);
+  EXPECT_EQ(fattura.at("cmdDatiComputer"), trasporto);
 }
 
 }  // namespace
