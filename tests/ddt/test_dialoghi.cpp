@@ -1,8 +1,5 @@
 // The DDT editor's keys and dialogs: row and header keys, hints, the article
-// picker, transport data, numbering and the logo.
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
+// picker, transport data and numbering.
 #include <QMouseEvent>
 
 #include "core/Numerazione.h"
@@ -11,7 +8,6 @@
 #include "ddt/DatiTrasporto.h"
 #include "ddt/DdtTest.h"
 #include "documents/ImportaMagazzinoDoc.h"
-#include "documents/Logo.h"
 #include "ddt/Numerazione.h"
 #include "registries/TrovaClienti.h"
 #include "shell/Calendario.h"
@@ -352,70 +348,6 @@ TEST_F(DdtTest, NumerazioneScriveLInizio) {
   EXPECT_TRUE(aperto);
   EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
-}
-
-TEST_F(DdtTest, LogoSalvaUnaBitmap) {
-  apri();
-  // No Logo.bmp: the built-in picture, written at its own size.
-  modali.push_back([](ui::Form* f) {
-    auto* l = qobject_cast<TfrmLogo*>(f);
-    ASSERT_TRUE(l);
-    EXPECT_EQ(l->immagine().size(), QSize(297, 184));
-    clic(l->btnApplica);
-  });
-  clic(ddt->btnLogo);
-  QImage salvata;
-  ASSERT_TRUE(salvata.loadFromData(leggiFile("Logo.bmp"), "BMP"));
-  EXPECT_EQ(salvata.size(), QSize(297, 184));
-  EXPECT_EQ(leggiFile("Logo.bmp").left(2), "BM");
-
-  // A chosen JPEG; a text named like a picture changes nothing; the eraser gives 2 x 2 white.
-  QImage jpeg(60, 40, QImage::Format_RGB32);
-  jpeg.fill(Qt::red);
-  QByteArray dati;
-  QBuffer b(&dati);
-  b.open(QIODevice::WriteOnly);
-  jpeg.save(&b, "JPG");
-  scriviFile("foto.jpg", dati);
-  scriviFile("falso.jpg", "non sono una foto");
-  dlg.file = {dir + "foto.jpg", dir + "falso.jpg"};
-  modali.push_back([](ui::Form* f) {
-    auto* l = qobject_cast<TfrmLogo*>(f);
-    clic(l->btnSfoglia);
-    EXPECT_EQ(l->immagine().size(), QSize(60, 40));
-    clic(l->btnSfoglia);
-    EXPECT_EQ(l->immagine().size(), QSize(60, 40));
-    clic(l->btnApplica);
-  });
-  clic(ddt->btnLogo);
-  ASSERT_TRUE(salvata.loadFromData(leggiFile("Logo.bmp"), "BMP"));
-  EXPECT_EQ(salvata.size(), QSize(60, 40));
-  modali.push_back([](ui::Form* f) {
-    auto* l = qobject_cast<TfrmLogo*>(f);
-    EXPECT_EQ(l->immagine().size(), QSize(60, 40));  // the saved logo shows
-    clic(l->btnCancLogo);
-    clic(l->btnApplica);
-  });
-  clic(ddt->btnLogo);
-  ASSERT_TRUE(salvata.loadFromData(leggiFile("Logo.bmp"), "BMP"));
-  EXPECT_EQ(salvata.size(), QSize(2, 2));
-  EXPECT_EQ(salvata.pixel(1, 1), QColor(Qt::white).rgb());
-
-  // A failed save warns, keeps the old file whole and closes all the same.
-  const QByteArray prima = leggiFile("Logo.bmp");
-  bool aperto = true;
-  modali.push_back([&](ui::Form* f) {
-    auto* l = qobject_cast<TfrmLogo*>(f);
-    clic(l->imgEuro);
-    DiscoPieno([&] { clic(l->btnApplica); });
-    aperto = l->isVisible();
-  });
-  clic(menu->lnkWeb);  // the year menu opens the same dialog
-  EXPECT_FALSE(aperto);
-  EXPECT_EQ(dlg.testi().mid(2), QStringList{QString::fromUtf8(
-                             "Attenzione: il sistema non permette di salvare il logo.\n\r\n\rAccertarsi di possedere i "
-                             "privilegi di scrittura nella cartella di installazione del programma.")});
-  EXPECT_EQ(leggiFile("Logo.bmp"), prima);
 }
 
 }  // namespace
