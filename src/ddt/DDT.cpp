@@ -93,6 +93,7 @@ void TfrmDDT::creaControlli() {
                {&memOraPartenza, "memOraPartenza", "txtOraPartenza", "Inizio trasporto:  ", "04"},
                {&memOraConsegna, "memOraConsegna", "txtOraConsegna", "Consegna:  ", "06"},
                {&memPorto, "memPorto", "txtPorto", "Porto:  ", "07"}});
+  // The number in 10 characters, on white beside the DDT picture; the date in 10.
   creaNumero(QStringLiteral("DDT n."), 10, 120, QStringLiteral("ddt"), QSize(53, 34), true, 10, 152);
   txtData->setReadOnly(true);
 

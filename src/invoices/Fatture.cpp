@@ -66,6 +66,7 @@ void TfrmFatture::creaControlli() {
                {&memImmatricolazione, "memImmatricolazione", "txtImmatricolazione", "Porto:  "},
                {&memAlimentazione, "memAlimentazione", "txtAlimentazione", "Causale del trasporto:  "},
                {&memTarga, "memTarga", "txtTarga", "Numero colli:  "}});
+  // The number in 30 characters, the magnifier at its right; the date in 20.
   creaNumero(QStringLiteral("Proforma n."), 30, 150, QStringLiteral("trova"), QSize(34, 34), false, 20, 150);
 
   // Item rows: thirty rows on six pages of five, from the column table. Code
