@@ -17,7 +17,7 @@
 #include "core/SchedaArticolo.h"
 #include "core/SchedaDDT.h"
 #include "ddt/DDT.h"
-#include "ddt/ImportaMagazzinoDoc.h"
+#include "documents/ImportaMagazzinoDoc.h"
 #include "ui/Dialogs.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include "ddt/DDT.h"
 #include "ddt/DatiTrasporto.h"
 #include "ddt/ExpDDT.h"
-#include "ddt/ImportaMagazzinoDoc.h"
-#include "ddt/Logo.h"
+#include "documents/ImportaMagazzinoDoc.h"
+#include "documents/Logo.h"
 #include "ddt/MenuDDT.h"
 #include "ddt/Numerazione.h"
 #include "ddt/SospesiDDT.h"
@@ -68,6 +68,7 @@
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "ui/Controlli.h"
+#include "ui/Destinazioni.h"
 #include "ui/Form.h"
 
 namespace app {
@@ -267,15 +268,22 @@ void Turni::turno() {
     timer_.start();
 }
 
+// The work areas return to the launcher's start-up instance.
+void TrovaLanciatore() {
+  ui::impostaLanciatore([]() -> ui::Form* { return frmAvvio; });
+}
+
 }  // namespace
 
 void CreaIstanze() {
+  TrovaLanciatore();
   if (InAttesa().empty() && Create().empty()) Ordine();
   CompletaTutte();
 }
 
 void AvviaIstanze() {
   if (!InAttesa().empty() || !Create().empty()) return;
+  TrovaLanciatore();
   Ordine();
   CreaProssima();  // the login window
   frmPassword->show();

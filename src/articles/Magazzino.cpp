@@ -11,6 +11,7 @@
 #include "core/Calcoli.h"
 #include "core/Errori.h"
 #include "registries/TrovaFornitori.h"
+#include "core/SchedaAnagrafica.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
 #include "shell/AllegaCartella.h"
@@ -68,6 +69,15 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : ui::SchermoEditore(owner) {
   setWindowState(Qt::WindowMaximized);
   creaControlli();
   configuraEditore();
+  TfrmAllegaCartella::registraEditore(this);
+  // The supplier picker fills the supplier fields only: the record number
+  // stays, so the next save updates the same article.
+  TfrmTrovaFornitori::destinazioni().registra(QStringLiteral("magazzino"), this, [this](const ui::RecordGrezzo& r) {
+    using F = core::TSchedaFornitore;
+    ui::ScriviControllo(txtFornitore, r.testo(F::Ditta));
+    ui::ScriviControllo(txtRecapiti, r.testo(F::Recapito));
+    ui::ScriviControllo(txtOrdine, r.testo(F::Ordine));
+  });
 }
 
 TfrmMagazzino::~TfrmMagazzino() {

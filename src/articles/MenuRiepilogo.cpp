@@ -6,7 +6,9 @@
 #include "articles/Riepilogo.h"
 #include "shell/Guida.h"
 #include "ui/Controlli.h"
+#include "ui/Destinazioni.h"
 #include "ui/Editore.h"
+#include "ui/Guard.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -78,7 +80,7 @@ void TfrmMenuRiepilogo::FormShow() {
 }
 
 void TfrmMenuRiepilogo::FormClose() {
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 

@@ -126,5 +126,6 @@ class Archivio {
 inline const QString kMessaggioArchivio = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kFileNonAccessibile = QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
 
 }  // namespace core

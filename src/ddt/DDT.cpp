@@ -1,6 +1,5 @@
 #include "ddt/DDT.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
@@ -8,13 +7,12 @@
 #include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/SchedaDDT.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 #include "core/Testo.h"
 #include "ddt/DatiTrasporto.h"
-#include "ddt/ImportaMagazzinoDoc.h"
+#include "documents/ImportaMagazzinoDoc.h"
 #include "ddt/Numerazione.h"
 #include "shell/Calendario.h"
-#include "ui/Artwork.h"
 #include "shell/Guida.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
@@ -67,14 +65,14 @@ class InvioPreme : public QObject {
 
 }  // namespace
 
-TfrmDDT::TfrmDDT(QWidget* owner) : FormDocumento(owner, QStringLiteral("ddt")) {
-  setObjectName(QStringLiteral("frmDDT"));
-  setCaption(QStringLiteral(" Zozuzoz - Archivio Documenti di Trasporto"));
-  setWindowState(Qt::WindowMaximized);
+TfrmDDT::TfrmDDT(QWidget* owner)
+    : FormDocumento(owner, QStringLiteral("ddt"), QStringLiteral("frmDDT"),
+                    QStringLiteral(" Zozuzoz - Archivio Documenti di Trasporto"), QSize(995, 692)) {
   if (!frmDDT) frmDDT = this;
-  creaControlli();
-  collega();
-  configuraEditore();
+  // The date takes no typing: the picker writes it.
+  TfrmCalendario::destinazioni().registra(QStringLiteral("dataddt"), this,
+                                          [this](const QString& data) { txtData->setText(data); });
+  costruisci();
 }
 
 TfrmDDT::~TfrmDDT() {
@@ -82,38 +80,22 @@ TfrmDDT::~TfrmDDT() {
 }
 
 void TfrmDDT::creaControlli() {
-  creaContenitore(QSize(995, 692));
   QHBoxLayout* barra = creaBarra(6, true, {}, {});
 
   // Header: issuer, client, number.
   cmdDatiTrasporto = creaAnagrafiche(QStringLiteral("Cognome e nome o ragione sociale cliente:"),
                                      QStringLiteral("cmdDatiTrasporto"), QStringLiteral("Dati trasporto"));
-  memVettore = Nascosta(panCliente, "memVettore", "01");
-  memCausale = Nascosta(panCliente, "memCausale", "02");
-  memAspetto = Nascosta(panCliente, "memAspetto", "03");
-  memOraPartenza = Nascosta(panCliente, "memOraPartenza", "04");
-  memDestinazione = Nascosta(panCliente, "memDestinazione", "05");
-  memOraConsegna = Nascosta(panCliente, "memOraConsegna", "06");
-  memPorto = Nascosta(panCliente, "memPorto", "07");
-  const auto trasporto = etichetteTrasporto();  // which is also their order in the record
-  memorie_.assign(trasporto.begin(), trasporto.end());
-  {
-    QGridLayout* g = GrigliaPannello(panNumFattura);
-    QFrame* shpNumFattura = Riquadro(panNumFattura, QStringLiteral("shpNumFattura"), QStringLiteral("background: white;"));
-    imgLente = new QLabel(shpNumFattura);
-    imgLente->setObjectName(QStringLiteral("imgLente"));
-    imgLente->setPixmap(ui::Artwork::immagine(QStringLiteral("ddt"), QSize(53, 34)));
-    ui::Campo num = CampoDocumento(shpNumFattura, QStringLiteral("NumFatt"), 10, 120);
-    txtNumFatt = num.edit;
-    txtNumFatt->setAlignment(Qt::AlignCenter);
-    auto* hn = new QGridLayout(shpNumFattura);
-    hn->addWidget(imgLente, 0, 0, 2, 1);
-    hn->addWidget(Titolo(shpNumFattura, QStringLiteral("titNumFatt"), QStringLiteral("DDT n."), true), 0, 1);
-    hn->addWidget(num.holder, 1, 1);
-    g->addWidget(shpNumFattura, 0, 0, 2, 1);
-    creaPagamento(g, 10, 152);
-    txtData->setReadOnly(true);
-  }
+  // In the order of the record, which is also the transport dialog's.
+  creaMemorie({{&memVettore, "memVettore", "txtVettore", "Vettore:  ", "01"},
+               {&memDestinazione, "memDestinazione", "txtDestinazione", "Destinazione merce:  ", "05"},
+               {&memCausale, "memCausale", "txtCausale", "Causale del trasporto:  ", "02"},
+               {&memAspetto, "memAspetto", "txtAspetto", "Aspetto esteriore dei beni:  ", "03"},
+               {&memOraPartenza, "memOraPartenza", "txtOraPartenza", "Inizio trasporto:  ", "04"},
+               {&memOraConsegna, "memOraConsegna", "txtOraConsegna", "Consegna:  ", "06"},
+               {&memPorto, "memPorto", "txtPorto", "Porto:  ", "07"}});
+  // The number in 10 characters, on white beside the DDT picture; the date in 10.
+  creaNumero(QStringLiteral("DDT n."), 10, 120, QStringLiteral("ddt"), QSize(53, 34), true, 10, 152);
+  txtData->setReadOnly(true);
 
   // Item rows: thirty rows on six pages of five, from the column table.
   creaRighe(108);
@@ -130,7 +112,7 @@ void TfrmDDT::creaControlli() {
   setTabOrder(txtPercSconto[3], txtQuant[4]);
 
   // Totals and bottom bands.
-  const BandeDocumento bande = creaBande(QStringLiteral("TOTALE DDT:"), QStringLiteral("Consegnato"));
+  const documenti::BandeDocumento bande = creaBande(QStringLiteral("TOTALE DDT:"), QStringLiteral("Consegnato"));
   // Parks the focus during a save: visible to Qt (a hidden widget takes no
   // focus) but too small and plain for the user to see.
   btnFocus = new QPushButton(panContainer);
@@ -143,30 +125,17 @@ void TfrmDDT::creaControlli() {
   componi(barra, bande);
   txtNumFatt->setMaiuscolo(true);
 
-  impostaSuggerimenti({
-      {cmdNuovo, QStringLiteral("Predispone la schermata per l'emissione di un nuovo Documento di Trasporto.")},
-      {cmdSalva, QStringLiteral("Salva o aggiorna il Documento di Trasporto corrente.")},
-      {cmdTrova, QStringLiteral("Trova un Documento di Trasporto in archivio.")},
-      {cmdSospese, QStringLiteral("Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.")},
-      {cmdStampa, QStringLiteral("Stampa il Documento di Trasporto corrente.")},
-      {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa del Documento di Trasporto corrente.")},
-      {cmdPDF, QStringLiteral("Esporta il Documento di Trasporto corrente in formato PDF.")},
-      {cmdPrimo, QStringLiteral("Visualizza il primo Documento di Trasporto in archivio.")},
-      {cmdIndietro, QStringLiteral("Visualizza il Documento di Trasporto precedente in archivio.")},
-      {cmdAvanti, QStringLiteral("Visualizza il Documento di Trasporto successivo in archivio.")},
-      {cmdUltimo, QStringLiteral("Visualizza l'ultimo Documento di Trasporto in archivio.")},
-      {cmdEsporta, QStringLiteral("Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.")},
-      {cmdNumerazione, QStringLiteral("Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.")},
-      {cmdDatiTrasporto, QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.")},
-      {chkSaldata, QStringLiteral("Contrassegna come Documento di Trasporto in sospeso.")},
-  });
+  impostaSuggerimenti(
+      {QStringLiteral("Documento di Trasporto"), QStringLiteral("Documenti di Trasporto"), false},
+      {{cmdNuovo, QStringLiteral("Predispone la schermata per l'emissione di un nuovo Documento di Trasporto.")},
+       {cmdSospese, QStringLiteral("Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.")},
+       {chkSaldata, QStringLiteral("Contrassegna come Documento di Trasporto in sospeso.")}});
 }
 
 void TfrmDDT::collega() {
-  collegaDocumento();
   ui::collega(btnFocus, this, &TfrmDDT::btnFocusClick);
-  ui::collega(cmdDatiTrasporto, this, &TfrmDDT::cmdDatiTrasportoClick);
   new InvioPreme(btnFocus);
+  ui::collega(cmdDatiTrasporto, this, &TfrmDDT::cmdDatiTrasportoClick);
 
   // Descriptions refuse some characters; a row's button imports an article.
   for (int k = 0; k < kRighe; ++k) {
@@ -269,10 +238,8 @@ void TfrmDDT::cmdDatiTrasportoClick() {
 }
 
 void TfrmDDT::cmdNumerazioneClick() {
-  auto* f = new TfrmNumerazione(this);
-  f->lblMemory->setText(QStringLiteral("ddt"));
-  f->setCaption(QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
-  ui::mostraPerUso(f);
+  mostraNumerazione(new TfrmNumerazione(this),
+                    QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
 }
 
 void TfrmDDT::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), TitoloGuidaDDT(), TestoGuidaDDT()); }

@@ -8,9 +8,9 @@
 #include <array>
 
 #include "core/CalcoloDocumento.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 
-class TfrmDDT : public FormDocumento {
+class TfrmDDT : public documenti::FormDocumento {
   Q_OBJECT
  public:
   explicit TfrmDDT(QWidget* owner = nullptr);
@@ -45,9 +45,9 @@ class TfrmDDT : public FormDocumento {
   int paginaVisibile() const;
 
  private:
-  void creaControlli();
-  void collega();
-  void configuraEditore();
+  void creaControlli() override;
+  void collega() override;
+  void configuraEditore() override;
   bool primaDegliObbligatori();
   void dataKeyDown(QKeyEvent* e, bool* gestito);
 };

@@ -9,7 +9,7 @@
 
 #include "core/Testo.h"
 #include "ddt/DDT.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 #include "shell/Comuni.h"
 #include "ui/Artwork.h"
 #include "ui/Guard.h"
@@ -31,7 +31,7 @@ QString MarcaOraria(const QDateTime& adesso) {
 }
 
 TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
-  const CorniceDati cornice = CreaCorniceDati(this, QStringLiteral(" Dati trasporto"));
+  const documenti::CorniceDati cornice = documenti::CreaCorniceDati(this, QStringLiteral(" Dati trasporto"));
   lblIstruzioni = cornice.istruzioni;
   lblMemory = cornice.memory;
   btnAnnulla = cornice.annulla;
@@ -40,8 +40,8 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
   imgSezione->setObjectName(QStringLiteral("imgSezione"));
   imgSezione->setPixmap(ui::Artwork::immagine(QStringLiteral("ddt"), QSize(170, 148)));
 
-  auto titolo = [this](const char* nome, const char* testo) { return TitoloDati(this, nome, testo); };
-  auto campo = [&](const QString& nome) { return CampoDati(this, nome, 50, cornice.font); };
+  auto titolo = [this](const char* nome, const char* testo) { return documenti::TitoloDati(this, nome, testo); };
+  auto campo = [&](const QString& nome) { return documenti::CampoDati(this, nome, 50, cornice.font); };
   ui::Campo vettore = campo(QStringLiteral("Vettore"));
   ui::Campo destinazione = campo(QStringLiteral("Destinazione"));
   ui::Campo causale = campo(QStringLiteral("Causale"));

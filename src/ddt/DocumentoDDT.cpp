@@ -1,20 +1,18 @@
 #include "ddt/DocumentoDDT.h"
 
 #include "ddt/DDT.h"
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 
-const ui::ModelloDocumento& ModelloDDT() { return ModelloVendita(QStringLiteral("DDT")); }
+// Outside any namespace, as the resource's registration asks.
+static void RegistraModello() { Q_INIT_RESOURCE(ModelloDDT); }
 
-ui::Report RiempiDDT(const QImage& logo) {
-  using D = TfrmDDT;
-  return RiempiDocumento<D>(ModelloDDT(), logo, frmDDT, "Documento di Trasporto n. ",
-                            {{"txtVettore", "Vettore:  ", &D::memVettore},
-                             {"txtDestinazione", "Destinazione merce:  ", &D::memDestinazione},
-                             {"txtCausale", "Causale del trasporto:  ", &D::memCausale},
-                             {"txtAspetto", "Aspetto esteriore dei beni:  ", &D::memAspetto},
-                             {"txtOraPartenza", "Inizio trasporto:  ", &D::memOraPartenza},
-                             {"txtOraConsegna", "Consegna:  ", &D::memOraConsegna},
-                             {"txtPorto", "Porto:  ", &D::memPorto}});
+const ui::ModelloDocumento& ModelloDDT() {
+  static const ui::ModelloDocumento m = documenti::ModelloVendita(QStringLiteral("DDT"), RegistraModello);
+  return m;
 }
 
-core::InfoPdf InfoPdfDDT() { return InfoPdfDocumento(QStringLiteral("DDT")); }
+ui::Report RiempiDDT(const QImage& logo) {
+  return documenti::RiempiDocumento(ModelloDDT(), logo, frmDDT, "Documento di Trasporto n. ");
+}
+
+core::InfoPdf InfoPdfDDT() { return documenti::InfoPdfDocumento(QStringLiteral("DDT")); }

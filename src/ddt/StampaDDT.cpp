@@ -1,7 +1,7 @@
 #include "ddt/StampaDDT.h"
 
 #include "ddt/DocumentoDDT.h"
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 
 TfrmStampaDDT* frmStampaDDT = nullptr;
 TfrmAnteprimaDDT* frmAnteprimaDDT = nullptr;
@@ -9,13 +9,13 @@ TfrmCrea_PDF_DDT* frmCrea_PDF_DDT = nullptr;
 
 namespace {
 ui::DescrizioneDocumento Stampa() {
-  ui::DescrizioneDocumento d = DescrizioneUscita(ui::Uscita::Stampa, RiempiDDT);
+  ui::DescrizioneDocumento d = documenti::DescrizioneUscita(ui::Uscita::Stampa, RiempiDDT);
   d.caption = QStringLiteral(" Stampa scheda");
   return d;
 }
 
 ui::DescrizioneDocumento Pdf() {
-  ui::DescrizioneDocumento d = DescrizioneUscita(ui::Uscita::Pdf, RiempiDDT);
+  ui::DescrizioneDocumento d = documenti::DescrizioneUscita(ui::Uscita::Pdf, RiempiDDT);
   d.filePdf = QStringLiteral("DDT.pdf");
   d.info = InfoPdfDDT();
   return d;
@@ -24,5 +24,5 @@ ui::DescrizioneDocumento Pdf() {
 
 TfrmStampaDDT::TfrmStampaDDT(QWidget* owner) : ui::SchermoDocumento(owner, Stampa()) {}
 TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget* owner)
-    : ui::SchermoDocumento(owner, DescrizioneUscita(ui::Uscita::Anteprima, RiempiDDT)) {}
+    : ui::SchermoDocumento(owner, documenti::DescrizioneUscita(ui::Uscita::Anteprima, RiempiDDT)) {}
 TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(QWidget* owner) : ui::SchermoDocumento(owner, Pdf()) {}

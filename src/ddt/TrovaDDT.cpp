@@ -25,10 +25,4 @@ ui::DescrizioneRicerca Descrizione() {
 }
 }  // namespace
 
-TrovaDocumenti::TrovaDocumenti(QWidget* owner, ui::DescrizioneRicerca d) : ui::SchermoRicerca(owner, std::move(d)) {
-  ui::Edit** campi[] = {&txtNumFatt,   &txtData,       &txtCliente,        &txtViaCliente,  &txtCittaCliente,
-                        &txtPagamento, &txtIvaCliente, &txtCodFiscCliente, &txtRiferimenti, &txtNote};
-  for (size_t i = 0; i < criteri.size(); ++i) *campi[i] = criteri[i];
-}
-
 TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : TrovaDocumenti(owner, Descrizione()) {}

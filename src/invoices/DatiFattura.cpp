@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/Testo.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 #include "invoices/Fatture.h"
 #include "shell/Comuni.h"
 #include "ui/Guard.h"
@@ -13,7 +13,7 @@
 TfrmDatiFattura* frmDatiFattura = nullptr;
 
 TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
-  const CorniceDati cornice = CreaCorniceDati(this, QStringLiteral(" Altre informazioni"));
+  const documenti::CorniceDati cornice = documenti::CreaCorniceDati(this, QStringLiteral(" Altre informazioni"));
   lblIstruzioni = cornice.istruzioni;
   lblMemory = cornice.memory;
   btnAnnulla = cornice.annulla;
@@ -39,9 +39,9 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
   auto* g = new QGridLayout;
   int i = 0;
   for (const Voce& v : voci) {
-    ui::Campo c = CampoDati(this, QString::fromLatin1(v.nome), v.max, cornice.font);
+    ui::Campo c = documenti::CampoDati(this, QString::fromLatin1(v.nome), v.max, cornice.font);
     *v.edit = c.edit;
-    g->addWidget(TitoloDati(this, v.titolo, v.testo), (i / 2) * 2, i % 2);
+    g->addWidget(documenti::TitoloDati(this, v.titolo, v.testo), (i / 2) * 2, i % 2);
     g->addWidget(c.holder, (i / 2) * 2 + 1, i % 2);
     ++i;
   }

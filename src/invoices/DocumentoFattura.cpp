@@ -1,20 +1,19 @@
 #include "invoices/DocumentoFattura.h"
 
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 #include "invoices/Fatture.h"
 
-const ui::ModelloDocumento& ModelloFattura() { return ModelloVendita(QStringLiteral("Fattura")); }
+// Outside any namespace, as the resource's registration asks.
+static void RegistraModello() { Q_INIT_RESOURCE(ModelloFattura); }
 
-ui::Report RiempiFattura(const QImage& logo) {
-  // The number prints as shown, with its year suffix if it has one.
-  using F = TfrmFatture;
-  return RiempiDocumento<F>(ModelloFattura(), logo, frmFatture, "Fattura Proforma n. ",
-                            {{"txtVeicolo", "Destinazione merce:  ", &F::memVeicolo},
-                             {"txtMarca", "Vettore:  ", &F::memMarca},
-                             {"txtColore", "Aspetto esteriore dei beni:  ", &F::memColore},
-                             {"txtImmatricolazione", "Porto:  ", &F::memImmatricolazione},
-                             {"txtAlimentazione", "Causale del trasporto:  ", &F::memAlimentazione},
-                             {"txtTarga", "Numero colli:  ", &F::memTarga}});
+const ui::ModelloDocumento& ModelloFattura() {
+  static const ui::ModelloDocumento m = documenti::ModelloVendita(QStringLiteral("Fattura"), RegistraModello);
+  return m;
 }
 
-core::InfoPdf InfoPdfFattura() { return InfoPdfDocumento(QStringLiteral("Fattura")); }
+// The number prints as shown, with its year suffix if it has one.
+ui::Report RiempiFattura(const QImage& logo) {
+  return documenti::RiempiDocumento(ModelloFattura(), logo, frmFatture, "Fattura Proforma n. ");
+}
+
+core::InfoPdf InfoPdfFattura() { return documenti::InfoPdfDocumento(QStringLiteral("Fattura")); }

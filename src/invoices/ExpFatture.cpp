@@ -1,7 +1,7 @@
 #include "invoices/ExpFatture.h"
 
 #include "core/SchedaFattura.h"
-#include "ddt/ExpDDT.h"
+#include "documents/EsportaDocumenti.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "ui/Editore.h"
@@ -13,7 +13,8 @@ QString TitoloGuidaExpFatture() {
 }
 
 QString TestoGuidaExpFatture() {
-  return TestoGuidaDocumentiEsportati(QStringLiteral("tutte le fatture proforma emesse"), QStringLiteral(".XLS"));
+  return documenti::TestoGuidaDocumentiEsportati(QStringLiteral("tutte le fatture proforma emesse"),
+                                                 QStringLiteral(".XLS"));
 }
 
 namespace {
@@ -25,8 +26,9 @@ ui::DescrizioneEsportazione Descrizione() {
   d.tracciato = &F::tracciato();
   d.foglio = QStringLiteral("Riepilogo annuale fatture");
   d.file = QStringLiteral("Fatture.xls");
-  d.colonne = ColonneDocumentoEsportato<F>(F::NumFatt, F::TotFattura, F::Saldata, QStringLiteral("Fattura n."),
-                                           QStringLiteral("TOTALE FATTURA"), QStringLiteral("Saldata"));
+  d.colonne = documenti::ColonneDocumentoEsportato<F>(F::NumFatt, F::TotFattura, F::Saldata,
+                                                      QStringLiteral("Fattura n."), QStringLiteral("TOTALE FATTURA"),
+                                                      QStringLiteral("Saldata"));
   d.titoloGuida = TitoloGuidaExpFatture();
   d.testoGuida = TestoGuidaExpFatture();
   d.apriGuida = ApriGuida;

@@ -1,7 +1,6 @@
 #include "invoices/Fatture.h"
 
 #include <QDate>
-#include <QGridLayout>
 #include <QHBoxLayout>
 
 #include "core/Errori.h"
@@ -18,7 +17,6 @@
 #include "invoices/StampaFat.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
-#include "ui/Artwork.h"
 #include "ui/Dialogs.h"
 #include "ui/RigheDocumento.h"
 
@@ -32,14 +30,11 @@ QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 
 }  // namespace
 
-TfrmFatture::TfrmFatture(QWidget* owner) : FormDocumento(owner, QStringLiteral("fatture")) {
-  setObjectName(QStringLiteral("frmFatture"));
-  setCaption(QStringLiteral(" Zozuzoz - Emissione fatture proforma"));
-  setWindowState(Qt::WindowMaximized);
+TfrmFatture::TfrmFatture(QWidget* owner)
+    : FormDocumento(owner, QStringLiteral("fatture"), QStringLiteral("frmFatture"),
+                    QStringLiteral(" Zozuzoz - Emissione fatture proforma"), QSize(1010, 700)) {
   if (!frmFatture) frmFatture = this;
-  creaControlli();
-  collega();
-  configuraEditore();
+  costruisci();
 }
 
 TfrmFatture::~TfrmFatture() {
@@ -47,74 +42,49 @@ TfrmFatture::~TfrmFatture() {
 }
 
 void TfrmFatture::creaControlli() {
-  creaContenitore(QSize(1010, 700));
   QHBoxLayout* barra = creaBarra(
       4, false,
-      [this](BarraComandi& b) {
+      [this](documenti::BarraComandi& b) {
         b.blocco("shpImpDDT");
         cmdImpDDT = b.comando("cmdImpDDT", "avanti");
       },
-      [this](BarraComandi& b) {
+      [this](documenti::BarraComandi& b) {
         b.blocco("shpRiepiloghi");
         cmdRiepMensile = b.comando("cmdRiepMensile", "mensile");
         cmdRiepTrimestrale = b.comando("cmdRiepTrimestrale", "trimestrale");
         cmdRiepAnnuale = b.comando("cmdRiepAnnuale", "annuale");
       });
-  lblSolare = Nascosta(panContainer, "lblSolare", "ANNO");
+  lblSolare = documenti::Nascosta(panContainer, "lblSolare", "ANNO");
 
   // Header: issuer, client, document.
   cmdDatiComputer = creaAnagrafiche(QStringLiteral("Cognome e nome o ragione sociale Cliente:"),
                                     QStringLiteral("cmdDatiComputer"), QStringLiteral("Altre informazioni"));
-  memVeicolo = Nascosta(panCliente, "memVeicolo");
-  memMarca = Nascosta(panCliente, "memMarca");
-  memColore = Nascosta(panCliente, "memColore");
-  memImmatricolazione = Nascosta(panCliente, "memImmatricolazione");
-  memAlimentazione = Nascosta(panCliente, "memAlimentazione");
-  memTarga = Nascosta(panCliente, "memTarga");
-  memorie_ = {memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga};
-  {
-    QGridLayout* g = GrigliaPannello(panNumFattura);
-    imgLente = new QLabel(panNumFattura);
-    imgLente->setObjectName(QStringLiteral("imgLente"));
-    imgLente->setPixmap(ui::Artwork::immagine(QStringLiteral("trova"), QSize(34, 34)));
-    ui::Campo num = CampoDocumento(panNumFattura, QStringLiteral("NumFatt"), 30, 150);
-    txtNumFatt = num.edit;
-    txtNumFatt->setAlignment(Qt::AlignCenter);
-    RigaPannello(g, 0, 0, Titolo(panNumFattura, QStringLiteral("titNumFatt"), QStringLiteral("Proforma n."), true),
-                 Accanto(num.holder, {imgLente}));
-    creaPagamento(g, 20, 150);
-  }
+  creaMemorie({{&memVeicolo, "memVeicolo", "txtVeicolo", "Destinazione merce:  "},
+               {&memMarca, "memMarca", "txtMarca", "Vettore:  "},
+               {&memColore, "memColore", "txtColore", "Aspetto esteriore dei beni:  "},
+               {&memImmatricolazione, "memImmatricolazione", "txtImmatricolazione", "Porto:  "},
+               {&memAlimentazione, "memAlimentazione", "txtAlimentazione", "Causale del trasporto:  "},
+               {&memTarga, "memTarga", "txtTarga", "Numero colli:  "}});
+  // The number in 30 characters, the magnifier at its right; the date in 20.
+  creaNumero(QStringLiteral("Proforma n."), 30, 150, QStringLiteral("trova"), QSize(34, 34), false, 20, 150);
 
   // Item rows: thirty rows on six pages of five, from the column table. Code
   // and description take every character; Tab always leaves a field.
   creaRighe(100);
   componi(barra, creaBande(QStringLiteral("TOTALE:"), QStringLiteral("Saldata")));
 
-  impostaSuggerimenti({
-      {cmdNuovo, QStringLiteral("Prepara la schermata per l'emissione di una nuova fattura proforma.")},
-      {cmdSalva, QStringLiteral("Salva o aggiorna la fattura proforma corrente.")},
-      {cmdTrova, QStringLiteral("Trova una fattura proforma in archivio.")},
-      {cmdSospese, QStringLiteral("Visualizza il riepilogo delle fatture proforma non saldate.")},
-      {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa della fattura proforma corrente.")},
-      {cmdStampa, QStringLiteral("Stampa la fattura proforma corrente.")},
-      {cmdPDF, QStringLiteral("Esporta la fattura proforma corrente in formato PDF.")},
-      {cmdImpDDT, QStringLiteral("Importa i dati da un DDT.")},
-      {cmdPrimo, QStringLiteral("Visualizza la prima fattura proforma in archivio.")},
-      {cmdIndietro, QStringLiteral("Visualizza la fattura proforma precedente in archivio.")},
-      {cmdAvanti, QStringLiteral("Visualizza la fattura proforma successiva in archivio.")},
-      {cmdUltimo, QStringLiteral("Visualizza l'ultima fattura proforma in archivio.")},
-      {cmdNumerazione, QStringLiteral("Imposta il numero iniziale per la numerazione delle fatture proforma.")},
-      {cmdEsporta, QStringLiteral("Esporta le fatture proforma in archivio in un file di Microsoft Excel.")},
-      {cmdRiepMensile, QStringLiteral("Visualizza il riepilogo mensile delle fatture proforma emesse.")},
-      {cmdRiepTrimestrale, QStringLiteral("Visualizza il riepilogo trimestrale delle fatture proforma emesse.")},
-      {cmdRiepAnnuale, QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse.")},
-      {cmdDatiComputer, QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.")},
-      {chkSaldata, QStringLiteral("Contrassegna come fattura saldata.")},
-  });
+  impostaSuggerimenti(
+      {QStringLiteral("fattura proforma"), QStringLiteral("fatture proforma"), true},
+      {{cmdNuovo, QStringLiteral("Prepara la schermata per l'emissione di una nuova fattura proforma.")},
+       {cmdSospese, QStringLiteral("Visualizza il riepilogo delle fatture proforma non saldate.")},
+       {cmdImpDDT, QStringLiteral("Importa i dati da un DDT.")},
+       {cmdRiepMensile, QStringLiteral("Visualizza il riepilogo mensile delle fatture proforma emesse.")},
+       {cmdRiepTrimestrale, QStringLiteral("Visualizza il riepilogo trimestrale delle fatture proforma emesse.")},
+       {cmdRiepAnnuale, QStringLiteral("Visualizza il riepilogo annuale delle fatture proforma emesse.")},
+       {chkSaldata, QStringLiteral("Contrassegna come fattura saldata.")}});
 }
 
 void TfrmFatture::collega() {
-  collegaDocumento();
   ui::collega(cmdDatiComputer, this, &TfrmFatture::cmdDatiComputerClick);
   // The DDT import and the summaries.
   ui::collega(cmdImpDDT, this, &TfrmFatture::cmdImpDDTClick);
@@ -177,10 +147,7 @@ void TfrmFatture::cmdDatiComputerClick() {
 }
 
 void TfrmFatture::cmdNumerazioneClick() {
-  auto* f = new TfrmNumerazioneFat(this);
-  f->lblMemory->setText(QStringLiteral("fatture"));
-  f->setCaption(QStringLiteral(" Impostazione inizio numerazione fatture"));
-  ui::mostraPerUso(f);
+  mostraNumerazione(new TfrmNumerazioneFat(this), QStringLiteral(" Impostazione inizio numerazione fatture"));
 }
 
 void TfrmFatture::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaFatture(this)); }

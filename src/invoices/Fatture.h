@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "core/CalcoloDocumento.h"
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 
-class TfrmFatture : public FormDocumento {
+class TfrmFatture : public documenti::FormDocumento {
   Q_OBJECT
  public:
   explicit TfrmFatture(QWidget* owner = nullptr);
@@ -43,9 +43,9 @@ class TfrmFatture : public FormDocumento {
   int paginaVisibile() const;
 
  private:
-  void creaControlli();
-  void collega();
-  void configuraEditore();
+  void creaControlli() override;
+  void collega() override;
+  void configuraEditore() override;
 };
 
 extern TfrmFatture* frmFatture;

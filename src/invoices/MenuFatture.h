@@ -1,9 +1,9 @@
 #pragma once
 // The proforma invoice year menu: the year whose file the invoice editor
 // opens, the revenue chart, the help and the company-logo dialog.
-#include "ddt/MenuDDT.h"
+#include "documents/MenuAnnoDocumento.h"
 
-class TfrmMenuFatture : public MenuAnnoDocumento {
+class TfrmMenuFatture : public documenti::MenuAnnoDocumento {
   Q_OBJECT
  public:
   explicit TfrmMenuFatture(QWidget* owner = nullptr);

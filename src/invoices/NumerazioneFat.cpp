@@ -11,7 +11,7 @@ const QString kSi = QStringLiteral("Sì");
 }
 
 TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget* owner)
-    : TfrmNumerazione(owner, QStringLiteral("fatture"), core::kSezioneNumerazioneFatture) {
+    : NumerazioneDocumento(owner, QStringLiteral("fatture"), core::kSezioneNumerazioneFatture) {
   chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"), this);
   chkTipo->setObjectName(QStringLiteral("chkTipo"));
   chkTipo->setStyleSheet(QStringLiteral("font-weight: bold;"));

@@ -1,11 +1,11 @@
 #pragma once
-// The invoice numbering dialog: the DDT's start dialog with its own key and
-// section, and the flag that adds "/" and the current year to the number.
+// The invoice numbering dialog: the start of the numbering in its own section,
+// and the flag that adds "/" and the current year to the number.
 #include <QCheckBox>
 
-#include "ddt/Numerazione.h"
+#include "documents/NumerazioneDocumento.h"
 
-class TfrmNumerazioneFat : public TfrmNumerazione {
+class TfrmNumerazioneFat : public documenti::NumerazioneDocumento {
   Q_OBJECT
  public:
   explicit TfrmNumerazioneFat(QWidget* owner = nullptr);

@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/Archivio.h"
 #include "core/Calcoli.h"
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
 #include "invoices/Fatture.h"
 #include "invoices/TrovaFatture.h"
-#include "movements/RiepilogoCarico.h"
 #include "shell/Guida.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
@@ -194,7 +194,7 @@ bool RiepilogoFatture::scansiona() {
   });
   if (!ok) {
     // Partial sums are never shown as totals.
-    ui::messaggio(kFileNonAccessibile);
+    ui::messaggio(core::kFileNonAccessibile);
     return false;
   }
   lstRecords->setLarghezzaVoci(1400);

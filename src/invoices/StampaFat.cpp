@@ -1,6 +1,6 @@
 #include "invoices/StampaFat.h"
 
-#include "ddt/StampaDocumento.h"
+#include "documents/StampaDocumento.h"
 #include "invoices/DocumentoFattura.h"
 
 TfrmStampaFat* frmStampaFat = nullptr;
@@ -9,7 +9,7 @@ TfrmCrea_PDF_Fat* frmCrea_PDF_Fat = nullptr;
 
 namespace {
 ui::DescrizioneDocumento Fattura(ui::Uscita uscita) {
-  ui::DescrizioneDocumento d = DescrizioneUscita(uscita, RiempiFattura);
+  ui::DescrizioneDocumento d = documenti::DescrizioneUscita(uscita, RiempiFattura);
   // A failed run leaves the screen open for another try.
   d.chiudeDopoErrore = false;
   switch (uscita) {

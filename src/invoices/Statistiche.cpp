@@ -14,6 +14,7 @@
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
 #include "ui/Dialogs.h"
+#include "ui/Destinazioni.h"
 #include "ui/Guard.h"
 
 TfrmStatistiche* frmStatistiche = nullptr;
@@ -209,7 +210,7 @@ void TfrmStatistiche::FormShow() {
 }
 
 void TfrmStatistiche::FormClose() {
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 

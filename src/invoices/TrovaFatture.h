@@ -4,7 +4,7 @@
 // save overwrites it. The invoice line and the loader serve the unpaid list too.
 #include <QByteArray>
 
-#include "ddt/TrovaDDT.h"
+#include "documents/TrovaDocumenti.h"
 #include "ui/Ricerca.h"
 
 // The one-line text of a stored invoice: 140 characters, then the total.
@@ -15,7 +15,7 @@ void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero);
 // The editor's year file (its lblFile, trimmed).
 QString FileFatture();
 
-class TfrmTrovaFatture : public TrovaDocumenti {
+class TfrmTrovaFatture : public documenti::TrovaDocumenti {
   Q_OBJECT
  public:
   explicit TfrmTrovaFatture(QWidget* owner = nullptr);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/SchedaAnagrafica.h"
 #include "core/SchedaMovimento.h"
 #include "core/Testo.h"
 #include "movements/ExpCarichi.h"
@@ -44,6 +45,18 @@ EditoreMovimenti::EditoreMovimenti(const LatoMovimento& lato, QWidget* owner)
   setWindowState(Qt::WindowMaximized);
   creaControlli();
   configuraEditore();
+  // What the pickers below hand back, into this side's own fields.
+  TfrmAllegaCartella::registraEditore(this);
+  TfrmCalendario::destinazioni().registra(lato.chiave + QStringLiteral("_data"), this,
+                                          [this](const QString& data) { txtData->setText(data); });
+  TfrmCalendario::destinazioni().registra(lato.chiave + QStringLiteral("_datadoc"), this,
+                                          [this](const QString& data) { txtDataDoc->setText(data); });
+  if (!lato.carico) {
+    TfrmTrovaClienti::destinazioni().registra(lato.chiave, this, [this](const ui::RecordGrezzo& r) {
+      ui::ScriviControllo(txtFornitore, NomeCliente(r));
+      ui::ScriviControllo(txtRecapiti, r.testo(core::TSchedaCliente::Recapito));
+    });
+  }
 }
 
 void EditoreMovimenti::creaControlli() {

@@ -12,6 +12,7 @@
 #include "shell/Guida.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
+#include "ui/Destinazioni.h"
 #include "ui/Editore.h"
 #include "ui/Ricerca.h"
 
@@ -134,7 +135,7 @@ void MenuMovimenti::FormClose() {
   const QString chiave = core::Trim(lblMemory->text());
   ui::Form* destinazione = nullptr;
   if (chiave == kAvvio) {
-    destinazione = ui::istanza(QStringLiteral("TfrmAvvio"));
+    destinazione = ui::lanciatore();
   } else if (chiave == lato_.chiave) {
     destinazione = EditoreDi(lato_);
   } else if (chiave == lato_.chiaveRiepilogo) {

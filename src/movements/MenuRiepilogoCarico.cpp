@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/Archivio.h"
 #include "core/Cartella.h"
 #include "core/Testo.h"
 #include "movements/MenuCarico.h"
 #include "movements/RiepilogoCarico.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
+#include "ui/Destinazioni.h"
 #include "ui/ElencoArchivio.h"
 #include "ui/Ricerca.h"
 
@@ -248,7 +250,7 @@ void MenuRiepilogoMovimenti::FormShow() {
 }
 
 void MenuRiepilogoMovimenti::FormClose() {
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 
@@ -312,7 +314,7 @@ void MenuRiepilogoMovimenti::btnVisualizzaClick() {
                                        : new TfrmRiepilogoScarico(this);
     ui::mostraPerUso(riepilogo);
   } catch (...) {
-    ui::messaggio(kFileNonAccessibile);
+    ui::messaggio(core::kFileNonAccessibile);
     lblAttendere->hide();
   }
 }

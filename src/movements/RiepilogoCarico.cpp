@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/Archivio.h"
 #include "core/Calcoli.h"
 #include "core/SchedaMovimento.h"
 #include "core/Testo.h"
@@ -128,7 +129,7 @@ void RiepilogoMovimenti::FormShow() {
                          });
   if (!ok) {
     // A summary never shows part of the year as if it were the whole.
-    ui::messaggio(kFileNonAccessibile);
+    ui::messaggio(core::kFileNonAccessibile);
     close();
     return;
   }

@@ -49,5 +49,3 @@ class TfrmRiepilogoScarico : public RiepilogoMovimenti {
 
 extern TfrmRiepilogoCarico* frmRiepilogoCarico;
 extern TfrmRiepilogoScarico* frmRiepilogoScarico;
-
-inline const QString kFileNonAccessibile = QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");

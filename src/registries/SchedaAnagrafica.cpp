@@ -254,6 +254,7 @@ void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
               bkgSezione05, shpSezione01, shpSezione02, shpSezione03, shpSezione04, shpSezione05};
   c.catenaInvio = catena;
   configuraEditore(std::move(c));
+  TfrmAllegaCartella::registraEditore(this);
 }
 
 void SchedaAnagrafica::FormShow() { cmdNuovoClick(); }

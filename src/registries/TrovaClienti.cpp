@@ -39,17 +39,12 @@ ui::DescrizioneRicerca Descrizione() {
   d.carica = CaricaCliente;
   return d;
 }
-
-// A named control of a start-up instance, or null when either is missing.
-QWidget* controllo(ui::Form* f, const char* nome) {
-  return f ? f->findChild<QWidget*>(QString::fromLatin1(nome)) : nullptr;
-}
-
-void scrivi(ui::Form* f, const char* nome, const QString& testo) {
-  if (QWidget* w = controllo(f, nome)) ui::ScriviControllo(w, testo);
-}
-
 }  // namespace
+
+ui::Scrittori<const ui::RecordGrezzo&>& TfrmTrovaClienti::destinazioni() {
+  static ui::Scrittori<const ui::RecordGrezzo&> d;
+  return d;
+}
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
   ui::Edit** campi[] = {&txtCognome,  &txtDitta,      &txtPartitaIva, &txtCodFisc,    &txtComuneRes,
@@ -82,23 +77,5 @@ bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 nume
       card->carica(r, numero);
     return true;
   }
-  if (chiave == QLatin1String("ddt") || chiave == QLatin1String("fatture")) {
-    // The client block only: the document keeps its number, rows and totals.
-    ui::Form* f = ui::istanza(chiave == QLatin1String("ddt") ? QStringLiteral("TfrmDDT") : QStringLiteral("TfrmFatture"));
-    scrivi(f, "txtCliente", NomeCliente(r));
-    scrivi(f, "txtViaCliente", r.testo(C::IndirizzoRes));
-    scrivi(f, "txtCapCliente", r.testo(C::CapRes));
-    scrivi(f, "txtCittaCliente", r.testo(C::ComuneRes));
-    scrivi(f, "txtProvCliente", r.testo(C::ProvRes));
-    scrivi(f, "txtIvaCliente", r.testo(C::PartitaIva));
-    scrivi(f, "txtCodFiscCliente", r.testo(C::CodFisc));
-    return true;
-  }
-  if (chiave == QLatin1String("scarichi")) {
-    ui::Form* f = ui::istanza(QStringLiteral("TfrmScarichi"));
-    scrivi(f, "txtFornitore", NomeCliente(r));
-    scrivi(f, "txtRecapiti", r.testo(C::Recapito));
-    return true;
-  }
-  return false;
+  return TfrmTrovaClienti::destinazioni().scrivi(chiave, r);
 }

@@ -1,12 +1,17 @@
 #pragma once
 // The client search, also the client picker of the goods-out, DDT and invoice
 // editors: the caller writes its key into lblMemory.
+#include "ui/Destinazioni.h"
 #include "ui/Ricerca.h"
 
 class TfrmTrovaClienti : public ui::SchermoRicerca {
   Q_OBJECT
  public:
   explicit TfrmTrovaClienti(QWidget* owner = nullptr);
+
+  // The screens that take a picked client into their own fields (the
+  // goods-out, DDT and invoice editors), by the key they give the search.
+  static ui::Scrittori<const ui::RecordGrezzo&>& destinazioni();
 
   ui::Edit* txtCognome;
   ui::Edit* txtDitta;
@@ -27,6 +32,6 @@ extern TfrmTrovaClienti* frmTrovaClienti;
 void RigaCliente(const ui::RecordGrezzo& r, QByteArray& riga, int ultimo);
 // Ditta, Cognome and Nome trimmed, joined by blanks, trimmed again.
 QString NomeCliente(const ui::RecordGrezzo& r);
-// Writes the record into the start-up instance that the key names; false for
-// a key the client search does not know.
+// Loads the record into the client card (key "clienti") or hands it to the
+// screen registered for the key; false when there is none.
 bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero);

@@ -39,6 +39,11 @@ ui::DescrizioneRicerca Descrizione() {
 }
 }  // namespace
 
+ui::Scrittori<const ui::RecordGrezzo&>& TfrmTrovaFornitori::destinazioni() {
+  static ui::Scrittori<const ui::RecordGrezzo&> d;
+  return d;
+}
+
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
   ui::Edit** campi[] = {&txtDitta,     &txtTitolare, &txtPartitaIva, &txtCodFisc,   &txtIndirizzoRes,
                         &txtComuneRes, &txtArticoli, &txtOfferte,    &txtQuestioni, &txtNote};
@@ -62,16 +67,5 @@ bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 nu
       card->carica(r, numero);
     return true;
   }
-  if (chiave == QLatin1String("magazzino")) {
-    // The article card's supplier fields only: its record number stays, so
-    // its next save updates the same article.
-    if (ui::Form* f = ui::istanza(QStringLiteral("TfrmMagazzino"))) {
-      const std::pair<const char*, int> campi[] = {
-          {"txtFornitore", F::Ditta}, {"txtRecapiti", F::Recapito}, {"txtOrdine", F::Ordine}};
-      for (const auto& [nome, campo] : campi)
-        if (auto* w = f->findChild<QWidget*>(QString::fromLatin1(nome))) ui::ScriviControllo(w, r.testo(campo));
-    }
-    return true;
-  }
-  return false;
+  return TfrmTrovaFornitori::destinazioni().scrivi(chiave, r);
 }

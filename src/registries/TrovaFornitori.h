@@ -1,11 +1,16 @@
 #pragma once
 // The supplier search, also the supplier picker of the article card.
+#include "ui/Destinazioni.h"
 #include "ui/Ricerca.h"
 
 class TfrmTrovaFornitori : public ui::SchermoRicerca {
   Q_OBJECT
  public:
   explicit TfrmTrovaFornitori(QWidget* owner = nullptr);
+
+  // The screens that take a picked supplier into their own fields (the
+  // article card), by the key they give the search.
+  static ui::Scrittori<const ui::RecordGrezzo&>& destinazioni();
 
   ui::Edit* txtDitta;
   ui::Edit* txtTitolare;
@@ -24,4 +29,6 @@ extern TfrmTrovaFornitori* frmTrovaFornitori;
 // The supplier line: firm, owner and phone columns, then the trimmed text of
 // the last field (Note in the search, Questioni in the call-back list).
 void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& riga, int ultimo);
+// Loads the record into the supplier card (key "fornitori") or hands it to
+// the screen registered for the key; false when there is none.
 bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero);

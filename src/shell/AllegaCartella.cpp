@@ -14,6 +14,8 @@
 #include "shell/Comuni.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
+#include "ui/Guard.h"
+#include "ui/SchermoEditore.h"
 #include "ui/Shell.h"
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
@@ -201,30 +203,29 @@ void TfrmAllegaCartella::Apri(int k) {
 
 void TfrmAllegaCartella::Cancella(int k) { file(k)->clear(); }
 
-ui::Form* TfrmAllegaCartella::Destinatario(const QString& chiave) {
-  static const struct {
-    const char* chiave;
-    const char* classe;
-  } tabella[] = {{"magazzino", "TfrmMagazzino"},
-                 {"clienti", "TfrmClienti"},
-                 {"fornitori", "TfrmFornitori"},
-                 {"carichi", "TfrmCarichi"},
-                 {"scarichi", "TfrmScarichi"}};
-  for (const auto& r : tabella)
-    if (chiave == QLatin1String(r.chiave)) return ui::istanza(r.classe);
-  return nullptr;
+ui::Scrittori<const TfrmAllegaCartella::Allegati&>& TfrmAllegaCartella::destinazioni() {
+  static ui::Scrittori<const Allegati&> d;
+  return d;
+}
+
+void TfrmAllegaCartella::registraEditore(ui::SchermoEditore* editore) {
+  destinazioni().registra(editore->editore().config().chiave, editore, [editore](const Allegati& a) {
+    const ui::ConfigEditore& c = editore->editore().config();
+    for (size_t k = 0; k < a.file.size(); ++k) {
+      c.file[k]->setText(a.file[k]);
+      c.desc[k]->setText(a.desc[k]);
+    }
+  });
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-  ui::Form* destinatario = Destinatario(core::Trim(lblMemory->text()));
-  // An unknown key (or a screen not built in) writes nothing and keeps the dialog open.
-  if (!destinatario) return;
+  Allegati a;
   for (int k = 1; k <= 3; ++k) {
-    const QString n = Numero(k);
-    if (auto* l = destinatario->findChild<QLabel*>("lblFile" + n)) l->setText(core::Trim(file(k)->text()));
-    if (auto* l = destinatario->findChild<QLabel*>("lblDesc" + n)) l->setText(core::Trim(desc(k)->text()));
+    a.file[size_t(k - 1)] = core::Trim(file(k)->text());
+    a.desc[size_t(k - 1)] = core::Trim(desc(k)->text());
   }
-  close();
+  // An unknown key (or a screen not built in) writes nothing and keeps the dialog open.
+  if (destinazioni().scrivi(core::Trim(lblMemory->text()), a)) close();
 }
 
 void TfrmAllegaCartella::btnAnnullaClick() { close(); }

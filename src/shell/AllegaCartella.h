@@ -1,13 +1,20 @@
 #pragma once
 // Attaches up to three files to a card: copies each picked file into
 // Documenti_Allegati, opens a stored copy, and hands the names and
-// descriptions back to the calling editor's hidden labels.
+// descriptions back to the calling editor's hidden labels, through the writer
+// that editor registered for its key.
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <array>
 
 #include "ui/Controlli.h"
+#include "ui/Destinazioni.h"
 #include "ui/Form.h"
+
+namespace ui {
+class SchermoEditore;
+}
 
 class TfrmAllegaCartella : public ui::Form {
   Q_OBJECT
@@ -61,8 +68,14 @@ class TfrmAllegaCartella : public ui::Form {
   void btnApplicaClick();
   void btnAnnullaClick();
 
-  // The screen whose labels receive the result for a key, or nullptr.
-  static ui::Form* Destinatario(const QString& chiave);
+  // What "Applica e chiudi" hands back: the three names and descriptions, trimmed.
+  struct Allegati {
+    std::array<QString, 3> file, desc;
+  };
+  // The screens that take the result, by the key they give the dialog.
+  static ui::Scrittori<const Allegati&>& destinazioni();
+  // An editor takes the result into its attachment labels under its key word.
+  static void registraEditore(ui::SchermoEditore* editore);
   // The capacity of a card's file-name fields (File01 to File03), in bytes.
   static constexpr int kCapacitaNome = 250;
   static bool NomeMemorizzabile(const QString& nome);

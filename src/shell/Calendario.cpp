@@ -76,30 +76,14 @@ void TfrmCalendario::FormShow() {
     shell::CentraSulloSchermo(this);
 }
 
-QLineEdit* TfrmCalendario::Destinazione(const QString& chiave) {
-  // Exact, case-sensitive keys, tested in this order.
-  static const struct {
-    const char* chiave;
-    const char* classe;
-    const char* campo;
-  } tabella[] = {{"carichi_datadoc", "TfrmCarichi", "txtDataDoc"},
-                 {"carichi_data", "TfrmCarichi", "txtData"},
-                 {"scarichi_datadoc", "TfrmScarichi", "txtDataDoc"},
-                 {"scarichi_data", "TfrmScarichi", "txtData"},
-                 {"dataddt", "TfrmDDT", "txtData"}};
-  for (const auto& r : tabella) {
-    if (chiave != QLatin1String(r.chiave)) continue;
-    ui::Form* schermo = ui::istanza(r.classe);
-    return schermo ? schermo->findChild<QLineEdit*>(r.campo) : nullptr;
-  }
-  return nullptr;
+ui::Scrittori<const QString&>& TfrmCalendario::destinazioni() {
+  static ui::Scrittori<const QString&> d;
+  return d;
 }
 
 void TfrmCalendario::btnImportaDataClick() {
-  QLineEdit* campo = Destinazione(lblMemory->text());
-  if (!campo) return;  // unknown key: the picker stays open
-  campo->setText(core::ScriviData(calAppuntamenti->selectedDate()));
-  close();
+  // An unknown key (or a screen not built in): the picker stays open.
+  if (destinazioni().scrivi(lblMemory->text(), core::ScriviData(calAppuntamenti->selectedDate()))) close();
 }
 
 void TfrmCalendario::btnAnnullaClick() { close(); }

@@ -1,11 +1,11 @@
 #pragma once
-// Date picker: writes the picked date (dd/mm/yyyy) into the date field that
-// the key in lblMemory names, on that screen's start-up instance.
+// Date picker: hands the picked date (dd/mm/yyyy) to the screen that
+// registered the key in lblMemory, which writes it into its date field.
 #include <QCalendarWidget>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/Destinazioni.h"
 #include "ui/Form.h"
 
 class TfrmCalendario : public ui::Form {
@@ -26,9 +26,9 @@ class TfrmCalendario : public ui::Form {
   void btnImportaDataClick();
   void btnAnnullaClick();
 
-  // The edit that receives the date for a key, or nullptr when the key is
-  // unknown or its screen is not built in.
-  static QLineEdit* Destinazione(const QString& chiave);
+  // The screens that take the date, by the key they give the picker (exact,
+  // case-sensitive: "carichi_data", "dataddt", ...).
+  static ui::Scrittori<const QString&>& destinazioni();
 
  protected:
   void FormShow() override;

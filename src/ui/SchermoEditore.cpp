@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/Artwork.h"
+#include "ui/Destinazioni.h"
 #include "ui/Stile.h"
 
 namespace ui {
@@ -197,7 +198,7 @@ void SchermoEditore::configuraEditore(ConfigEditore c) {
 }
 
 void SchermoEditore::FormClose() {
-  if (Form* avvio = istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  mostraLanciatore();
   hide();
 }
 

@@ -191,7 +191,7 @@ TEST_F(Inventario, LaRigaDellInventario) {
 
 TEST_F(Inventario, IlMenuApreLInventarioEChiudendoTornaAlLancio) {
   ui::Form avvio;
-  ui::registraIstanza("TfrmAvvio", &avvio);
+  ImpostaLanciatore(&avvio);
   menu->show();
   EXPECT_EQ(menu->focusWidget(), menu->txtTipologia);
   bool attesaDurante = false;
@@ -209,7 +209,7 @@ TEST_F(Inventario, IlMenuApreLInventarioEChiudendoTornaAlLancio) {
   clic(menu->imgEsci);
   EXPECT_FALSE(menu->isVisible());
   EXPECT_TRUE(avvio.isVisible());
-  ui::registraIstanza("TfrmAvvio", nullptr);
+  ImpostaLanciatore(nullptr);
 }
 
 }  // namespace

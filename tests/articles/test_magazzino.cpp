@@ -500,7 +500,7 @@ TEST_F(CardCommands, CommandsTakeNoFocusAndButtonsAreNeverDefault) {
 
 TEST_F(CardCommands, ShowingTheCardAgainStartsANewCard) {
   ui::Form avvio;
-  ui::registraIstanza("TfrmAvvio", &avvio);
+  ImpostaLanciatore(&avvio);
   archivio({"A1"});
   clic(card->cmdPrimo);
   clic(card->cmdEsci);
@@ -513,7 +513,7 @@ TEST_F(CardCommands, ShowingTheCardAgainStartsANewCard) {
   EXPECT_EQ(card->txtCosto->text(), "0,00");
   EXPECT_EQ(card->txtGiacenza->text(), "0");
   EXPECT_TRUE(dlg.boxes.empty());
-  ui::registraIstanza("TfrmAvvio", nullptr);
+  ImpostaLanciatore(nullptr);
 }
 
 TEST_F(CardCommands, ScreensForOneUseGetTheirKeyAndTheAttachments) {
@@ -540,6 +540,21 @@ TEST_F(CardCommands, ScreensForOneUseGetTheirKeyAndTheAttachments) {
   EXPECT_EQ(modaliMostrati, (std::vector<QString>{"TfrmAllegaCartella", "TfrmTrovaMagazzino", "TfrmSottoscorta",
                                                   "TfrmExpMagazzino"}));
   EXPECT_EQ(card->findChildren<ui::Form*>().size(), 0);  // each one destroyed after use
+}
+
+TEST_F(CardCommands, AttachmentsComeBackIntoTheCard) {
+  card->lblFile01->setText("resta.pdf");
+  modali.push_back([](ui::Form* f) {
+    auto* a = qobject_cast<TfrmAllegaCartella*>(f);
+    ASSERT_TRUE(a);
+    a->txtFile02->setText(" b.pdf ");
+    a->txtDesc02->setText(" seconda ");
+    clic(a->btnApplica);
+  });
+  clic(card->cmdFile);
+  EXPECT_EQ(card->lblFile01->text(), "resta.pdf");
+  EXPECT_EQ(card->lblFile02->text(), "b.pdf");
+  EXPECT_EQ(card->lblDesc02->text(), "seconda");
 }
 
 TEST_F(CardCommands, HelpShowsFourteenParagraphs) {

@@ -12,9 +12,8 @@ namespace zt {
 namespace {
 
 TEST_F(DdtTest, DalLanciatoreATrovaElencoEsportaEStampe) {
-  ui::registraIstanza("TfrmAvvio", nullptr);
   auto* lanciatore = new TfrmAvvio;
-  ui::registraIstanza("TfrmAvvio", lanciatore);
+  ImpostaLanciatore(lanciatore);
   lanciatore->show();
   clic(lanciatore->btnDDT);
   ASSERT_TRUE(menu->isVisible());
@@ -83,7 +82,7 @@ TEST_F(DdtTest, DalLanciatoreATrovaElencoEsportaEStampe) {
 
   clic(ddt->cmdEsci);
   EXPECT_TRUE(lanciatore->isVisible());
-  ui::registraIstanza("TfrmAvvio", nullptr);
+  ImpostaLanciatore(nullptr);
   delete lanciatore;
 }
 

@@ -10,7 +10,7 @@
 #include "ddt/DocumentoDDT.h"
 #include "ddt/ElencoDDT.h"
 #include "ddt/ExpDDT.h"
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"
@@ -347,7 +347,7 @@ TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
 }
 
 TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
-  const QImage predefinito = LogoPredefinito();
+  const QImage predefinito = documenti::LogoPredefinito();
   QImage valido(50, 50, QImage::Format_RGB32);
   valido.fill(Qt::green);
   valido.save(dir + "pieno.bmp", "BMP");

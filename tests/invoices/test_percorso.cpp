@@ -27,9 +27,8 @@ TEST_F(FattureTest, DalLanciatoreADueFattureEIndietro) {
   scriviFile("Magazzino.pro", articolo.bytes());
 
   // The real launcher in place of the fixture's stand-in.
-  ui::registraIstanza("TfrmAvvio", nullptr);
   auto* lanciatore = new TfrmAvvio;
-  ui::registraIstanza("TfrmAvvio", lanciatore);
+  ImpostaLanciatore(lanciatore);
   lanciatore->show();
   clic(lanciatore->btnProforma);
   EXPECT_TRUE(menu->isVisible());
@@ -88,7 +87,7 @@ TEST_F(FattureTest, DalLanciatoreADueFattureEIndietro) {
   clic(menu->btnApriFatture);
   EXPECT_EQ(fat->txtDitta->text(), "Mia Ditta");
   EXPECT_EQ(fat->txtCliente->text(), "");
-  ui::registraIstanza("TfrmAvvio", avvio);
+  ImpostaLanciatore(avvio);
   delete lanciatore;
 }
 

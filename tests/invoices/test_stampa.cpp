@@ -8,7 +8,7 @@
 #include <QPrinter>
 
 #include "FattureTest.h"
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 #include "invoices/DocumentoFattura.h"
 #include "invoices/StampaFat.h"
 #include "ui/Report.h"
@@ -214,7 +214,7 @@ TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
   EXPECT_EQ(files, QStringList{"Fattura.pdf"});
 
   // Logo.bmp damaged or missing: the built-in logo, no message, on every screen.
-  const QImage predefinito = LogoPredefinito();
+  const QImage predefinito = documenti::LogoPredefinito();
   for (const QByteArray& contenuto : {QByteArray("non un'immagine"), QByteArray()}) {
     if (contenuto.isNull()) QFile::remove(dir + "Logo.bmp");
     else scriviFile("Logo.bmp", contenuto);

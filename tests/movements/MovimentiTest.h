@@ -25,7 +25,7 @@ class MovimentiTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     avvio = new ui::Form;
-    registra("TfrmAvvio", avvio);
+    ImpostaLanciatore(avvio);
     carichi = new TfrmCarichi;
     registra("TfrmCarichi", carichi);
     scarichi = new TfrmScarichi;
@@ -42,7 +42,7 @@ class MovimentiTest : public ScreenTest {
     scarichi->lblFile->setText(dir + "2024.ods");
   }
   void TearDown() override {
-    for (const char* c : {"TfrmAvvio", "TfrmCarichi", "TfrmScarichi", "TfrmMenuCarico", "TfrmMenuScarico",
+    for (const char* c : {"TfrmCarichi", "TfrmScarichi", "TfrmMenuCarico", "TfrmMenuScarico",
                           "TfrmMenuRiepilogoCarico", "TfrmMenuRiepilogoScarico"})
       ui::registraIstanza(QString::fromLatin1(c), nullptr);
     for (ui::Form* f : std::initializer_list<ui::Form*>{riepScarico, riepCarico, menuScarico, menuCarico, scarichi,

@@ -8,6 +8,7 @@
 #include "core/Testo.h"
 #include "core/SchedaAnagrafica.h"
 #include "registries/TrovaClienti.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 
 namespace zt {
@@ -230,6 +231,42 @@ TEST_F(Editore, SfogliaDuplicaEFlagSconosciuto) {
   clic(carichi->cmdAvanti);
   EXPECT_TRUE(esisteFile("2023.odc"));
   EXPECT_EQ(dlg.testi(), QStringList{"L'archivio non contiene nessuna scheda."});
+}
+
+// The date picker and the attachments dialog hand their result back under each side's own keys.
+TEST_F(Editore, CalendarioEAllegatiSulleChiaviDelLato) {
+  const struct {
+    const char* chiave;
+    ui::Edit* campo;
+    ui::Edit* altro;
+  } casi[] = {{"carichi_datadoc", carichi->txtDataDoc, carichi->txtData},
+              {"carichi_data", carichi->txtData, carichi->txtDataDoc},
+              {"scarichi_datadoc", scarichi->txtDataDoc, scarichi->txtData},
+              {"scarichi_data", scarichi->txtData, scarichi->txtDataDoc}};
+  for (const auto& c : casi) {
+    c.campo->clear();
+    c.altro->clear();
+    TfrmCalendario f;
+    f.lblMemory->setText(c.chiave);
+    f.calAppuntamenti->setSelectedDate(QDate(2024, 2, 9));
+    f.show();
+    clic(f.btnImportaData);
+    EXPECT_FALSE(f.isVisible()) << c.chiave;
+    EXPECT_EQ(c.campo->text(), "09/02/2024") << c.chiave;
+    EXPECT_EQ(c.altro->text(), "") << c.chiave;
+  }
+  for (EditoreMovimenti* e : {static_cast<EditoreMovimenti*>(carichi), static_cast<EditoreMovimenti*>(scarichi)}) {
+    modali.push_back([](ui::Form* f) {
+      auto* a = qobject_cast<TfrmAllegaCartella*>(f);
+      ASSERT_TRUE(a);
+      a->txtFile02->setText(" b.pdf ");
+      a->txtDesc02->setText(" seconda ");
+      clic(a->btnApplica);
+    });
+    clic(e->cmdFile);
+    EXPECT_EQ(e->lblFile02->text(), "b.pdf") << e->lato().chiave.toStdString();
+    EXPECT_EQ(e->lblDesc02->text(), "seconda");
+  }
 }
 
 TEST_F(Editore, ClienteEScaricoSuFileProprio) {

@@ -14,9 +14,8 @@ class Menu : public MovimentiTest {};
 
 TEST_F(Menu, DalLanciatoreAllAnno) {
   // The real launcher in place of the fixture's stand-in.
-  ui::registraIstanza("TfrmAvvio", nullptr);
   auto* lanciatore = new TfrmAvvio;
-  registra("TfrmAvvio", lanciatore);
+  ImpostaLanciatore(lanciatore);
   lanciatore->show();
   clic(lanciatore->imgScarichi);
   EXPECT_TRUE(menuScarico->isVisible());
@@ -27,7 +26,7 @@ TEST_F(Menu, DalLanciatoreAllAnno) {
   EXPECT_EQ(scarichi->lblFile->text(), dir + "2025.ods");
   clic(scarichi->cmdEsci);
   EXPECT_TRUE(lanciatore->isVisible());
-  ui::registraIstanza("TfrmAvvio", avvio);
+  ImpostaLanciatore(avvio);
   delete lanciatore;
 }
 

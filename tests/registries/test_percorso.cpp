@@ -12,7 +12,7 @@ using Percorso = RegistriTest;
 
 TEST_F(Percorso, FromTheLauncherThreeClientsFoundFlaggedListedExported) {
   auto* lanciatore = new TfrmAvvio;
-  ui::registraIstanza("TfrmAvvio", lanciatore);
+  ImpostaLanciatore(lanciatore);
   mostra(lanciatore);
   clic(lanciatore->imgClienti);
   EXPECT_TRUE(clienti->isVisible());
@@ -74,7 +74,7 @@ TEST_F(Percorso, FromTheLauncherThreeClientsFoundFlaggedListedExported) {
   EXPECT_EQ(leggiFile("Fornitori.pro").size(), 2 * 3643);
   clic(fornitori->cmdEsci);
   EXPECT_TRUE(lanciatore->isVisible());
-  ui::registraIstanza("TfrmAvvio", nullptr);
+  ImpostaLanciatore(nullptr);
   delete lanciatore;
 }
 

@@ -21,34 +21,17 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 const QString kSi = QStringLiteral("Sì");
 
-// A screen of a later folder as far as the client picker sees it: its named controls.
-class StandIn : public ui::Form {
+// A screen of a later folder as far as the client picker sees it: the writer
+// it registers for its key, which notes the client block of each record handed over.
+class StandIn : public QObject {
  public:
-  StandIn(const QString& classe, std::initializer_list<const char*> edit, const char* combo = nullptr) : classe_(classe) {
-    auto* l = new QVBoxLayout(this);
-    for (const char* n : edit) {
-      auto* e = new QLineEdit(this);
-      e->setObjectName(QString::fromLatin1(n));
-      e->setText("prima");
-      l->addWidget(e);
-    }
-    if (combo) {
-      auto* c = new QComboBox(this);
-      c->setEditable(true);
-      c->setObjectName(QString::fromLatin1(combo));
-      c->setEditText("prima");
-      l->addWidget(c);
-    }
-    lblPosizione = new QLabel("7", this);
-    lblPosizione->setObjectName("lblPosizione");
-    ui::registraIstanza(classe_, this);
+  explicit StandIn(const QString& chiave) {
+    TfrmTrovaClienti::destinazioni().registra(chiave, this, [this](const ui::RecordGrezzo& r) {
+      ricevuti.push_back({NomeCliente(r), r.testo(C::IndirizzoRes), r.testo(C::CapRes), r.testo(C::ComuneRes),
+                          r.testo(C::ProvRes), r.testo(C::PartitaIva), r.testo(C::CodFisc), r.testo(C::Recapito)});
+    });
   }
-  ~StandIn() override { ui::registraIstanza(classe_, nullptr); }
-  QString testo(const char* nome) const { return ui::Editore::testo(findChild<QWidget*>(nome)); }
-  QLabel* lblPosizione;
-
- private:
-  QString classe_;
+  std::vector<QStringList> ricevuti;
 };
 
 class Ricerche : public RegistriTest {
@@ -151,36 +134,28 @@ TEST_F(Ricerche, FullClientLoadAndItsFlagRule) {
   EXPECT_EQ(leggiFile("Clienti.pro").mid(1383, 11), QByteArray("\x0A" "aggiornato"));
 }
 
-TEST_F(Ricerche, PickersWriteOnlyTheirTargetsControls) {
+TEST_F(Ricerche, PickersHandTheRecordToTheirTargetsWriter) {
   dueClienti();
-  const char* blocco[] = {"txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente",
-                          "txtIvaCliente", "txtCodFiscCliente", "txtAltro"};
-  for (const char* classe : {"TfrmDDT", "TfrmFatture"}) {
-    StandIn f(classe, {blocco[0], blocco[1], blocco[2], blocco[3], blocco[4], blocco[5], blocco[6]},
-              "txtProvCliente");
-    auto t = cerca<TfrmTrovaClienti>(classe == QLatin1String("TfrmDDT") ? "ddt" : "fatture");
+  for (const char* chiave : {"ddt", "fatture"}) {
+    StandIn f(chiave);
+    auto t = cerca<TfrmTrovaClienti>(chiave);
     carica(*t, 1);
-    EXPECT_EQ(f.testo("txtCliente"), "Alfa Srl Rossi Mario") << classe;
-    EXPECT_EQ(f.testo("txtViaCliente"), "Via Roma 1");
-    EXPECT_EQ(f.testo("txtCapCliente"), "80100");
-    EXPECT_EQ(f.testo("txtCittaCliente"), "Napoli");
-    EXPECT_EQ(f.testo("txtProvCliente"), "NA");
-    EXPECT_EQ(f.testo("txtIvaCliente"), "01234567890");
-    EXPECT_EQ(f.testo("txtCodFiscCliente"), "RSSMRA80A01H501U");
-    EXPECT_EQ(f.testo("txtAltro"), "prima");
-    EXPECT_EQ(f.lblPosizione->text(), "7");
+    EXPECT_FALSE(t->isVisible());
+    ASSERT_EQ(f.ricevuti.size(), 1u) << chiave;
+    EXPECT_EQ(f.ricevuti[0], (QStringList{"Alfa Srl Rossi Mario", "Via Roma 1", "80100", "Napoli", "NA",
+                                          "01234567890", "RSSMRA80A01H501U", "333 1"}))
+        << chiave;
   }
-  StandIn s("TfrmScarichi", {"txtFornitore", "txtRecapiti", "txtNote"});
+  StandIn s("scarichi");
   auto t = cerca<TfrmTrovaClienti>("scarichi");
   carica(*t, 0);  // no company: surname (empty) and name
-  EXPECT_EQ(s.testo("txtFornitore"), "Luca");
-  EXPECT_EQ(s.testo("txtRecapiti"), "02 123");
-  EXPECT_EQ(s.testo("txtNote"), "prima");
-  EXPECT_EQ(s.lblPosizione->text(), "7");
+  ASSERT_EQ(s.ricevuti.size(), 1u);
+  EXPECT_EQ(s.ricevuti[0][0], "Luca");
+  EXPECT_EQ(s.ricevuti[0][7], "02 123");
 
-  // An unknown key, or no key, writes nothing and closes.
+  // An unknown key, a key no screen registered, or no key, writes nothing and closes.
   clienti->show();
-  for (const char* chiave : {"magazzino", ""}) {
+  for (const char* chiave : {"magazzino", "carichi", ""}) {
     t = cerca<TfrmTrovaClienti>(chiave);
     carica(*t, 1);
     EXPECT_FALSE(t->isVisible());

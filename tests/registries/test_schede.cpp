@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "registries/RegistriTest.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"
@@ -293,6 +294,24 @@ TEST_F(Clienti, CheckButtonsOpenTheirDialogPrefilled) {
     EXPECT_EQ(modaliMostrati, std::vector<QString>{c.dialogo}) << c.testo.toStdString();
     EXPECT_EQ(visto, c.testo);
     EXPECT_EQ(c.campo->text(), " " + c.testo + " ");  // the card's field is untouched
+  }
+}
+
+TEST_F(Clienti, AttachmentsComeBackIntoEitherCard) {
+  for (SchedaAnagrafica* card : std::initializer_list<SchedaAnagrafica*>{clienti, fornitori}) {
+    mostra(card);
+    card->lblFile01->setText("resta.pdf");
+    modali.push_back([](ui::Form* f) {
+      auto* a = qobject_cast<TfrmAllegaCartella*>(f);
+      ASSERT_TRUE(a);
+      a->txtFile02->setText(" b.pdf ");
+      a->txtDesc02->setText(" seconda ");
+      clic(a->btnApplica);
+    });
+    clic(card->cmdFile);
+    EXPECT_EQ(card->lblFile01->text(), "resta.pdf") << card->objectName().toStdString();
+    EXPECT_EQ(card->lblFile02->text(), "b.pdf");
+    EXPECT_EQ(card->lblDesc02->text(), "seconda");
   }
 }
 

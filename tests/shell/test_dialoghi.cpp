@@ -29,37 +29,39 @@ struct Schermo {
   T* get() const { return p.data(); }
 };
 
-// A stand-in for a start-up screen that receives a result: named labels and
-// edits, registered under a class name for the time of one test.
+const QStringList kEtichette = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
+
+// A stand-in for a later screen that takes a result: the six attachment
+// labels and a date field, and the writers it registers for the time of one test.
 class Destinatario {
  public:
-  Destinatario(const QString& classe, const QStringList& etichette, const QStringList& campi)
-      : classe_(classe), prima_(ui::istanza(classe)) {
-    form_ = new ui::Form();
-    for (const QString& n : etichette) {
+  Destinatario() : form_(new ui::Form) {
+    for (const QString& n : kEtichette) {
       auto* l = new QLabel(form_);
       l->setObjectName(n);
     }
-    for (const QString& n : campi) {
-      auto* e = new QLineEdit(form_);
-      e->setObjectName(n);
-    }
-    ui::registraIstanza(classe_, form_);
+    txtData = new QLineEdit(form_);
   }
-  ~Destinatario() {
-    ui::registraIstanza(classe_, prima_);
-    delete form_;
+  ~Destinatario() { delete form_; }
+  // Takes the attachments handed over under chiave into the labels.
+  void allegati(const QString& chiave) {
+    TfrmAllegaCartella::destinazioni().registra(chiave, form_, [this](const TfrmAllegaCartella::Allegati& a) {
+      for (size_t k = 0; k < 3; ++k) {
+        etichetta(kEtichette[int(2 * k)])->setText(a.file[k]);
+        etichetta(kEtichette[int(2 * k + 1)])->setText(a.desc[k]);
+      }
+    });
+  }
+  // Takes the date handed over under chiave into txtData.
+  void data(const QString& chiave) {
+    TfrmCalendario::destinazioni().registra(chiave, form_, [this](const QString& d) { txtData->setText(d); });
   }
   QLabel* etichetta(const QString& n) const { return form_->findChild<QLabel*>(n); }
-  QLineEdit* campo(const QString& n) const { return form_->findChild<QLineEdit*>(n); }
+  QLineEdit* txtData;
 
  private:
-  QString classe_;
-  ui::Form* prima_;
   ui::Form* form_;
 };
-
-const QStringList kEtichette = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
 
 }  // namespace
 
@@ -449,7 +451,8 @@ TEST_F(Allegati, ApriNonEsceDallaCartella) {
 }
 
 TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
-  Destinatario scheda("TfrmMagazzino", kEtichette, {});
+  Destinatario scheda;
+  scheda.allegati("magazzino");
   scriviFile("Documenti_Allegati/vecchio.txt", "resta");
   scheda.etichetta("lblFile03")->setText("da togliere");
   Schermo<TfrmAllegaCartella> f;
@@ -480,22 +483,9 @@ TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
   EXPECT_EQ(allegato("contratto.pdf"), "nuovo contratto");
 }
 
-TEST_F(Allegati, ChiaviDegliAltriEditori) {
-  for (const QString classe : {"TfrmClienti", "TfrmFornitori", "TfrmCarichi", "TfrmScarichi"}) {
-    const QString chiave = classe.mid(4).toLower();
-    Destinatario scheda(classe, kEtichette, {});
-    Schermo<TfrmAllegaCartella> f;
-    f->lblMemory->setText(chiave);
-    f->txtFile01->setText(" a.txt ");
-    f->show();
-    zt::clic(f->btnApplica);
-    EXPECT_FALSE(f->isVisible()) << chiave.toStdString();
-    EXPECT_EQ(scheda.etichetta("lblFile01")->text(), "a.txt") << chiave.toStdString();
-  }
-}
-
 TEST_F(Allegati, ChiaveSconosciutaEAnnulla) {
-  Destinatario scheda("TfrmMagazzino", kEtichette, {});
+  Destinatario scheda;
+  scheda.allegati("magazzino");
   scheda.etichetta("lblFile01")->setText("originale.pdf");
   Schermo<TfrmAllegaCartella> f;
   f->lblMemory->setText("Magazzino");
@@ -516,8 +506,9 @@ TEST_F(Allegati, ChiaveSconosciutaEAnnulla) {
 class Calendario : public zt::ScreenTest {};
 
 TEST_F(Calendario, ImportaScriveOggiNelCampoDellaChiave) {
-  Destinatario ddt("TfrmDDT", {}, {"txtData"});
-  ddt.campo("txtData")->setText("01/01/2020");
+  Destinatario ddt;
+  ddt.data("dataddt");
+  ddt.txtData->setText("01/01/2020");
   Schermo<TfrmCalendario> f;
   EXPECT_EQ(f->caption(), " Importazione data");
   f->lblMemory->setText("dataddt");
@@ -525,35 +516,13 @@ TEST_F(Calendario, ImportaScriveOggiNelCampoDellaChiave) {
   EXPECT_EQ(f->calAppuntamenti->selectedDate(), QDate::currentDate());
   zt::clic(f->btnImportaData);
   EXPECT_FALSE(f->isVisible());
-  EXPECT_EQ(ddt.campo("txtData")->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-}
-
-TEST_F(Calendario, ChiaviDeiMovimenti) {
-  const struct {
-    const char* chiave;
-    const char* classe;
-    const char* campo;
-  } casi[] = {{"carichi_datadoc", "TfrmCarichi", "txtDataDoc"},
-              {"carichi_data", "TfrmCarichi", "txtData"},
-              {"scarichi_datadoc", "TfrmScarichi", "txtDataDoc"},
-              {"scarichi_data", "TfrmScarichi", "txtData"}};
-  for (const auto& c : casi) {
-    Destinatario schermo(c.classe, {}, {"txtData", "txtDataDoc"});
-    Schermo<TfrmCalendario> f;
-    f->lblMemory->setText(c.chiave);
-    f->calAppuntamenti->setSelectedDate(QDate(2024, 2, 9));
-    f->show();
-    zt::clic(f->btnImportaData);
-    EXPECT_FALSE(f->isVisible()) << c.chiave;
-    EXPECT_EQ(schermo.campo(c.campo)->text(), "09/02/2024") << c.chiave;
-    const QString altro = QString(c.campo) == "txtData" ? "txtDataDoc" : "txtData";
-    EXPECT_EQ(schermo.campo(altro)->text(), "") << c.chiave;
-  }
+  EXPECT_EQ(ddt.txtData->text(), QDate::currentDate().toString("dd/MM/yyyy"));
 }
 
 TEST_F(Calendario, ChiaveNonRiconosciutaRestaAperto) {
-  Destinatario ddt("TfrmDDT", {}, {"txtData"});
-  ddt.campo("txtData")->setText("01/01/2020");
+  Destinatario ddt;
+  ddt.data("dataddt");
+  ddt.txtData->setText("01/01/2020");
   // Not trimmed, case-sensitive; a screen not built in receives nothing.
   for (const char* chiave : {" dataddt", "DATADDT", "carichi_data", ""}) {
     Schermo<TfrmCalendario> f;
@@ -564,6 +533,6 @@ TEST_F(Calendario, ChiaveNonRiconosciutaRestaAperto) {
     zt::clic(f->btnAnnulla);
     EXPECT_FALSE(f->isVisible()) << chiave;
   }
-  EXPECT_EQ(ddt.campo("txtData")->text(), "01/01/2020");
+  EXPECT_EQ(ddt.txtData->text(), "01/01/2020");
   EXPECT_TRUE(dlg.boxes.empty());
 }

@@ -32,7 +32,7 @@ class DocumentoTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     avvio = new ui::Form;
-    ui::registraIstanza(QStringLiteral("TfrmAvvio"), avvio);
+    ImpostaLanciatore(avvio);
     editore = new E;
     ui::registraIstanza(classeEditore_, editore);
     menu = new M;
@@ -41,7 +41,6 @@ class DocumentoTest : public ScreenTest {
   void TearDown() override {
     ui::registraIstanza(classeMenu_, nullptr);
     ui::registraIstanza(classeEditore_, nullptr);
-    ui::registraIstanza(QStringLiteral("TfrmAvvio"), nullptr);
     delete menu;
     delete editore;
     delete avvio;

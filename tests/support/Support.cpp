@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "core/Cartella.h"
+#include "ui/Destinazioni.h"
 #include "ui/Ricerca.h"
 #include "ui/Shell.h"
 
@@ -95,6 +96,7 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::TearDown() {
+  ui::impostaLanciatore(nullptr);
   ui::setModalHook(nullptr);
   ui::Shell::setHook(nullptr);
   ui::setDialogs(nullptr);
@@ -122,6 +124,11 @@ void ScreenTest::scriviFile(const QString& nome, const QByteArray& dati) const {
 }
 
 bool ScreenTest::esisteFile(const QString& nome) const { return QFileInfo::exists(dir + nome); }
+
+void ImpostaLanciatore(ui::Form* lanciatore) {
+  QPointer<ui::Form> l(lanciatore);
+  ui::impostaLanciatore([l]() -> ui::Form* { return l.data(); });
+}
 
 static void rendiVisibile(QWidget* w) {
   QWidget* top = w->window();

@@ -83,6 +83,9 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<QTemporaryDir> tmp_;
 };
 
+// The launcher the work areas return to, until the test ends (nullptr: none).
+void ImpostaLanciatore(ui::Form* lanciatore);
+
 // Acting as a user: give the focus, type, press keys, click.
 void fuoco(QWidget* w);
 void digita(QWidget* w, const QString& testo);        // focuses w, then types

@@ -1,4 +1,4 @@
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,6 +24,8 @@ const QString kLogoNonSalvato = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }  // namespace
 
+namespace documenti {
+
 QString FileLogo() { return core::FileProgramma(QStringLiteral("Logo.bmp")); }
 
 QImage LogoPredefinito() {
@@ -45,6 +47,11 @@ QImage LogoPredefinito() {
   }();
   return logo;
 }
+
+}  // namespace documenti
+
+using documenti::FileLogo;
+using documenti::LogoPredefinito;
 
 TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
   setCaption(QStringLiteral(" Impostazione logo"));

@@ -24,6 +24,17 @@ namespace ui {
 class RigheDocumento;
 }
 
+namespace documenti {
+
+class NumerazioneDocumento;
+
+// How the hints of the shared commands name the document: its name in the
+// singular and the plural, and whether it takes the feminine article.
+struct NomeDocumento {
+  QString singolare, plurale;
+  bool femminile;
+};
+
 // The band under the rows and the bottom band, for the window's layout.
 struct BandeDocumento {
   QGridLayout* totali;
@@ -78,10 +89,10 @@ class BarraComandi {
 };
 
 // The window both sales-document editors are: the common blocks of the command
-// bar, the issuer and client panels, the payment fields, thirty item rows,
+// bar, the issuer and client panels, the number panel, thirty item rows,
 // totals and bottom band, their pairing with the record, and the handlers that
-// work alike on both. An editor adds its own commands, number field, hidden
-// transport labels and texts, building in the order of the steps below.
+// work alike on both. An editor adds its own commands, hidden transport labels
+// and texts, building in the order of the steps below.
 class FormDocumento : public ui::Form {
   Q_OBJECT
  public:
@@ -131,6 +142,12 @@ class FormDocumento : public ui::Form {
   QCheckBox* chkSaldata;
 
   ui::Editore& editore() { return editore_; }
+  // The hidden transport labels in record order, with their memo and caption.
+  struct Trasporto {
+    QLabel* etichetta;
+    QString memo, didascalia;
+  };
+  const std::vector<Trasporto>& trasporto() const { return trasporto_; }
   ui::RigheDocumento& righe() { return *righe_; }
 
   // Handlers.
@@ -162,23 +179,46 @@ class FormDocumento : public ui::Form {
   virtual void cmdGuidaClick() = 0;
 
  protected:
-  // chiave: the word the editor's screens know it by ("ddt", "fatture").
-  FormDocumento(QWidget* owner, const QString& chiave);
+  // chiave: the word the editor's screens know it by ("ddt", "fatture");
+  // oggetto and caption: the window's name and title. The window's gradient
+  // and panContainer, at most massimo, are made here.
+  FormDocumento(QWidget* owner, const QString& chiave, const QString& oggetto, const QString& caption, QSize massimo);
   void FormShow() override;
   void FormClose() override;
 
-  // 1. The window's gradient and panContainer.
-  void creaContenitore(QSize massimo);
-  // 2. The command bar; conCaption gives "Stampa" and "Numerazione" their
+  // Builds the window: the editor's controls (from the steps below), the
+  // connections both editors make, the editor's own, then the editor over the
+  // record. Called by the editor's constructor, once its own members exist.
+  void costruisci();
+  virtual void creaControlli() = 0;
+  virtual void collega() = 0;
+  virtual void configuraEditore() = 0;
+
+  // 1. The command bar; conCaption gives "Stampa" and "Numerazione" their
   // captions; dopoStampa and dopoNumerazione add an editor's own blocks.
   QHBoxLayout* creaBarra(int margine, bool conCaption, const std::function<void(BarraComandi&)>& dopoStampa,
                          const std::function<void(BarraComandi&)>& dopoNumerazione);
-  // 3. Issuer and client panels; the client's last line holds the references
+  // 2. Issuer and client panels; the client's last line holds the references
   // and the editor's transport button, which comes back.
   QPushButton* creaAnagrafiche(const QString& titoloCliente, const QString& nomePulsante, const QString& testoPulsante);
-  // 4. Lines 1 to 4 of the number panel on g: date with its "today" button,
-  // payment, bank, IBAN. The editor gives line 0, the number.
-  void creaPagamento(QGridLayout* g, int maxData, int larghezzaData);
+  // 3. The hidden transport labels in the client panel, in record order: the
+  // member each goes into, its name, the printed document's memo that shows
+  // it after a caption, and its first text.
+  struct Memoria {
+    QLabel** etichetta;
+    const char* nome;
+    const char* memo;
+    const char* didascalia;
+    const char* testo = "";
+  };
+  void creaMemorie(std::initializer_list<Memoria> memorie);
+  // 4. The number panel: on line 0 the number (caption titolo, at most max
+  // characters in larghezza pixels) and the picture immagine, set on a white
+  // frame of their own (riquadro) or as caption over field and picture; then
+  // the date (at most maxData characters in larghezzaData pixels) with its
+  // "today" button, payment, bank and IBAN.
+  void creaNumero(const QString& titolo, int max, int larghezza, const QString& immagine, QSize dimensioneImmagine,
+                  bool riquadro, int maxData, int larghezzaData);
   // 5. The item rows, from the one column table.
   void creaRighe(int larghezzaImporto);
   // 6. The band under the rows (the four totals, the VAT rate with "%",
@@ -187,15 +227,17 @@ class FormDocumento : public ui::Form {
   BandeDocumento creaBande(const QString& titoloTotale, const QString& spunta);
   // 7. The window's layout and the field behaviours fixed at creation.
   void componi(QHBoxLayout* barra, const BandeDocumento& bande);
-  // The editor's own hints, then the common ones and the rows'.
-  void impostaSuggerimenti(std::vector<ui::Suggerimento> propri);
-  // The connections both editors make.
-  void collegaDocumento();
+  // The editor's own hints, then the shared commands' (naming the document
+  // as nome says), the common ones and the rows'.
+  void impostaSuggerimenti(const NomeDocumento& nome, std::vector<ui::Suggerimento> propri);
   // The editor over the record t: number to IBAN are its fields 0 to 21, the
-  // hidden transport labels (memorie_) follow, then the rows, then from
+  // hidden transport labels (trasporto_) follow, then the rows, then from
   // primoTotale the totals, rate, notes and flag.
   void configuraDocumento(const core::Tracciato& t, int primoTotale, const QString& mancaNumero,
                           const QString& mancaData, std::function<bool()> primaDegliObbligatori);
+
+  // The numbering dialog f for this editor's key, with its caption.
+  void mostraNumerazione(NumerazioneDocumento* f, const QString& caption);
 
   // The calculation of the rows' amounts and the totals, written on screen.
   core::Calcolo calcola();
@@ -213,11 +255,12 @@ class FormDocumento : public ui::Form {
 
   ui::Editore editore_;
   ui::RigheDocumento* righe_ = nullptr;  // a child of the screen
-  // The hidden transport labels in record order.
-  std::vector<QLabel*> memorie_;
+  std::vector<Trasporto> trasporto_;
   std::vector<ui::Suggerimento> suggerimenti_;
 
  private:
+  // The connections both editors make.
+  void collegaDocumento();
   // The thirteen issuer controls in the order of their keys (name ... VAT rate).
   std::array<QWidget*, core::kVociDitta> ditta() const;
   // The issuer block from Numerazione.ini into the controls, as read.
@@ -228,5 +271,12 @@ class FormDocumento : public ui::Form {
   // False, with the warning and the field focused, when storing a number cut
   // to its field would lose part of its value.
   bool numeriSenzaTagli();
+  // The client lookup's pick, under the editor's key word.
+  void scriviCliente(const ui::RecordGrezzo& r);
+  // Lines 1 to 4 of the number panel on g.
+  void creaPagamento(QGridLayout* g, int maxData, int larghezzaData);
   QString chiave_;
+  QPushButton* pulsanteDati_ = nullptr;  // the transport button (creaAnagrafiche)
 };
+
+}  // namespace documenti

@@ -1,4 +1,4 @@
-#include "ddt/Documento.h"
+#include "documents/Documento.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -6,17 +6,22 @@
 #include <QVBoxLayout>
 
 #include "core/Errori.h"
+#include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
-#include "ddt/Logo.h"
+#include "documents/Logo.h"
+#include "documents/NumerazioneDocumento.h"
 #include "registries/TrovaClienti.h"
 #include "shell/CodFisc.h"
 #include "shell/Comuni.h"
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
+#include "ui/Destinazioni.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
 #include "ui/Guard.h"
 #include "ui/RigheDocumento.h"
+
+namespace documenti {
 
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
   auto* f = new QFrame(parent);
@@ -216,10 +221,35 @@ void FormDocumento::controllaCodiceFiscale(ui::Edit* campo) {
   ui::mostraPerUso(f);
 }
 
-FormDocumento::FormDocumento(QWidget* owner, const QString& chiave) : ui::Form(owner), chiave_(chiave) {}
+FormDocumento::FormDocumento(QWidget* owner, const QString& chiave, const QString& oggetto, const QString& caption,
+                             QSize massimo)
+    : ui::Form(owner), chiave_(chiave) {
+  setObjectName(oggetto);
+  setCaption(caption);
+  setWindowState(Qt::WindowMaximized);
+  // A style sheet names a class of a namespace with "--" for "::".
+  panContainer = CreaContenitore(
+      this, QString::fromLatin1(staticMetaObject.className()).replace(QLatin1Char(':'), QLatin1Char('-')), massimo);
+  TfrmTrovaClienti::destinazioni().registra(chiave_, this, [this](const ui::RecordGrezzo& r) { scriviCliente(r); });
+}
 
-void FormDocumento::creaContenitore(QSize massimo) {
-  panContainer = CreaContenitore(this, QString::fromLatin1(metaObject()->className()), massimo);
+void FormDocumento::costruisci() {
+  creaControlli();
+  collegaDocumento();
+  collega();
+  configuraEditore();
+}
+
+void FormDocumento::scriviCliente(const ui::RecordGrezzo& r) {
+  // The client block only: the document keeps its number, rows and totals.
+  using C = core::TSchedaCliente;
+  ui::ScriviControllo(txtCliente, NomeCliente(r));
+  ui::ScriviControllo(txtViaCliente, r.testo(C::IndirizzoRes));
+  ui::ScriviControllo(txtCapCliente, r.testo(C::CapRes));
+  ui::ScriviControllo(txtCittaCliente, r.testo(C::ComuneRes));
+  ui::ScriviControllo(txtProvCliente, r.testo(C::ProvRes));
+  ui::ScriviControllo(txtIvaCliente, r.testo(C::PartitaIva));
+  ui::ScriviControllo(txtCodFiscCliente, r.testo(C::CodFisc));
 }
 
 QHBoxLayout* FormDocumento::creaBarra(int margine, bool conCaption, const std::function<void(BarraComandi&)>& dopoStampa,
@@ -320,10 +350,45 @@ QPushButton* FormDocumento::creaAnagrafiche(const QString& titoloCliente, const 
                  btnCodFiscCliente);
   ui::Campo rif = CampoDocumento(panCliente, QStringLiteral("Riferimenti"), 50);
   txtRiferimenti = rif.edit;
-  QPushButton* pulsante = ui::creaPulsante(panCliente, nomePulsante, testoPulsante);
+  pulsanteDati_ = ui::creaPulsante(panCliente, nomePulsante, testoPulsante);
   RigaPannello(g, 4, 0, Titolo(panCliente, QStringLiteral("titRiferimenti"), QStringLiteral("Riferimenti:")),
-               Accanto(rif.holder, {pulsante}), 3);
-  return pulsante;
+               Accanto(rif.holder, {pulsanteDati_}), 3);
+  return pulsanteDati_;
+}
+
+void FormDocumento::creaMemorie(std::initializer_list<Memoria> memorie) {
+  trasporto_.clear();
+  for (const Memoria& m : memorie) {
+    *m.etichetta = Nascosta(panCliente, m.nome, m.testo);
+    trasporto_.push_back({*m.etichetta, QString::fromLatin1(m.memo), QString::fromUtf8(m.didascalia)});
+  }
+}
+
+void FormDocumento::creaNumero(const QString& titolo, int max, int larghezza, const QString& immagine,
+                               QSize dimensioneImmagine, bool riquadro, int maxData, int larghezzaData) {
+  QGridLayout* g = GrigliaPannello(panNumFattura);
+  QFrame* bianco =
+      riquadro ? Riquadro(panNumFattura, QStringLiteral("shpNumFattura"), QStringLiteral("background: white;"))
+               : nullptr;
+  QWidget* parent = bianco ? static_cast<QWidget*>(bianco) : panNumFattura;
+  imgLente = new QLabel(parent);
+  imgLente->setObjectName(QStringLiteral("imgLente"));
+  imgLente->setPixmap(ui::Artwork::immagine(immagine, dimensioneImmagine));
+  ui::Campo num = CampoDocumento(parent, QStringLiteral("NumFatt"), max, larghezza);
+  txtNumFatt = num.edit;
+  txtNumFatt->setAlignment(Qt::AlignCenter);
+  QLabel* didascalia = Titolo(parent, QStringLiteral("titNumFatt"), titolo, true);
+  if (bianco) {
+    // The picture beside the caption and the number, on white.
+    auto* r = new QGridLayout(bianco);
+    r->addWidget(imgLente, 0, 0, 2, 1);
+    r->addWidget(didascalia, 0, 1);
+    r->addWidget(num.holder, 1, 1);
+    g->addWidget(bianco, 0, 0, 2, 1);
+  } else {
+    RigaPannello(g, 0, 0, didascalia, Accanto(num.holder, {imgLente}));
+  }
+  creaPagamento(g, maxData, larghezzaData);
 }
 
 void FormDocumento::creaPagamento(QGridLayout* g, int maxData, int larghezzaData) {
@@ -469,7 +534,29 @@ void FormDocumento::componi(QHBoxLayout* barra, const BandeDocumento& bande) {
   txtProvCliente->setSvuotaAlFuoco(true);
 }
 
-void FormDocumento::impostaSuggerimenti(std::vector<ui::Suggerimento> s) {
+void FormDocumento::impostaSuggerimenti(const NomeDocumento& nome, std::vector<ui::Suggerimento> s) {
+  // The shared commands speak of the document on screen ("il Documento di
+  // Trasporto corrente", "la fattura proforma corrente"), with the words that agree with it.
+  const bool f = nome.femminile;
+  auto a = [f](const char* maschile, const char* femminile) { return QString::fromLatin1(f ? femminile : maschile); };
+  const QString il = a("il ", "la ");
+  const QString& uno = nome.singolare;
+  const QString& tutti = nome.plurale;
+  for (ui::Suggerimento r : std::initializer_list<ui::Suggerimento>{
+           {cmdSalva, "Salva o aggiorna " + il + uno + " corrente."},
+           {cmdTrova, "Trova " + a("un ", "una ") + uno + " in archivio."},
+           {cmdStampa, "Stampa " + il + uno + " corrente."},
+           {cmdAnteprima, "Visualizza l'anteprima di stampa " + a("del ", "della ") + uno + " corrente."},
+           {cmdPDF, "Esporta " + il + uno + " corrente in formato PDF."},
+           {cmdPrimo, "Visualizza " + a("il primo ", "la prima ") + uno + " in archivio."},
+           {cmdIndietro, "Visualizza " + il + uno + " precedente in archivio."},
+           {cmdAvanti, "Visualizza " + il + uno + a(" successivo", " successiva") + " in archivio."},
+           {cmdUltimo, "Visualizza " + a("l'ultimo ", "l'ultima ") + uno + " in archivio."},
+           {cmdEsporta, "Esporta " + a("i ", "le ") + tutti + " in archivio in un file di Microsoft Excel."},
+           {cmdNumerazione, "Imposta il numero iniziale per la numerazione " + a("dei ", "delle ") + tutti + "."},
+           {pulsanteDati_, QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.")},
+       })
+    s.push_back(r);
   const QString iva = QStringLiteral("Controlla il numero di partita IVA.");
   const QString cf = QStringLiteral("Controlla il codice fiscale.");
   for (ui::Suggerimento r : std::initializer_list<ui::Suggerimento>{
@@ -548,7 +635,7 @@ void FormDocumento::configuraDocumento(const core::Tracciato& t, int primoTotale
            txtViaCliente, txtCapCliente,  txtCittaCliente, txtProvCliente, txtIvaCliente, txtCodFiscCliente,
            txtRiferimenti, txtPagamento,  txtBanca,        txtIban})
     c.campi.push_back({campo++, w});
-  for (QLabel* l : memorie_) c.campi.push_back({campo++, l});
+  for (const Trasporto& t : trasporto_) c.campi.push_back({campo++, t.etichetta});
   for (const ui::Legame& r : righe_->legami(t)) c.campi.push_back(r);
   campo = primoTotale;
   for (QWidget* w : std::initializer_list<QWidget*>{txtTotImponibile, txtPercIva, txtTotImposta, txtTotIva, txtTotEsente,
@@ -675,7 +762,7 @@ void FormDocumento::FormShow() {
 
 void FormDocumento::FormClose() {
   salvaDitta();
-  if (ui::Form* avvio = ui::istanza(QStringLiteral("TfrmAvvio"))) avvio->show();
+  ui::mostraLanciatore();
   hide();
 }
 
@@ -683,7 +770,7 @@ void FormDocumento::PulisciScheda() {
   for (QLineEdit* e : {txtNumFatt, txtData, txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente}) e->clear();
   txtProvCliente->setEditText(QString());
   for (QLineEdit* e : {txtIvaCliente, txtCodFiscCliente, txtRiferimenti, txtNote}) e->clear();
-  for (QLabel* l : memorie_) l->clear();
+  for (const Trasporto& t : trasporto_) t.etichetta->clear();
   for (auto* colonna : {&txtQuant, &txtCodice, &txtDesc, &txtPrezzo, &txtPercSconto})
     for (ui::Edit* e : *colonna) e->clear();
   for (QLabel* l : txtImporto) l->clear();
@@ -718,6 +805,12 @@ bool FormDocumento::prepara() {
   return numeriSenzaTagli();
 }
 
+void FormDocumento::mostraNumerazione(NumerazioneDocumento* f, const QString& caption) {
+  f->lblMemory->setText(chiave_);
+  f->setCaption(caption);
+  ui::mostraPerUso(f);
+}
+
 void FormDocumento::impOggiClick() { txtData->setText(core::ScriviData(QDate::currentDate())); }
 
 void FormDocumento::impClienteClick() {
@@ -727,3 +820,5 @@ void FormDocumento::impClienteClick() {
 }
 
 void FormDocumento::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }
+
+}  // namespace documenti

@@ -8,10 +8,12 @@
 #include "ui/Controlli.h"
 #include "ui/Form.h"
 
+namespace documenti {
 // The built-in logo, 297 x 184: a blue euro sign on a transparent background.
 QImage LogoPredefinito();
 // The program folder + "Logo.bmp".
 QString FileLogo();
+}  // namespace documenti
 
 class TfrmLogo : public ui::Form {
   Q_OBJECT

@@ -1,0 +1,25 @@
+#pragma once
+// The article lookup of a document row (DDT, and the invoice through
+// TfrmImportaMagazzinoFat): fills the row's code, description and price,
+// lowering the article's stock on request.
+#include <QPointer>
+
+#include "ui/ImportaArticolo.h"
+
+namespace documenti {
+class FormDocumento;
+}
+
+class TfrmImportaMagazzinoDoc : public ui::SchermoImportaArticolo {
+  Q_OBJECT
+ public:
+  // editore: the document editor whose rows the import fills, also the
+  // owner; the start-up instance has none and fills nothing.
+  explicit TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore = nullptr);
+
+ protected:
+  // prefisso: the row keys (prefisso + the row in two digits).
+  TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore, const QString& prefisso);
+};
+
+extern TfrmImportaMagazzinoDoc* frmImportaMagazzinoDoc;

@@ -1,0 +1,124 @@
+// What the DDT and the invoice editors share, checked on both: the client
+// block that the client lookup fills and the hints of the shared commands.
+#include <map>
+
+#include "core/SchedaAnagrafica.h"
+#include "ddt/DDT.h"
+#include "invoices/Fatture.h"
+#include "registries/TrovaClienti.h"
+#include "support/Support.h"
+#include "ui/Ricerca.h"
+
+namespace zt {
+namespace {
+
+using C = core::TSchedaCliente;
+
+class Editori : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ddt = new TfrmDDT;
+    fat = new TfrmFatture;
+  }
+  void TearDown() override {
+    delete fat;
+    delete ddt;
+    ScreenTest::TearDown();
+  }
+  TfrmDDT* ddt = nullptr;
+  TfrmFatture* fat = nullptr;
+};
+
+TEST_F(Editori, IlClienteSceltoRiempieSoloIlBloccoDelCliente) {
+  core::Scheda c(C::tracciato());
+  for (const auto& [campo, testo] : std::initializer_list<std::pair<int, const char*>>{
+           {C::Cognome, "Rossi"}, {C::Nome, "Mario"}, {C::Ditta, "Alfa Srl"}, {C::Recapito, "333 1"},
+           {C::IndirizzoRes, "Via Roma 1"}, {C::CapRes, "80100"}, {C::ComuneRes, "Napoli"}, {C::ProvRes, "NA"},
+           {C::PartitaIva, "01234567890"}, {C::CodFisc, "RSSMRA80A01H501U"}})
+    c.scrivi(campo, QString::fromLatin1(testo));
+  scriviFile("Clienti.pro", c.bytes());
+  for (auto [e, chiave] : {std::pair<documenti::FormDocumento*, const char*>{ddt, "ddt"}, {fat, "fatture"}}) {
+    for (ui::Edit* w : {e->txtCliente, e->txtViaCliente, e->txtCapCliente, e->txtCittaCliente, e->txtIvaCliente,
+                        e->txtCodFiscCliente, e->txtRiferimenti, e->txtNumFatt})
+      w->setText("prima");
+    e->txtProvCliente->setEditText("prima");
+    e->lblPosizione->setText("7");
+    TfrmTrovaClienti t(e);
+    t.lblMemory->setText(chiave);
+    t.show();
+    clic(t.btnCerca);
+    t.lstRecords->seleziona(0);
+    t.lstRecordsDblClick();
+    EXPECT_EQ(e->txtCliente->text(), "Alfa Srl Rossi Mario") << chiave;
+    EXPECT_EQ(e->txtViaCliente->text(), "Via Roma 1");
+    EXPECT_EQ(e->txtCapCliente->text(), "80100");
+    EXPECT_EQ(e->txtCittaCliente->text(), "Napoli");
+    EXPECT_EQ(e->txtProvCliente->currentText(), "NA");
+    EXPECT_EQ(e->txtIvaCliente->text(), "01234567890");
+    EXPECT_EQ(e->txtCodFiscCliente->text(), "RSSMRA80A01H501U");
+    // The document keeps its references, number and place in the file.
+    EXPECT_EQ(e->txtRiferimenti->text(), "prima");
+    EXPECT_EQ(e->txtNumFatt->text(), "prima");
+    EXPECT_EQ(e->lblPosizione->text(), "7");
+  }
+}
+
+// The hint of every control that has one, by object name.
+std::map<QString, QString> Suggerimenti(documenti::FormDocumento* e) {
+  std::map<QString, QString> m;
+  for (const ui::Suggerimento& s : e->editore().config().suggerimenti) {
+    EXPECT_EQ(m.count(s.controllo->objectName()), 0u) << s.controllo->objectName().toStdString();
+    m[s.controllo->objectName()] = s.frase;
+  }
+  return m;
+}
+
+TEST_F(Editori, SuggerimentiDeiComandiComuni) {
+  const struct {
+    const char* controllo;
+    const char* ddt;
+    const char* fattura;
+  } casi[] = {
+      {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto.",
+       "Prepara la schermata per l'emissione di una nuova fattura proforma."},
+      {"cmdSalva", "Salva o aggiorna il Documento di Trasporto corrente.",
+       "Salva o aggiorna la fattura proforma corrente."},
+      {"cmdTrova", "Trova un Documento di Trasporto in archivio.", "Trova una fattura proforma in archivio."},
+      {"cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.",
+       "Visualizza il riepilogo delle fatture proforma non saldate."},
+      {"cmdStampa", "Stampa il Documento di Trasporto corrente.", "Stampa la fattura proforma corrente."},
+      {"cmdAnteprima", "Visualizza l'anteprima di stampa del Documento di Trasporto corrente.",
+       "Visualizza l'anteprima di stampa della fattura proforma corrente."},
+      {"cmdPDF", "Esporta il Documento di Trasporto corrente in formato PDF.",
+       "Esporta la fattura proforma corrente in formato PDF."},
+      {"cmdPrimo", "Visualizza il primo Documento di Trasporto in archivio.",
+       "Visualizza la prima fattura proforma in archivio."},
+      {"cmdIndietro", "Visualizza il Documento di Trasporto precedente in archivio.",
+       "Visualizza la fattura proforma precedente in archivio."},
+      {"cmdAvanti", "Visualizza il Documento di Trasporto successivo in archivio.",
+       "Visualizza la fattura proforma successiva in archivio."},
+      {"cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio.",
+       "Visualizza l'ultima fattura proforma in archivio."},
+      {"cmdEsporta", "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.",
+       "Esporta le fatture proforma in archivio in un file di Microsoft Excel."},
+      {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.",
+       "Imposta il numero iniziale per la numerazione delle fatture proforma."},
+      {"chkSaldata", "Contrassegna come Documento di Trasporto in sospeso.", "Contrassegna come fattura saldata."},
+      {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto.",
+       "Visualizza la pagina della guida sensibile al contesto."},
+      {"impCliente", "Importa i dati del cliente dall'archivio anagrafico.",
+       "Importa i dati del cliente dall'archivio anagrafico."},
+  };
+  const std::map<QString, QString> ddt = Suggerimenti(this->ddt), fattura = Suggerimenti(fat);
+  for (const auto& c : casi) {
+    EXPECT_EQ(ddt.at(c.controllo), QString::fromUtf8(c.ddt)) << c.controllo;
+    EXPECT_EQ(fattura.at(c.controllo), QString::fromUtf8(c.fattura)) << c.controllo;
+  }
+  const QString trasporto = QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.");
+  EXPECT_EQ(ddt.at("cmdDatiTrasporto"), trasporto);
+  EXPECT_EQ(fattura.at("cmdDatiComputer"), trasporto);
+}
+
+}  // namespace
+}  // namespace zt
