@@ -19,14 +19,9 @@ std::atomic<long long> gAttesa{3000};
 
 // Errors that say the file system keeps no locks, rather than that someone holds it.
 bool SenzaBlocchi(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL; }
-}  // namespace
 
-std::chrono::milliseconds AttesaBlocco() { return std::chrono::milliseconds(gAttesa.load()); }
-void ImpostaAttesaBlocco(std::chrono::milliseconds attesa) { gAttesa = attesa.count(); }
-
-bool BloccaFile(int fd) {
+bool BloccaFileEntro(int fd, std::chrono::steady_clock::time_point fine) {
   using namespace std::chrono;
-  const auto fine = steady_clock::now() + AttesaBlocco();
   // Short pauses: the other copy holds the lock for one write only, and a
   // long pause would let it take the lock again and again before us.
   auto pausa = microseconds(200);
@@ -41,6 +36,12 @@ bool BloccaFile(int fd) {
     pausa = std::min<microseconds>(pausa * 2, milliseconds(2));
   }
 }
+}  // namespace
+
+std::chrono::milliseconds AttesaBlocco() { return std::chrono::milliseconds(gAttesa.load()); }
+void ImpostaAttesaBlocco(std::chrono::milliseconds attesa) { gAttesa = attesa.count(); }
+
+bool BloccaFile(int fd) { return BloccaFileEntro(fd, std::chrono::steady_clock::now() + AttesaBlocco()); }
 
 void SbloccaFile(int fd) { ::flock(fd, LOCK_UN); }
 
@@ -53,7 +54,10 @@ bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev ==
 }  // namespace
 
 BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encodeName(path)) {
-  for (int giro = 0; giro < 100; ++giro) {
+  // One wait for the whole chase: a copy that replaces the file again and
+  // again delays us, but only as long as any other holder of the lock may.
+  const auto fine = std::chrono::steady_clock::now() + AttesaBlocco();
+  for (;;) {
     fd_ = ::open(path_.constData(), O_RDWR | O_CLOEXEC);
     creato_ = false;
     if (fd_ < 0 && errno == ENOENT) {
@@ -62,7 +66,7 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
       if (fd_ < 0 && errno == EEXIST) continue;  // another copy made it first
     }
     if (fd_ < 0) Fallisci(path_, "apertura non riuscita", errno);
-    if (!BloccaFile(fd_)) {
+    if (!BloccaFileEntro(fd_, fine)) {
       ::close(fd_);
       fd_ = -1;
       throw ErroreFile("file in uso da un'altra istanza: " + path_.toStdString());
@@ -73,8 +77,8 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
       return;
     ::close(fd_);
     fd_ = -1;
+    if (std::chrono::steady_clock::now() >= fine) throw ErroreFile("file in uso da un'altra istanza: " + path_.toStdString());
   }
-  throw ErroreFile("file sostituito di continuo: " + path_.toStdString());
 }
 
 BloccoSostituzione::~BloccoSostituzione() {
