@@ -140,22 +140,22 @@ void TfrmDDT::collega() {
   // Descriptions refuse some characters; a row's button imports an article.
   for (int k = 0; k < kRighe; ++k) {
     txtDesc[size_t(k)]->setRifiutati(kRifiutatiDescrizione);
-    connect(impMag[size_t(k)], &QAbstractButton::clicked, this, [this, k] { ui::guard([this, k] { impMagClick(k); }); });
+    ui::collega(impMag[size_t(k)], this, [this, k] { impMagClick(k); });
   }
   // Only the second row's price cuts a longer text back on a key release.
-  connect(txtPrezzo[1], &ui::Edit::tastoSu, this, [this](QKeyEvent*) {
+  ui::collega(txtPrezzo[1], &ui::Edit::tastoSu, this, [this] {
     if (txtPrezzo[1]->text().size() > 10) txtPrezzo[1]->setText(core::Sinistra(txtPrezzo[1]->text(), 10));
   });
 
   // Header: the number takes letters and digits.
-  connect(txtNumFatt, &ui::Edit::tastoGiu, this, [](QKeyEvent* e, bool* gestito) {
+  ui::collega(txtNumFatt, &ui::Edit::tastoGiu, this, [](QKeyEvent* e, bool* gestito) {
     if (Invio(e) || Navigazione(e)) return;
     const QChar c = Carattere(e);
     const bool ammesso = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
                          (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
     if (!ammesso) *gestito = true;
   });
-  connect(txtData, &ui::Edit::tastoGiu, this, [this](QKeyEvent* e, bool* gestito) { dataKeyDown(e, gestito); });
+  ui::collega(txtData, &ui::Edit::tastoGiu, this, &TfrmDDT::dataKeyDown);
 }
 
 void TfrmDDT::dataKeyDown(QKeyEvent* e, bool* gestito) {

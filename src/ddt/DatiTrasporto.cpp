@@ -129,10 +129,10 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
     prima = w;
   }
 
-  connect(impOraPartenza, &QAbstractButton::clicked, this, [this] { impOraPartenzaClick(); });
-  connect(impOraConsegna, &QAbstractButton::clicked, this, [this] { impOraConsegnaClick(); });
-  connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+  ui::collega(impOraPartenza, this, &TfrmDatiTrasporto::impOraPartenzaClick);
+  ui::collega(impOraConsegna, this, &TfrmDatiTrasporto::impOraConsegnaClick);
+  ui::collega(btnApplica, this, &TfrmDatiTrasporto::btnApplicaClick);
+  ui::collega(btnAnnulla, this, &TfrmDatiTrasporto::btnAnnullaClick);
 }
 
 bool TfrmDatiTrasporto::eventFilter(QObject* o, QEvent* e) {

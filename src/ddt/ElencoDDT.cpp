@@ -24,4 +24,4 @@ void CaricaDDT(const core::RecordGrezzo& r, qint64 numero) {
   if (frmDDT) frmDDT->editore().mostra(r, numero);
 }
 
-bool NonConsegnato(const core::RecordGrezzo& r) { return r.testo1252(D::Consegnato) == QByteArrayView("No"); }
+bool NonConsegnato(const core::RecordGrezzo& r) { return r.flag(D::Consegnato) == 0; }

@@ -597,9 +597,9 @@ void FormDocumento::collegaDocumento() {
   ui::collega(impCliente, this, &FormDocumento::impClienteClick);
   ui::collega(btnLogo, this, &FormDocumento::btnLogoClick);
   for (auto [b, campo] : {std::pair{btnIvaDitta, txtIvaDitta}, std::pair{btnIvaCliente, txtIvaCliente}})
-    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { controllaPartitaIva(c); }); });
+    ui::collega(b, this, [this, c = campo] { controllaPartitaIva(c); });
   for (auto [b, campo] : {std::pair{btnCodFiscDitta, txtCodFiscDitta}, std::pair{btnCodFiscCliente, txtCodFiscCliente}})
-    connect(b, &QAbstractButton::clicked, this, [this, c = campo] { ui::guard([&] { controllaCodiceFiscale(c); }); });
+    ui::collega(b, this, [this, c = campo] { controllaCodiceFiscale(c); });
   ui::spuntaConInvio(chkSaldata);
   for (QCheckBox* c : chkEs) ui::spuntaConInvio(c);
 
@@ -608,17 +608,17 @@ void FormDocumento::collegaDocumento() {
   for (int k = 0; k < kRighe; ++k) {
     const size_t i = size_t(k);
     for (ui::Edit* e : {txtQuant[i], txtPrezzo[i], txtPercSconto[i]})
-      connect(e, &ui::Edit::tastoGiu, this, [this, k](QKeyEvent*, bool*) { svuotaImporti(k); });
+      ui::collega(e, &ui::Edit::tastoGiu, this, [this, k] { svuotaImporti(k); });
     for (ui::Edit* e : {txtQuant[i], txtPercSconto[i]})
-      connect(e, &ui::Edit::uscito, this,
+      ui::collega(e, &ui::Edit::uscito, this,
               [e] { e->setText(core::NormalizzaQuantita(e->text(), 4, e->text(), QString())); });
     ui::Edit* prezzo = txtPrezzo[i];
-    connect(prezzo, &ui::Edit::uscito, this,
+    ui::collega(prezzo, &ui::Edit::uscito, this,
             [prezzo] { prezzo->setText(core::NormalizzaImporto(prezzo->text(), 4, QString(), QStringLiteral("0,00"))); });
   }
   txtPercIva->setInvioVerso(txtNote);
-  connect(txtPercIva, &ui::Edit::tastoGiu, this, [this](QKeyEvent*, bool*) { svuotaImporti(-1); });
-  connect(txtPercIva, &ui::Edit::uscito, this, [this] {
+  ui::collega(txtPercIva, &ui::Edit::tastoGiu, this, [this] { svuotaImporti(-1); });
+  ui::collega(txtPercIva, &ui::Edit::uscito, this, [this] {
     txtPercIva->setText(core::NormalizzaQuantita(txtPercIva->text(), 4, txtPercIva->text(), QString()));
   });
 }

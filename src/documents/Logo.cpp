@@ -41,7 +41,7 @@ QImage LogoPredefinito() {
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0x1E, 0x4B, 0xB4));
-    p.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x20AC)));
+    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("€"));
     p.end();
     return img;
   }();
@@ -99,11 +99,11 @@ TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
   setTabOrder(btnAnnulla, btnSfoglia);
   imposta(LogoPredefinito());
 
-  connect(btnSfoglia, &QPushButton::clicked, this, [this] { ui::guard([this] { btnSfogliaClick(); }); });
-  connect(btnCancLogo, &QAbstractButton::clicked, this, [this] { btnCancLogoClick(); });
-  connect(imgEuro, &QAbstractButton::clicked, this, [this] { imgEuroClick(); });
-  connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+  ui::collega(btnSfoglia, this, &TfrmLogo::btnSfogliaClick);
+  ui::collega(btnCancLogo, this, &TfrmLogo::btnCancLogoClick);
+  ui::collega(imgEuro, this, &TfrmLogo::imgEuroClick);
+  ui::collega(btnApplica, this, &TfrmLogo::btnApplicaClick);
+  ui::collega(btnAnnulla, this, &TfrmLogo::btnAnnullaClick);
 }
 
 void TfrmLogo::imposta(const QImage& i) {

@@ -81,12 +81,12 @@ MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(o
   setTabOrder(anno_, apri_);
 
   destinazioni_ = {{d_.chiave, d_.editor}};
-  connect(apri_, &QPushButton::clicked, this, [this] { ui::guard([this] { apriEditor(); }); });
+  ui::collega(apri_, this, &MenuAnnoDocumento::apriEditor);
   ui::collega(imgEsci, this, &MenuAnnoDocumento::imgEsciClick);
   ui::collega(imgGuida, this, &MenuAnnoDocumento::imgGuidaClick);
   for (shell::Cliccabile* c : {lnkWeb, imgEmail}) {
-    connect(c, &shell::Cliccabile::premuto, this, [this] { shell::ColoraLink(lnkWeb, shell::kColoreLinkPremuto); });
-    connect(c, &shell::Cliccabile::rilasciato, this, [this] { shell::ColoraLink(lnkWeb, shell::kColoreLink); });
+    ui::collega(c, &shell::Cliccabile::premuto, this, [this] { shell::ColoraLink(lnkWeb, shell::kColoreLinkPremuto); });
+    ui::collega(c, &shell::Cliccabile::rilasciato, this, [this] { shell::ColoraLink(lnkWeb, shell::kColoreLink); });
     ui::collega(c, &shell::Cliccabile::cliccato, this, &MenuAnnoDocumento::lnkWebClick);
   }
 }

@@ -107,9 +107,9 @@ NumerazioneDocumento::NumerazioneDocumento(QWidget* owner, QString chiave, QStri
   setTabOrder(txtInizio, btnAnnulla);
   setTabOrder(btnAnnulla, btnApplica);
 
-  connect(txtInizio, &ui::Edit::uscito, this, [this] { ui::guard([this] { txtInizioExit(); }); });
-  connect(btnApplica, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApplicaClick(); }); });
-  connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+  ui::collega(txtInizio, &ui::Edit::uscito, this, &NumerazioneDocumento::txtInizioExit);
+  ui::collega(btnApplica, this, &NumerazioneDocumento::btnApplicaClick);
+  ui::collega(btnAnnulla, this, &NumerazioneDocumento::btnAnnullaClick);
 }
 
 bool NumerazioneDocumento::ChiaveServita() const { return core::Trim(lblMemory->text()) == chiave_; }

@@ -1,5 +1,6 @@
 #include "documents/RigaDocumento.h"
 
+#include "core/Win1252.h"
 #include "ui/ElencoArchivio.h"
 
 namespace documenti {
@@ -20,7 +21,8 @@ void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const Camp
   ui::AccodaColonna(s, r.testo1252(c.iva), 11);
   ui::Accoda(s, "  Rif. ");
   ui::AccodaColonna(s, r.testo1252(c.riferimenti), 35);
-  ui::Accoda(s, "  Tot. \x80 ");  // "€" in Windows-1252
+  static constexpr core::Letterale1252 kTotale("  Tot. € ");
+  ui::Accoda(s, kTotale);
   ui::Accoda(s, r.testo1252(c.totale));
 }
 

@@ -121,7 +121,7 @@ void TfrmFatture::cmdNuovoClick() {
     return;
   }
   QString numero = QString::number(*nuovo);
-  if (core::Trim(lblSolare->text()) == QStringLiteral("Sì"))
+  if (core::LeggiFlag(lblSolare->text()) == 1)
     numero += QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy"));
   txtNumFatt->setText(numero);
   txtData->setText(core::ScriviData(QDate::currentDate()));

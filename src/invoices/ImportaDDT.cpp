@@ -26,9 +26,8 @@ QString Testo(const ui::RecordGrezzo& r, int campo) {
   return core::FromWin1252(v.data(), int(v.size()));
 }
 
-void Spunta(QCheckBox* c, QByteArrayView v) {
-  if (v == QByteArrayView("S\xEC", 2)) c->setChecked(true);
-  else if (v == QByteArrayView("No")) c->setChecked(false);
+void Spunta(QCheckBox* c, int flag) {
+  if (flag >= 0) c->setChecked(flag == 1);
 }
 
 ui::DescrizioneRicerca Descrizione(const std::shared_ptr<QLabel*>& file) {
@@ -74,7 +73,7 @@ void CopiaDDTInFattura(const ui::RecordGrezzo& r) {
     f->txtPrezzo[i]->setText(Testo(r, D::Prezzo + k));
     f->txtPercSconto[i]->setText(Testo(r, D::PercSconto + k));
     f->txtImporto[i]->setText(Testo(r, D::Importo + k));
-    Spunta(f->chkEs[i], r.testo1252(D::Esente + k));
+    Spunta(f->chkEs[i], r.flag(D::Esente + k));
   }
   f->txtTotImponibile->setText(Testo(r, D::TotImponibile));
   f->txtPercIva->setText(Testo(r, D::PercIva));
@@ -139,8 +138,8 @@ TfrmImportaDDT::TfrmImportaDDT(QWidget* owner, std::shared_ptr<QLabel*> file)
   static_cast<QBoxLayout*>(layout())->insertWidget(0, panAnno);
   panAvvio->hide();
 
-  connect(btnApri, &QPushButton::clicked, this, [this] { ui::guard([this] { btnApriClick(); }); });
-  connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
+  ui::collega(btnApri, this, &TfrmImportaDDT::btnApriClick);
+  ui::collega(btnClose, this, [this] { close(); });
 }
 
 void TfrmImportaDDT::FormShow() {

@@ -140,12 +140,12 @@ RiepilogoFatture::RiepilogoFatture(Periodo periodo, QWidget* owner) : ui::Scherm
     s->addLayout(ico, 2, 0, 1, 3);
     esterno->addWidget(panSelezione, 0, Qt::AlignCenter);
     panContainer->hide();
-    connect(btnVisualizza, &QPushButton::clicked, this, [this] { btnVisualizzaClick(); });
-    connect(icoGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
-    connect(icoEsci, &QToolButton::clicked, this, [this] { close(); });
+    ui::collega(btnVisualizza, this, &RiepilogoFatture::btnVisualizzaClick);
+    ui::collega(icoGuida, this, &RiepilogoFatture::imgGuidaClick);
+    ui::collega(icoEsci, this, [this] { close(); });
   }
-  connect(btnEsci, &QPushButton::clicked, this, [this] { close(); });
-  connect(imgGuida, &QToolButton::clicked, this, [this] { ui::guard([this] { imgGuidaClick(); }); });
+  ui::collega(btnEsci, this, [this] { close(); });
+  ui::collega(imgGuida, this, &RiepilogoFatture::imgGuidaClick);
 }
 
 void RiepilogoFatture::FormShow() {

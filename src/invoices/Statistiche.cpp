@@ -188,8 +188,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* owner) : ui::Form(owner) {
   ui::collega(btnStampa, this, &TfrmStatistiche::btnStampaClick);
   ui::collega(imgGuida, this, &TfrmStatistiche::imgGuidaClick);
   ui::collega(cmdGuida, this, &TfrmStatistiche::imgGuidaClick);
-  connect(btnEsci, &QPushButton::clicked, this, [this] { close(); });
-  connect(imgEsci, &QToolButton::clicked, this, [this] { close(); });
+  ui::collega(btnEsci, this, [this] { close(); });
+  ui::collega(imgEsci, this, [this] { close(); });
 }
 
 TfrmStatistiche::~TfrmStatistiche() {
