@@ -414,19 +414,24 @@ void FormDocumento::creaPagamento(QGridLayout* g, int maxData, int larghezzaData
 
 void FormDocumento::creaRighe(int larghezzaImporto) {
   using C = ui::ColonnaRighe;
+  const auto numero = ui::Filtro::CifreVirgola;
   std::vector<C> tabella{
-      {"txtQuant", C::Testo, "Quant", QStringLiteral("Quant."), 54, 6, ui::Filtro::CifreVirgola, Qt::AlignHCenter},
-      {"txtCodice", C::Testo, "Codice", QStringLiteral("Codice articolo:"), 142, 20},
-      {"txtDesc", C::Testo, "Descrizione", QStringLiteral("Descrizione:"), 300, 55},
-      {"txtPrezzo", C::Testo, "Prezzo", QStringLiteral("Prezzo:"), 108, 10, ui::Filtro::CifreVirgola, Qt::AlignRight},
-      {"txtPercSconto", C::Testo, "PercSconto", QStringLiteral("% Sc."), 54, 6, ui::Filtro::CifreVirgola,
-       Qt::AlignHCenter},
-      {"txtImporto", C::Importo, "Importo", QStringLiteral("Importo tot."), larghezzaImporto, 0, ui::Filtro::Nessuno,
-       Qt::AlignRight},
-      {"chkEs", C::Spunta, "Esente", QStringLiteral("Es."), 26, 0, ui::Filtro::Nessuno, Qt::AlignLeft, false, true,
-       QStringLiteral("Contrassegna come articolo esente da IVA.")},
-      {"impMag", C::Pulsante, nullptr, QString(), 22, 0, ui::Filtro::Nessuno, Qt::AlignLeft, false, false,
-       QStringLiteral("Importa i dati dell'articolo dal magazzino."), QStringLiteral("avanti")},
+      {.prefisso = "txtQuant", .serie = "Quant", .titolo = QStringLiteral("Quant."), .larghezza = 54, .capacita = 6,
+       .filtro = numero, .allineamento = Qt::AlignHCenter},
+      {.prefisso = "txtCodice", .serie = "Codice", .titolo = QStringLiteral("Codice articolo:"), .larghezza = 142,
+       .capacita = 20},
+      {.prefisso = "txtDesc", .serie = "Descrizione", .titolo = QStringLiteral("Descrizione:"), .larghezza = 300,
+       .capacita = 55},
+      {.prefisso = "txtPrezzo", .serie = "Prezzo", .titolo = QStringLiteral("Prezzo:"), .larghezza = 108,
+       .capacita = 10, .filtro = numero, .allineamento = Qt::AlignRight},
+      {.prefisso = "txtPercSconto", .serie = "PercSconto", .titolo = QStringLiteral("% Sc."), .larghezza = 54,
+       .capacita = 6, .filtro = numero, .allineamento = Qt::AlignHCenter},
+      {.prefisso = "txtImporto", .tipo = C::Importo, .serie = "Importo", .titolo = QStringLiteral("Importo tot."),
+       .larghezza = larghezzaImporto, .allineamento = Qt::AlignRight},
+      {.prefisso = "chkEs", .tipo = C::Spunta, .serie = "Esente", .titolo = QStringLiteral("Es."), .larghezza = 26,
+       .suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.")},
+      {.prefisso = "impMag", .tipo = C::Pulsante, .larghezza = 22, .invio = false,
+       .suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino."), .icona = QStringLiteral("avanti")},
   };
   righe_ = new ui::RigheDocumento(
       panContainer, std::move(tabella),

@@ -26,15 +26,15 @@ struct ColonnaRighe {
   const char* prefisso;
   Tipo tipo = Testo;            // an edit, an amount label on its rectangle, a check box, a picture button
   const char* serie = nullptr;  // the record series the column is stored in (none for a button)
-  QString titolo;               // column title on every page ("Quant.")
+  QString titolo{};             // column title on every page ("Quant.")
   int larghezza = 60;
   int capacita = 0;  // what the user may type into an edit; 0 no limit
   Filtro filtro = Filtro::Nessuno;
   Qt::Alignment allineamento = Qt::AlignLeft;
   bool tabNelCampo = false;  // Tab stays in the edit instead of moving the focus
   bool invio = true;         // the column is a step of its row's Enter chain
-  QString suggerimento;      // hint-bar sentence of the control ("" none)
-  QString icona;             // a button's picture (an artwork key)
+  QString suggerimento{};    // hint-bar sentence of the control ("" none)
+  QString icona{};           // a button's picture (an artwork key)
   bool numerico = false;     // a number the save must never cut (see Legame)
 };
 

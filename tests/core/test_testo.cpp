@@ -137,7 +137,7 @@ TEST(Testo, TestoInNumeroFuoriScala) {
   for (const Caso& c : casi) {
     double v = -99;
     EXPECT_EQ(TestoInNumero(QString::fromStdString(c.s), v), c.ok) << c.s;
-    if (c.ok) EXPECT_EQ(v, c.v) << c.s;
+    if (c.ok) { EXPECT_EQ(v, c.v) << c.s; }
   }
   EXPECT_EQ(NumeroInTesto(max), U("1,79769313486232E308"));
 }

@@ -246,7 +246,7 @@ TEST_F(ListeFatture, StampeDegliElenchi) {
     const QStringList pagine = pagineStampate(l->btnStampa);
     EXPECT_EQ(pagine.size(), 1);
     controlla(pagine, "Riepilogo fatture non saldate", {righe[6]});
-    if (!pagine.isEmpty()) EXPECT_FALSE(pagine[0].contains("Cliente 8 "));
+    if (!pagine.isEmpty()) { EXPECT_FALSE(pagine[0].contains("Cliente 8 ")); }
     l->close();
   });
   clic(fat->cmdSospese);

@@ -163,7 +163,7 @@ TEST_F(StampaFattura, EditorVuotoERigheSempreAlloStessoPosto) {
   EXPECT_LT(testo(q, "txtColore").size(), 120 + 30);
   // Row 30 stays inside the grid box.
   for (const ui::ElementoPagina& e : q.elementi)
-    if (e.nome.endsWith("30")) EXPECT_LE(e.box.bottom(), 10 + 81.5 + 157.0) << e.nome.toStdString();
+    if (e.nome.endsWith("30")) { EXPECT_LE(e.box.bottom(), 10 + 81.5 + 157.0) << e.nome.toStdString(); }
   EXPECT_EQ(ModelloFattura().oggetti.size(), 250u);
 }
 

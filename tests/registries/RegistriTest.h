@@ -38,7 +38,7 @@ class RegistriTest : public ScreenTest {
   void mostra(ui::Form* f) {
     f->show();
     f->activateWindow();
-    QTest::qWaitForWindowActive(f, 2000);
+    (void)QTest::qWaitForWindowActive(f, 2000);
     QApplication::processEvents();
   }
 

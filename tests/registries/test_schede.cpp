@@ -357,7 +357,7 @@ TEST_F(Fornitori, PrintRowsUseTheirOwnTitles) {
   EXPECT_EQ(r[16].first, "Scadenza carta di credito:");
   EXPECT_EQ(r[22], std::make_pair(QStringLiteral("Da ricontattare:"), QStringLiteral("No")));
   for (size_t i = 0; i < r.size(); ++i)
-    if (i != 22) EXPECT_EQ(r[i].second, "") << i;
+    if (i != 22) { EXPECT_EQ(r[i].second, "") << i; }
 }
 
 // The two cards' own sentences differ on purpose: no shared text.
