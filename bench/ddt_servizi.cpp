@@ -1,36 +1,45 @@
-// The DDT search, undelivered list, load and export over a year of 100,000
-// DDTs, each against reading the year file raw in the same round (the export
-// against the raw read plus writing its bytes). min, median and max over the
-// rounds, the first round included.
-#include <QApplication>
-#include <QDir>
+// A DDT year of thirty-row DDTs: the search with no criterion and with one,
+// the undelivered list, loading its last line and the export grid against
+// reading the year file raw in the same round, the whole export (grid and
+// file) against the raw read plus writing its bytes as the program writes a
+// file; here and as the first thing a fresh process does (see Misura.h).
+//
+//   bench_ddt_servizi [ddt=100000] [giri=10] [operazione]
+// (operazione: ricerca, criterio, sospesi, carica, griglia or esportazione
+// runs that one only)
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <functional>
+#include <memory>
+#include <vector>
 
-#include "Misura.h"
 #include "core/Cartella.h"
 #include "core/SchedaDDT.h"
 #include "ddt/DDT.h"
 #include "ddt/ExpDDT.h"
 #include "ddt/SospesiDDT.h"
 #include "ddt/TrovaDDT.h"
-#include "ui/Dialogs.h"
+#include "ui/Esportazione.h"
+
+#include "Misura.h"
 
 namespace {
 
+using misura::Dipingi;
+
 using D = core::TSchedaDDT;
+
+QString Cliente(int i) { return QStringLiteral("Cliente %1").arg(i % 977); }
+bool Consegnato(int i) { return i % 4 != 0; }
 
 void CreaAnno(const QString& path, int n) {
   misura::ScriviSchede(path, n, D::tracciato(), [](int i, core::Scheda& s) {
     s.scrivi(D::NumDDT, QString::number(i + 1));
     s.scrivi(D::Data, QStringLiteral("%1/03/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
     s.scrivi(D::Ditta, QStringLiteral("Rossi Srl"));
-    s.scrivi(D::Cliente, QStringLiteral("Cliente %1").arg(i % 977));
+    s.scrivi(D::Cliente, Cliente(i));
     s.scrivi(D::IvaCliente, QStringLiteral("0123456%1").arg(i % 9973, 4, 10, QLatin1Char('0')));
-    s.scrivi(D::Riferimenti, QStringLiteral("Ordine %1").arg(i));
-    for (int k = 0; k < 5; ++k) {
+    s.scrivi(D::Riferimenti, QStringLiteral("Ordine %1 & <urgente>").arg(i));
+    for (int k = 0; k < 30; ++k) {
       s.scrivi(D::Quant + k, QString::number(k + 1));
       s.scrivi(D::Codice + k, QStringLiteral("ART%1").arg(i % 500 + k));
       s.scrivi(D::Descrizione + k, QStringLiteral("Articolo di prova %1").arg(k));
@@ -39,85 +48,124 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(D::PercIva, QStringLiteral("22"));
     s.scrivi(D::TotDDT, QStringLiteral("%1,00").arg(i % 1000));
     s.scrivi(D::Note, i % 3 ? QStringLiteral("consegna al mattino") : QString());
-    s.scrivi(D::Consegnato, i % 4 ? QStringLiteral("Sì") : QStringLiteral("No"));
+    s.scriviFlag(D::Consegnato, Consegnato(i));
   });
+}
+
+// The editor's start-up instance with its year open, and the screen under test.
+struct Contesto {
+  QString path;
+  int n, criterio = 0, sospesi = 0, ultimoSospeso = 0;
+  std::unique_ptr<TfrmDDT> ddt;
+  std::unique_ptr<ui::Form> schermo;
+  Contesto(const QString& p, int quante) : path(p), n(quante), ddt(std::make_unique<TfrmDDT>()) {
+    for (int i = 0; i < n; ++i) {
+      criterio += Cliente(i).contains(QLatin1String("cliente 97"), Qt::CaseInsensitive);
+      if (!Consegnato(i)) {
+        ++sospesi;
+        ultimoSospeso = i + 1;
+      }
+    }
+    ddt->lblFile->setText(path);
+  }
+  ~Contesto() { schermo.reset(); }
+  QString righe(int attese) const {
+    return misura::Righe(static_cast<ui::SchermoElenco*>(schermo.get())->lstRecords->conta(), attese);
+  }
+  ui::SchermoEsportazione* esportazione() const { return static_cast<ui::SchermoEsportazione*>(schermo.get()); }
+};
+
+const QString kXls = QStringLiteral("DDT.xls");
+
+using Operazione = misura::Operazione<Contesto>;
+
+std::vector<Operazione> Operazioni(int n) {
+  auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
+  // The criteria are on screen before the user presses Cerca.
+  auto ricerca = [](const QString& cliente) {
+    return [cliente](Contesto& c) {
+      auto t = std::make_unique<TfrmTrovaDDT>(c.ddt.get());
+      t->show();
+      Dipingi(t.get());
+      t->txtCliente->setText(cliente);
+      c.schermo = std::move(t);
+    };
+  };
+  auto cerca = [](Contesto& c) {
+    static_cast<TfrmTrovaDDT*>(c.schermo.get())->btnCercaClick();
+    Dipingi(c.schermo.get());
+  };
+  auto mostra = [](Contesto& c) {
+    c.schermo->show();
+    Dipingi(c.schermo.get());
+  };
+  auto griglia = [](Contesto& c) {
+    QFile::remove(core::FileProgramma(kXls));
+    c.schermo = std::make_unique<TfrmExpDDT>(c.ddt.get());
+  };
+  auto esporta = [mostra](Contesto& c) {
+    mostra(c);
+    c.esportazione()->cmdEsportaClick();
+  };
+  auto chiudi = [](Contesto& c) { c.schermo.reset(); };
+  // Goals of the document exports: 2x up to a year of 2,000, 1.5x from 20,000.
+  const double esportazione = n >= 20000 ? 1.5 : 2;
+  return {
+      {.nome = "ricerca senza criteri", .chiave = "ricerca", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QString()), .azione = cerca, .verifica = [](Contesto& c, qint64) { return c.righe(c.n); },
+       .chiudi = chiudi},
+      {.nome = "ricerca con un criterio", .chiave = "criterio", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QStringLiteral("cliente 97")), .azione = cerca,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.criterio); }, .chiudi = chiudi},
+      {.nome = "non consegnati", .chiave = "sospesi", .obiettivo = 2, .base = grezza,
+       .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmSospesiDDT>(c.ddt.get()); }, .azione = mostra,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.sospesi); }, .chiudi = chiudi},
+      {.nome = "carica l'ultima riga", .chiave = "carica", .obiettivo = 2, .base = grezza,
+       .prepara =
+           [mostra](Contesto& c) {
+             c.ddt->lblPosizione->clear();
+             auto s = std::make_unique<TfrmSospesiDDT>(c.ddt.get());
+             s->show();
+             Dipingi(s.get());
+             s->lstRecords->seleziona(s->lstRecords->conta() - 1);
+             c.schermo = std::move(s);
+           },
+       .azione = [](Contesto& c) { static_cast<TfrmSospesiDDT*>(c.schermo.get())->lstRecordsDblClick(); },
+       .verifica =
+           [](Contesto& c, qint64) {
+             const QString pos = c.ddt->lblPosizione->text();
+             return pos == QString::number(c.ultimoSospeso) ? QString() : QStringLiteral("caricata la scheda ") + pos;
+           },
+       .chiudi = chiudi},
+      {.nome = "griglia di esportazione", .chiave = "griglia", .obiettivo = esportazione, .base = grezza,
+       .prepara = griglia, .azione = mostra,
+       .verifica = [](Contesto& c, qint64) { return misura::Righe(c.esportazione()->griglia()->righe(), c.n); },
+       .chiudi = chiudi},
+      {.nome = "esportazione (griglia + file)", .chiave = "esportazione", .obiettivo = esportazione,
+       .base =
+           [](Contesto& c, qint64 byte) {
+             misura::LeggiGrezzo(c.path);
+             misura::ScriviComeIlProgramma(core::FileProgramma(QStringLiteral("Base.xls")), byte);
+           },
+       .prepara = griglia, .azione = esporta,
+       .verifica =
+           [](Contesto&, qint64 byte) {
+             if (!misura::Finestre().testi.contains(ui::kDomandaApri)) return misura::Finestre().detti();
+             return misura::XlsIntero(core::FileProgramma(kXls), byte);
+           },
+       .chiudi = chiudi,
+       .dimensione =
+           [esporta, griglia](Contesto& c) {
+             griglia(c);
+             esporta(c);
+             c.schermo.reset();
+             return QFileInfo(core::FileProgramma(kXls)).size();
+           }},
+  };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  const int giri = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-  const int n = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100000;
-  QTemporaryDir tmp;
-  core::ImpostaCartellaProgramma(QDir(tmp.path()).absolutePath() + "/");
-  // Yes to every question but the offer to open what was written.
-  misura::Silenzio muto([](const QString& t) { return !t.contains(QLatin1String("aprire")); });
-  ui::setDialogs(&muto);
-  const QString anno = core::FileAnnuale("2024", ".ddt");
-  CreaAnno(anno, n);
-
-  TfrmDDT ddt;
-  frmDDT = &ddt;
-  ddt.lblFile->setText(anno);
-  std::printf("%d DDT, %d giri\n%-34s %8s %8s %8s | %8s %8s %8s | rapporto\n", n, giri, "ms (servizio | base)", "min",
-              "mediana", "max", "min", "mediana", "max");
-  misura::Serie b1, cerca, b2, cercaUno, b3, sospesi, b4, carica, b5, griglia, b6, file;
-  for (int i = 0; i < giri; ++i) {
-    b1.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
-    {
-      TfrmTrovaDDT t(&ddt);
-      t.show();
-      cerca.add(misura::Tempo([&] {
-        t.btnCercaClick();
-        misura::Dipingi(&t);
-      }));
-    }
-    b2.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
-    {
-      TfrmTrovaDDT t(&ddt);
-      t.txtCliente->setText(QStringLiteral("cliente 97"));
-      t.show();
-      cercaUno.add(misura::Tempo([&] {
-        t.btnCercaClick();
-        misura::Dipingi(&t);
-      }));
-    }
-    b3.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
-    TfrmSospesiDDT s(&ddt);
-    sospesi.add(misura::Tempo([&] {
-      s.show();
-      misura::Dipingi(&s);
-    }));
-    s.lstRecords->seleziona(s.lstRecords->conta() - 1);
-    b4.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
-    carica.add(misura::Tempo([&] { s.lstRecordsDblClick(); }));
-    if (ddt.lblPosizione->text() != QString::number(n - (n - 1) % 4)) std::fprintf(stderr, "caricamento errato\n");
-    b5.add(misura::Tempo([&] { misura::LeggiGrezzo(anno); }));
-    TfrmExpDDT e(&ddt);
-    griglia.add(misura::Tempo([&] {
-      e.show();
-      misura::Dipingi(&e);
-    }));
-    const QString xls = core::FileProgramma(QStringLiteral("DDT.xls"));
-    file.add(misura::Tempo([&] { e.cmdEsportaClick(); }));
-    // The export's baseline: the raw read plus writing as many bytes as it wrote.
-    const QByteArray pari(QFileInfo(xls).size(), 'x');
-    b6.add(misura::Tempo([&] {
-      misura::LeggiGrezzo(anno);
-      QFile f(xls + ".base");
-      if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pari) != pari.size()) std::abort();
-    }));
-    e.close();
-  }
-  misura::Riga("ricerca senza criteri", cerca, b1);
-  misura::Riga("ricerca con un criterio", cercaUno, b2);
-  misura::Riga("non consegnati", sospesi, b3);
-  misura::Riga("carica l'ultima riga", carica, b4);
-  misura::Riga("griglia di esportazione", griglia, b5);
-  misura::Riga("DDT.xls", file, b6);
-  frmDDT = nullptr;
-  ui::setDialogs(nullptr);
-  return 0;
+  return misura::EseguiAnno<Contesto>(argc, argv, ".ddt", "DDT di 30 righe", CreaAnno, Operazioni);
 }

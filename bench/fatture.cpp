@@ -1,18 +1,22 @@
-// An invoice year of 100,000 proforma invoices: the search with no criterion
-// and with one, and the yearly summary (scan, list and totals), each timed
-// against reading the same file raw in the same round, here and as the first
-// thing a fresh process does.
+// An invoice year of 100,000 proforma invoices of up to thirty rows: the
+// search with no criterion and with one, the yearly summary (scan, list and
+// totals) and the export grid against reading the same file raw in the same
+// round, the whole export (grid and file) against the raw read plus writing
+// its bytes as the program writes a file; here and as the first thing a fresh
+// process does (see Misura.h).
 //
-//   bench_fatture [fatture] [giri]
-// (100000 invoices and 10 rounds by default)
+//   bench_fatture [fatture=100000] [giri=10] [operazione]
+// (operazione: ricerca, criterio, riepilogo, griglia or esportazione runs that one only)
 #include <QString>
 #include <memory>
 #include <vector>
 
 #include "core/SchedaFattura.h"
+#include "invoices/ExpFatture.h"
 #include "invoices/Fatture.h"
 #include "invoices/RiepFatture.h"
 #include "invoices/TrovaFatture.h"
+#include "ui/Esportazione.h"
 
 #include "Misura.h"
 
@@ -29,6 +33,12 @@ QString Importo(int centesimi) {
   return QStringLiteral("%1,%2").arg(centesimi / 100).arg(centesimi % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString Cliente(int i) {
+  return i % 11 ? QStringLiteral("Cliente %1 S.n.c.").arg(i % 977) : QStringLiteral("Società Trasporti %1").arg(i % 977);
+}
+
+// Every invoice has 30 rows, as a long invoice has: the rows are most of the
+// record, and a year of long invoices is the file the user waits on.
 void CreaAnno(const QString& path, int n) {
   const char* citta[] = {"Bologna", "Modena", "Reggio Emilia", "Ferrara", "Forlì", "Cesena", "Imola"};
   const char* pagamenti[] = {"Rimessa diretta", "Bonifico bancario 30 gg d.f.", "Ri.Ba. 60 gg f.m.", "Contanti"};
@@ -43,8 +53,7 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(F::CittaDitta, QStringLiteral("Bologna"));
     s.scrivi(F::ProvDitta, QStringLiteral("BO"));
     s.scrivi(F::IvaDitta, QStringLiteral("01234567890"));
-    s.scrivi(F::Cliente, i % 11 ? QStringLiteral("Cliente %1 S.n.c.").arg(i % 977)
-                                : QStringLiteral("Società Trasporti %1").arg(i % 977));
+    s.scrivi(F::Cliente, Cliente(i));
     s.scrivi(F::ViaCliente, QStringLiteral("Via Roma %1").arg(i % 150 + 1));
     s.scrivi(F::CapCliente, QStringLiteral("40%1").arg(i % 1000, 3, 10, QLatin1Char('0')));
     s.scrivi(F::CittaCliente, QString::fromUtf8(citta[i % 7]));
@@ -55,12 +64,12 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(F::Pagamento, QString::fromLatin1(pagamenti[i % 4]));
     s.scrivi(F::Banca, QStringLiteral("Banca di Bologna"));
     s.scrivi(F::Iban, QStringLiteral("IT60X0542811101000000123456"));
-    const int righe = i % 8 + 1;
+    const int righe = 30;
     int imponibile = 0, esente = 0;
     for (int k = 0; k < righe; ++k) {
       const int q = (i + k) % 4 + 1;
       const int prezzo = 1500 + (i * 37 + k * 911) % 20000;
-      const bool es = k == 7;
+      const bool es = k % 8 == 7;
       s.scrivi(F::Quant + k, QString::number(q));
       s.scrivi(F::Codice + k, QStringLiteral("ART%1").arg((i * 7 + k) % 5000, 6, 10, QLatin1Char('0')));
       s.scrivi(F::Descrizione + k, QString::fromLatin1(articoli[(i + k) % 6]));
@@ -84,9 +93,12 @@ void CreaAnno(const QString& path, int n) {
 
 // The editor's start-up instance with its year open, as the year menu leaves it.
 struct Contesto {
+  QString path;
+  int n, criterio = 0;
   std::unique_ptr<TfrmFatture> editore;
   std::unique_ptr<ui::Form> schermo;
-  explicit Contesto(const QString& path) : editore(std::make_unique<TfrmFatture>()) {
+  Contesto(const QString& p, int quante) : path(p), n(quante), editore(std::make_unique<TfrmFatture>()) {
+    for (int i = 0; i < n; ++i) criterio += Cliente(i).contains(QLatin1String("cliente 97"), Qt::CaseInsensitive);
     editore->lblFile->setText(path);
     editore->lblAnno->setText(QStringLiteral("2024"));
     // The user presses the summary's button on the editor: it is on screen already.
@@ -94,11 +106,18 @@ struct Contesto {
     Dipingi(editore.get());
   }
   ~Contesto() { schermo.reset(); }
+  QString righe(int attese) const {
+    return misura::Righe(static_cast<ui::SchermoElenco*>(schermo.get())->lstRecords->conta(), attese);
+  }
+  ui::SchermoEsportazione* esportazione() const { return static_cast<ui::SchermoEsportazione*>(schermo.get()); }
 };
+
+const QString kXls = QStringLiteral("Fatture.xls");
 
 using Operazione = misura::Operazione<Contesto>;
 
-std::vector<Operazione> Operazioni() {
+std::vector<Operazione> Operazioni(int n) {
+  auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
   auto ricerca = [](const QString& cliente) {
     return [cliente](Contesto& c) {
       // The criteria are on screen before the user presses Cerca.
@@ -114,16 +133,63 @@ std::vector<Operazione> Operazioni() {
     t->btnCercaClick();
     Dipingi(t);
   };
+  auto mostra = [](Contesto& c) {
+    c.schermo->show();
+    Dipingi(c.schermo.get());
+  };
+  auto griglia = [](Contesto& c) {
+    QFile::remove(core::FileProgramma(kXls));
+    c.schermo = std::make_unique<TfrmExpFatture>(c.editore.get());
+  };
+  auto esporta = [mostra](Contesto& c) {
+    mostra(c);
+    c.esportazione()->cmdEsportaClick();
+  };
+  auto chiudi = [](Contesto& c) { c.schermo.reset(); };
+  // Goals of the document exports: 2x up to a year of 2,000, 1.5x from 20,000.
+  const double esportazione = n >= 20000 ? 1.5 : 2;
   return {
-      {"ricerca senza criteri", "ricerca", ricerca(QString()), cerca},
-      {"ricerca con un criterio", "criterio", ricerca(QStringLiteral("cliente 97")), cerca},
-      {"riepilogo dell'anno", "riepilogo",
-       [](Contesto& c) { c.schermo = std::make_unique<TfrmRiepAnnuale>(c.editore.get()); },
-       [](Contesto& c) {
-         // Showing runs the scan, the list and the totals.
-         c.schermo->show();
-         Dipingi(c.schermo.get());
-       }},
+      {.nome = "ricerca senza criteri", .chiave = "ricerca", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QString()), .azione = cerca, .verifica = [](Contesto& c, qint64) { return c.righe(c.n); },
+       .chiudi = chiudi},
+      {.nome = "ricerca con un criterio", .chiave = "criterio", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QStringLiteral("cliente 97")), .azione = cerca,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.criterio); }, .chiudi = chiudi},
+      {.nome = "riepilogo dell'anno", .chiave = "riepilogo", .obiettivo = 2, .base = grezza,
+       .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmRiepAnnuale>(c.editore.get()); },
+       // Showing runs the scan, the list and the totals.
+       .azione = mostra,
+       .verifica =
+           [](Contesto& c, qint64) {
+             const QString e = c.righe(c.n);
+             const QString totale = static_cast<TfrmRiepAnnuale*>(c.schermo.get())->lblTotale->text();
+             return e.isEmpty() && totale == QLatin1String("0,00") ? QStringLiteral("totale 0,00") : e;
+           },
+       .chiudi = chiudi},
+      {.nome = "griglia di esportazione", .chiave = "griglia", .obiettivo = esportazione, .base = grezza,
+       .prepara = griglia, .azione = mostra,
+       .verifica = [](Contesto& c, qint64) { return misura::Righe(c.esportazione()->griglia()->righe(), c.n); },
+       .chiudi = chiudi},
+      {.nome = "esportazione (griglia + file)", .chiave = "esportazione", .obiettivo = esportazione,
+       .base =
+           [](Contesto& c, qint64 byte) {
+             misura::LeggiGrezzo(c.path);
+             misura::ScriviComeIlProgramma(core::FileProgramma(QStringLiteral("Base.xls")), byte);
+           },
+       .prepara = griglia, .azione = esporta,
+       .verifica =
+           [](Contesto&, qint64 byte) {
+             if (!misura::Finestre().testi.contains(ui::kDomandaApri)) return misura::Finestre().detti();
+             return misura::XlsIntero(core::FileProgramma(kXls), byte);
+           },
+       .chiudi = chiudi,
+       .dimensione =
+           [esporta, griglia](Contesto& c) {
+             griglia(c);
+             esporta(c);
+             c.schermo.reset();
+             return QFileInfo(core::FileProgramma(kXls)).size();
+           }},
   };
 }
 

@@ -1,14 +1,10 @@
 // A goods-in year of 100,000 movements: search with no criterion and with
 // one, the unpaid list and the year's summary without and with a code
-// filter, each timed against reading the same file raw in the same run.
+// filter, each against reading the same file raw in the same round, here and
+// as the first thing a fresh process does (see Misura.h).
 //
-//   bench_movimenti [movimenti] [giri]
-// (100000 movements and 10 rounds by default)
-//
-// Each round times the baseline and then the operation, one after the other;
-// a new process also runs each operation once, and another new process reads
-// the file raw, so the first run in a fresh process is timed too. Prints
-// min/median/max of the times and of the ratios.
+//   bench_movimenti [movimenti=100000] [giri=10] [operazione]
+// (operazione: ricerca, criterio, sospese, riepilogo or codice runs that one only)
 #include <QString>
 #include <memory>
 #include <vector>
@@ -28,6 +24,8 @@ using misura::Dipingi;
 
 using M = core::TSchedaMovimento;
 
+int Codice(int i) { return (i * 7919) % 5000; }
+
 void CreaAnno(const QString& path, int n) {
   const char* tipi[] = {"Pneumatici", "Cerchi", "Ricambi", "Accessori", "Lubrificanti"};
   misura::ScriviSchede(path, n, M::tracciato(), [&](int i, core::Scheda& s) {
@@ -36,7 +34,7 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(M::NumDoc, QStringLiteral("DDT %1").arg(i));
     s.scrivi(M::DataDoc, QStringLiteral("%1/%2/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
     s.scrivi(M::Data, QStringLiteral("%1/%2/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
-    s.scrivi(M::Codice, QStringLiteral("ART%1").arg((i * 7919) % 5000, 6, 10, QLatin1Char('0')));
+    s.scrivi(M::Codice, QStringLiteral("ART%1").arg(Codice(i), 6, 10, QLatin1Char('0')));
     s.scrivi(M::Tipologia, QString::fromLatin1(tipi[i % 5]));
     s.scrivi(M::Marca, QStringLiteral("Marca %1 Modello %2").arg(i % 8).arg(i % 977));
     s.scrivi(M::Descrizione, QStringLiteral("Articolo di prova numero %1").arg(i));
@@ -48,12 +46,26 @@ void CreaAnno(const QString& path, int n) {
   });
 }
 
+// What each operation must list, counted from the data as CreaAnno writes them.
+struct Attese {
+  int tutte = 0, criterio = 0, sospese = 0, codice = 0;
+  explicit Attese(int n) : tutte(n) {
+    for (int i = 0; i < n; ++i) {
+      criterio += QString::number(i).startsWith(QLatin1String("12"));  // "numero 12..."
+      sospese += i % 4 == 0;
+      codice += Codice(i) >= 100 && Codice(i) <= 199;  // "ART0001.."
+    }
+  }
+};
+
 // The start-up instances the screens read: the editor with its year and the summary menu.
 struct Contesto {
+  QString path;
+  Attese attese;
   std::unique_ptr<TfrmCarichi> editore;
   std::unique_ptr<TfrmMenuRiepilogoCarico> menu;
-  std::unique_ptr<ui::Form> schermo;
-  explicit Contesto(const QString& path) {
+  std::unique_ptr<ui::SchermoElenco> schermo;
+  Contesto(const QString& p, int n) : path(p), attese(n) {
     editore = std::make_unique<TfrmCarichi>();
     ui::registraIstanza(QStringLiteral("TfrmCarichi"), editore.get());
     editore->lblFile->setText(path);
@@ -68,11 +80,13 @@ struct Contesto {
     ui::registraIstanza(QStringLiteral("TfrmCarichi"), nullptr);
     ui::registraIstanza(QStringLiteral("TfrmMenuRiepilogoCarico"), nullptr);
   }
+  QString righe(int attese) const { return misura::Righe(schermo->lstRecords->conta(), attese); }
 };
 
 using Operazione = misura::Operazione<Contesto>;
 
-std::vector<Operazione> Operazioni() {
+std::vector<Operazione> Operazioni(int) {
+  auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
   auto cerca = [](Contesto& c) {
     auto* t = static_cast<TfrmTrovaCarichi*>(c.schermo.get());
     t->btnCercaClick();
@@ -82,33 +96,39 @@ std::vector<Operazione> Operazioni() {
     c.schermo->show();
     Dipingi(c.schermo.get());
   };
+  // The criteria are on screen before the user presses Cerca.
+  auto ricerca = [](const QString& descrizione) {
+    return [descrizione](Contesto& c) {
+      auto t = std::make_unique<TfrmTrovaCarichi>();
+      t->show();
+      Dipingi(t.get());
+      t->txtDescrizione->setText(descrizione);
+      c.schermo = std::move(t);
+    };
+  };
   auto riepilogo = [](const QString& filtro) {
     return [filtro](Contesto& c) {
       c.menu->txtTipologia->setText(filtro);
       c.schermo = std::make_unique<TfrmRiepilogoCarico>();
     };
   };
+  auto chiudi = [](Contesto& c) { c.schermo.reset(); };
   return {
-      // The criteria are on screen before the user presses Cerca.
-      {"ricerca senza criteri", "ricerca",
-       [](Contesto& c) {
-         c.schermo = std::make_unique<TfrmTrovaCarichi>();
-         c.schermo->show();
-         Dipingi(c.schermo.get());
-       },
-       cerca},
-      {"ricerca con un criterio", "criterio",
-       [](Contesto& c) {
-         auto t = std::make_unique<TfrmTrovaCarichi>();
-         t->show();
-         Dipingi(t.get());
-         t->txtDescrizione->setText(QStringLiteral("NUMERO 12"));
-         c.schermo = std::move(t);
-       },
-       cerca},
-      {"conti da saldare", "sospese", [](Contesto& c) { c.schermo = std::make_unique<TfrmSospese>(); }, mostra},
-      {"riepilogo dell'anno", "riepilogo", riepilogo(QString()), mostra},
-      {"riepilogo di un codice", "codice", riepilogo(QStringLiteral("art0001")), mostra},
+      {.nome = "ricerca senza criteri", .chiave = "ricerca", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QString()), .azione = cerca,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.attese.tutte); }, .chiudi = chiudi},
+      {.nome = "ricerca con un criterio", .chiave = "criterio", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QStringLiteral("NUMERO 12")), .azione = cerca,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.attese.criterio); }, .chiudi = chiudi},
+      {.nome = "conti da saldare", .chiave = "sospese", .obiettivo = 2, .base = grezza,
+       .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmSospese>(); }, .azione = mostra,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.attese.sospese); }, .chiudi = chiudi},
+      {.nome = "riepilogo dell'anno", .chiave = "riepilogo", .obiettivo = 2, .base = grezza,
+       .prepara = riepilogo(QString()), .azione = mostra,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.attese.tutte); }, .chiudi = chiudi},
+      {.nome = "riepilogo di un codice", .chiave = "codice", .obiettivo = 2, .base = grezza,
+       .prepara = riepilogo(QStringLiteral("art0001")), .azione = mostra,
+       .verifica = [](Contesto& c, qint64) { return c.righe(c.attese.codice); }, .chiudi = chiudi},
   };
 }
 

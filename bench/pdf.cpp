@@ -1,19 +1,23 @@
 // Our PDF writer against Qt's QPdfWriter, both writing the same prepared
-// article card page into memory; prints ours / Qt's (the goal is at most 1).
+// article card page into memory, in the same round one after the other (see
+// Misura.h); the ratio is ours / Qt's, the goal at most 1. Every file is
+// checked whole. QPdfWriter embeds a subset of the font and compresses its
+// streams; ours names a standard PDF font and writes plain streams, so the two
+// do different work for the same page.
+//
+//   bench_pdf [giri=30] [pagine=20]
+// (pagine: the pages of a round for each writer; a fresh process writes one)
 // ZOZ_BENCH_OUT=<folder> also leaves the two files there to compare.
-#include <benchmark/benchmark.h>
-
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cstdio>
 #include <algorithm>
-#include <map>
-#include <string>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
+#include "Misura.h"
 #include "ui/ReportScheda.h"
 
 namespace {
@@ -45,66 +49,61 @@ QByteArray DiQt(const ui::Report& r) {
   return out;
 }
 
-void BM_NostroPdf(benchmark::State& state) {
-  ui::Report r = Scheda();
-  for (auto _ : state) benchmark::DoNotOptimize(Nostro(r));
-}
-BENCHMARK(BM_NostroPdf)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+bool Intero(const QByteArray& pdf) { return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"); }
 
-void BM_QPdfWriter(benchmark::State& state) {
+struct Contesto {
   ui::Report r = Scheda();
-  for (auto _ : state) benchmark::DoNotOptimize(DiQt(r));
-}
-BENCHMARK(BM_QPdfWriter)->Unit(benchmark::kMicrosecond)->Repetitions(10);
-
-// Keeps the time of every repetition (not the aggregates) by benchmark.
-class Registro : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, std::vector<double>> tempi;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) tempi[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-    ConsoleReporter::ReportRuns(runs);
-  }
+  int pagine;
+  QByteArray nostro, qt;
+  explicit Contesto(int n) : pagine(n) {}
 };
 
-// min/median/max
-std::string Mmm(std::vector<double> v, const char* formato) {
-  if (v.empty()) return "-";
-  std::sort(v.begin(), v.end());
-  char buf[96];
-  std::snprintf(buf, sizeof buf, formato, v.front(), v[v.size() / 2], v.back());
-  return buf;
+using Operazione = misura::Operazione<Contesto>;
+
+std::vector<Operazione> Operazioni() {
+  return {{.nome = "nostro PDF / QPdfWriter", .chiave = "pdf", .obiettivo = 1,
+           .base =
+               [](Contesto& c, qint64) {
+                 for (int i = 0; i < c.pagine; ++i)
+                   if (!Intero(c.qt = DiQt(c.r))) misura::Guasto("QPdfWriter", QStringLiteral("scheda"));
+               },
+           .azione =
+               [](Contesto& c) {
+                 bool interi = true;
+                 for (int i = 0; i < c.pagine; ++i) interi = Intero(c.nostro = Nostro(c.r)) && interi;
+                 if (!interi) c.nostro.clear();
+               },
+           .verifica =
+               [](Contesto& c, qint64) { return c.nostro.isEmpty() ? QStringLiteral("PDF non intero") : QString(); }}};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  misura::Ambiente();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  Registro reg;
-  benchmark::RunSpecifiedBenchmarks(&reg);
-  benchmark::Shutdown();
-  ui::Report r = Scheda();
-  const QByteArray nostro = Nostro(r), qt = DiQt(r);
-  std::printf("size: ours %lld bytes, QPdfWriter %lld bytes\n", (long long)nostro.size(), (long long)qt.size());
-  std::printf("note: QPdfWriter's file embeds a subset of the font and compresses its streams; ours names a\n"
-              "standard PDF font (not embedded) and writes uncompressed streams, so the two do different work.\n");
-  const std::vector<double>& a = reg.tempi["BM_NostroPdf"];
-  const std::vector<double>& b = reg.tempi["BM_QPdfWriter"];
-  std::vector<double> rapporti;
-  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-    if (b[i] > 0) rapporti.push_back(a[i] / b[i]);
-  std::printf("time per page, us min/median/max: ours %s, QPdfWriter %s\n", Mmm(a, "%.0f/%.0f/%.0f").c_str(),
-              Mmm(b, "%.0f/%.0f/%.0f").c_str());
-  std::printf("time ratio ours / QPdfWriter, min/median/max: %s (goal <= 1)\n", Mmm(rapporti, "%.2f/%.2f/%.2f").c_str());
+  QApplication app(argc, argv);
+  auto crea = [](const QStringList& a) { return std::make_unique<Contesto>(std::max(1, a.value(0).toInt())); };
+  if (misura::EFiglio(argc, argv)) return misura::Figlio<Contesto>(argc, argv, crea, Operazioni());
+
+  misura::Piano p;
+  p.giri = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+  const int pagine = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  p.figlio = {QStringLiteral("1")};
+  char titolo[160];
+  std::snprintf(titolo, sizeof titolo, "scheda articolo di 24 righe: %d pagine a giro per ciascuno; %d giri", pagine,
+                p.giri);
+  misura::Intestazione(titolo);
+  Contesto c(pagine);
+  misura::Esegui(c, Operazioni(), p);
+  std::printf("\nbyte: nostro %lld, QPdfWriter %lld\n", static_cast<long long>(c.nostro.size()),
+              static_cast<long long>(c.qt.size()));
   const QByteArray cartella = qgetenv("ZOZ_BENCH_OUT");
   if (!cartella.isEmpty()) {
-    for (auto [nome, dati] : {std::pair{"nostro.pdf", nostro}, std::pair{"qt.pdf", qt}}) {
+    for (const auto& [nome, dati] : {std::pair{"nostro.pdf", c.nostro}, std::pair{"qt.pdf", c.qt}}) {
       QFile f(QString::fromLocal8Bit(cartella) + "/" + nome);
       if (f.open(QIODevice::WriteOnly)) f.write(dati);
     }
   }
-  return 0;
+  return misura::Esito();
 }

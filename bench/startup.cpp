@@ -1,13 +1,14 @@
 // Start-up as the user sees it: whole processes, from their start to the login
 // window painted (first showing included), against a process that only shows
 // a bare Qt window of the same size on the same display. Pairs of fresh
-// processes alternate in one run; prints min/median/max of both, the ratio of
-// the medians and the milliseconds over the bare window, the processor time
-// each spent until painted (steady when the machine is busy), then how long the
-// remaining start-up instances take in the idle turns and the longest turn
-// (the worst wait of a key typed meanwhile).
+// processes alternate in one run (every run here is a first run in a fresh
+// process); prints min/median/max of both, of the ratio within each pair and
+// of the processor time each spent until painted (steady when the machine is
+// busy) and its ratio within each pair, then how long the remaining start-up
+// instances take in the idle turns and the longest turn (the worst wait of a
+// key typed meanwhile). A child that does not paint its window fails the run.
 //
-//   bench_startup [pairs]             (run it under the display to measure, e.g. xvfb-run -a)
+//   bench_startup [coppie=40]         (run it under the display to measure, e.g. xvfb-run -a)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,9 +169,19 @@ Riassunto Riassumi(std::vector<double> v) {
   return {v.front(), v[v.size() / 2], v.back()};
 }
 
-void Stampa(const char* nome, const std::vector<double>& v) {
+void Stampa(const char* nome, const std::vector<double>& v, const char* unita = "ms") {
   const Riassunto r = Riassumi(v);
-  std::printf("%-36s min %7.2f  median %7.2f  max %7.2f ms\n", nome, r.min, r.med, r.max);
+  std::printf("%-36s min %7.2f  median %7.2f  max %7.2f %s\n", nome, r.min, r.med, r.max, unita);
+}
+
+std::string Carico() {
+  char buf[128] = "?";
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    double a = 0, b = 0, c = 0;
+    if (std::fscanf(f, "%lf %lf %lf", &a, &b, &c) == 3) std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", a, b, c);
+    std::fclose(f);
+  }
+  return buf;
 }
 
 }  // namespace
@@ -187,13 +198,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int coppie = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+  // Qt wants a private runtime folder; a headless run often has none.
+  char runtime[] = "/tmp/zoz-runtime-XXXXXX";
+  const bool proprio = !std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime);
+  if (proprio) setenv("XDG_RUNTIME_DIR", runtime, 1);
   // The executable itself, so both children load the same binary.
   char self[4096];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return 2;
   self[n] = 0;
+  std::printf("%d pairs of fresh processes, each from its start to its window painted; load (1, 5, 15 min): %s\n",
+              coppie, Carico().c_str());
 
-  std::vector<double> base, zoz, cpuBase, cpuZoz, create, turni;
+  std::vector<double> base, zoz, rapporto, cpuBase, cpuZoz, rapportoCpu, create, turni;
   for (int i = 0; i < coppie; ++i) {
     Esito b, z;
     // Alternating which goes first, so neither always meets warmer caches.
@@ -205,24 +222,29 @@ int main(int argc, char** argv) {
     }
     base.push_back(b.ms);
     zoz.push_back(z.ms);
+    rapporto.push_back(z.ms / b.ms);
     cpuBase.push_back(b.cpu);
     cpuZoz.push_back(z.cpu);
+    rapportoCpu.push_back(z.cpu / std::max(b.cpu, 1e-3));
     if (z.createMs >= 0) {
       create.push_back(z.createMs);
       turni.push_back(z.turnoMs);
     }
   }
-  std::printf("%d pairs of fresh processes, each from its start to its window painted\n", coppie);
   Stampa("bare Qt window:", base);
   Stampa("login window:", zoz);
+  Stampa("ratio within each pair:", rapporto, "x (goal: median <= 1.2)");
   const double mb = Riassumi(base).med, mz = Riassumi(zoz).med;
   std::printf("ratio of medians: %.3f   over the bare window: %+.2f ms\n", mz / mb, mz - mb);
   // What the processes spent, all threads: it tells a busy machine from a slow start.
   Stampa("processor time, bare window:", cpuBase);
   Stampa("processor time, login window:", cpuZoz);
+  Stampa("processor time ratio in each pair:", rapportoCpu, "x (goal: median <= 1.4)");
   if (!create.empty()) {
     Stampa("then every instance created:", create);
     Stampa("longest idle turn meanwhile:", turni);
   }
+  std::printf("load (1, 5, 15 min) at the end: %s\n", Carico().c_str());
+  if (proprio) rmdir(runtime);
   return 0;
 }
