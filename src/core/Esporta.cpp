@@ -1,8 +1,10 @@
 #include "core/Esporta.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "core/Cartella.h"
 #include "core/Testo.h"
@@ -17,12 +19,11 @@ namespace {
 // goes to scarica, so the file never has to be whole in memory.
 class Uscita {
  public:
-  explicit Uscita(std::function<void(QByteArrayView)> scarica) : scarica_(std::move(scarica)) {
-    buf_.resize(kBlocco);
-  }
+  explicit Uscita(std::function<void(QByteArrayView)> scarica)
+      : scarica_(std::move(scarica)), buf_(new char[size_t(kBlocco)]), capacita_(kBlocco) {}
   void scrivi(const char* p, qsizetype n) {
     spazio(n);
-    std::memcpy(buf_.data() + pos_, p, size_t(n));
+    std::memcpy(buf_.get() + pos_, p, size_t(n));
     pos_ += n;
   }
   void scrivi(QByteArrayView v) { scrivi(v.data(), v.size()); }
@@ -31,34 +32,47 @@ class Uscita {
     scrivi(s, N - 1);
   }
   // "&", "<" and ">" would end a cell early or vanish in the spreadsheet.
-  void testo(QByteArrayView v) {
+  // Cells are short: one pass copies and escapes, without a call per cell.
+  [[gnu::always_inline]] void testo(QByteArrayView v) {
     spazio(v.size() * 5);
-    char* d = buf_.data() + pos_;
-    for (char c : v) {
+    char* d = buf_.get() + pos_;
+    for (const char c : v) {
+      if (!kSpeciali[static_cast<unsigned char>(c)]) {
+        *d++ = c;
+        continue;
+      }
       switch (c) {
         case '&': std::memcpy(d, "&amp;", 5); d += 5; break;
         case '<': std::memcpy(d, "&lt;", 4); d += 4; break;
-        case '>': std::memcpy(d, "&gt;", 4); d += 4; break;
-        default: *d++ = c;
+        default: std::memcpy(d, "&gt;", 4); d += 4; break;
       }
     }
-    pos_ = d - buf_.data();
+    pos_ = d - buf_.get();
   }
   void fine() { svuota(); }
 
  private:
   static constexpr qsizetype kBlocco = 1 << 20;
+  static constexpr auto kSpeciali = [] {
+    std::array<bool, 256> t{};
+    t['&'] = t['<'] = t['>'] = true;
+    return t;
+  }();
   void svuota() {
-    if (pos_ > 0) scarica_(QByteArrayView(buf_.constData(), pos_));
+    if (pos_ > 0) scarica_(QByteArrayView(buf_.get(), pos_));
     pos_ = 0;
   }
   void spazio(qsizetype n) {
-    if (pos_ + n <= buf_.size()) return;
+    if (pos_ + n <= capacita_) return;
     svuota();
-    if (n > buf_.size()) buf_.resize(n);
+    if (n > capacita_) {
+      buf_.reset(new char[size_t(n)]);
+      capacita_ = n;
+    }
   }
   std::function<void(QByteArrayView)> scarica_;
-  QByteArray buf_;
+  std::unique_ptr<char[]> buf_;
+  qsizetype capacita_;
   qsizetype pos_ = 0;
 };
 
@@ -91,14 +105,18 @@ void ScriviTabella(Uscita& out, const QString& foglio, const std::vector<Colonna
     out.letterale("</td>");
   }
   out.letterale("</tr>");
-  for (qint64 r = 0; r < tabella.righe(); ++r) {
+  static constexpr char kSinistra[] = "<td style=\"text-align: left;\">";
+  static constexpr char kDestra[] = "<td style=\"text-align: right;\">";
+  std::vector<QByteArrayView> apertura;
+  for (const ColonnaExcel& c : colonne) apertura.push_back(c.destra ? QByteArrayView(kDestra) : QByteArrayView(kSinistra));
+  const qint64 righe = tabella.righe();
+  std::vector<QByteArrayView> celle(static_cast<size_t>(nc));
+  for (qint64 r = 0; r < righe; ++r) {
+    tabella.riga(r, celle.data(), nc);
     out.letterale("<tr>");
     for (int c = 0; c < nc; ++c) {
-      if (colonne[size_t(c)].destra)
-        out.letterale("<td style=\"text-align: right;\">");
-      else
-        out.letterale("<td style=\"text-align: left;\">");
-      out.testo(Rifila(tabella.cella(r, c)));
+      out.scrivi(apertura[size_t(c)]);
+      out.testo(Rifila(celle[size_t(c)]));
       out.letterale("</td>");
     }
     out.letterale("</tr>");

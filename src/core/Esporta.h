@@ -22,6 +22,11 @@ class TabellaExcel {
   virtual qint64 righe() const = 0;
   // Column c counts from 0 over the exported columns (the row number is not one).
   virtual QByteArrayView cella(qint64 r, int c) const = 0;
+  // Every cell of row r into celle, one a column: what the writer asks for,
+  // a row at a time.
+  virtual void riga(qint64 r, QByteArrayView* celle, int colonne) const {
+    for (int c = 0; c < colonne; ++c) celle[c] = cella(r, c);
+  }
 };
 
 // The file's bytes.

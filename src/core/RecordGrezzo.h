@@ -101,6 +101,79 @@ inline void AccodaColonna(QByteArray& riga, QByteArrayView testo, int n) {
 // characters without trimming again.
 void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView secondo, int n);
 
+// A list line being built at the end of riga, for the line builders: the
+// array is sized when the line starts and when it ends, not for every piece
+// (a hundred thousand lines make a million pieces, and sizing the array costs
+// more than copying a piece). The pieces go in with the builders above under
+// the same names; riga gets its final size when the writer goes.
+class ScritturaRiga {
+ public:
+  explicit ScritturaRiga(QByteArray& riga) : riga_(riga), n_(riga.size()) {
+    riga_.resize(std::max(riga_.capacity(), n_ + 256));
+    p_ = riga_.data();
+    fine_ = riga_.size();
+  }
+  ~ScritturaRiga() { riga_.resize(n_); }
+  ScritturaRiga(const ScritturaRiga&) = delete;
+  ScritturaRiga& operator=(const ScritturaRiga&) = delete;
+  // The line's bytes so far, and a cut back to n of them.
+  qsizetype dimensione() const { return n_; }
+  void tronca(qsizetype n) { n_ = std::clamp<qsizetype>(n, 0, n_); }
+  // k more bytes, not yet written. A piece from inside the line is copied
+  // first, as the room may move.
+  char* spazio(qsizetype k) {
+    if (n_ + k > fine_) cresci(k);
+    char* d = p_ + n_;
+    n_ += k;
+    return d;
+  }
+  bool dentro(QByteArrayView v) const {
+    return std::less_equal<const char*>()(p_, v.data()) && std::less<const char*>()(v.data(), p_ + fine_);
+  }
+
+ private:
+  void cresci(qsizetype k) {
+    riga_.resize(std::max(2 * fine_, n_ + k));
+    p_ = riga_.data();
+    fine_ = riga_.size();
+  }
+  QByteArray& riga_;
+  char* p_;
+  qsizetype n_, fine_;
+};
+
+inline void Accoda(ScritturaRiga& riga, QByteArrayView testo) {
+  if (testo.isEmpty()) return;
+  if (riga.dentro(testo)) {
+    const QByteArray copia = testo.toByteArray();
+    Accoda(riga, copia);
+    return;
+  }
+  std::memcpy(riga.spazio(testo.size()), testo.data(), size_t(testo.size()));
+}
+inline void AccodaColonna(ScritturaRiga& riga, QByteArrayView testo, int n) {
+  if (n <= 0) return;
+  const qsizetype c = std::min<qsizetype>(testo.size(), n);
+  if (c > 0 && riga.dentro(testo)) {
+    const QByteArray copia = testo.first(c).toByteArray();
+    AccodaColonna(riga, copia, n);
+    return;
+  }
+  char* p = riga.spazio(n);
+  if (c > 0) std::memcpy(p, testo.data(), size_t(c));
+  std::memset(p + c, ' ', size_t(n - c));
+}
+inline void AccodaColonnaDoppia(ScritturaRiga& riga, QByteArrayView primo, QByteArrayView secondo, int n) {
+  if (n <= 0) return;
+  if (primo.size() >= n) {
+    Accoda(riga, primo.first(n));
+    return;
+  }
+  Accoda(riga, primo);
+  Accoda(riga, " ");
+  AccodaColonna(riga, secondo, n - int(primo.size()) - 1);
+}
+
 // A search criterion over a record: its caption (UTF-8), the name of its
 // controls without their prefix (txt..., eff...) and the field it looks in.
 struct CriterioCampo {

@@ -64,15 +64,16 @@ NuovaGiacenza RiscriviGiacenza(const QString& path, qint64 numero, double delta)
 void RigaArticoloCon(const RecordGrezzo& r, QByteArray& s, QByteArrayView costo, QByteArrayView etichettaUltimo,
                      int ultimo) {
   using A = TSchedaArticolo;
-  AccodaColonna(s, r.testo1252(A::Codice), 30);
-  Accoda(s, "  ");
-  AccodaColonnaDoppia(s, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
-  Accoda(s, costo);
-  AccodaColonna(s, r.testo1252(A::Costo), 12);
-  Accoda(s, "  Giacenza: ");
-  AccodaColonna(s, r.testo1252(A::Giacenza), 12);
-  Accoda(s, etichettaUltimo);
-  Accoda(s, r.testo1252(ultimo));
+  ScritturaRiga w(s);
+  AccodaColonna(w, r.testo1252(A::Codice), 30);
+  Accoda(w, "  ");
+  AccodaColonnaDoppia(w, r.testo1252(A::Marca), r.testo1252(A::Modello), 40);
+  Accoda(w, costo);
+  AccodaColonna(w, r.testo1252(A::Costo), 12);
+  Accoda(w, "  Giacenza: ");
+  AccodaColonna(w, r.testo1252(A::Giacenza), 12);
+  Accoda(w, etichettaUltimo);
+  Accoda(w, r.testo1252(ultimo));
 }
 
 void RigaArticolo(const RecordGrezzo& r, QByteArray& riga) {

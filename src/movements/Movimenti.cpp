@@ -69,19 +69,20 @@ QString FileEditore(const LatoMovimento& lato) {
 }
 
 void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& s) {
-  ui::Accoda(s, "Data: ");
-  ui::AccodaColonna(s, r.testo1252(M::Data), 10);
-  ui::Accoda(s, "  Cod. ");
-  ui::AccodaColonna(s, r.testo1252(M::Codice), 18);
-  ui::Accoda(s, "  Quant. ");
-  ui::AccodaColonna(s, r.testo1252(M::Quant), 10);
-  ui::Accoda(s, "  Tipo ");
-  ui::AccodaColonna(s, r.testo1252(M::Tipologia), 28);
-  ui::Accoda(s, "  ");
-  ui::AccodaColonna(s, r.testo1252(M::Descrizione), 37);
+  ui::ScritturaRiga w(s);
+  ui::Accoda(w, "Data: ");
+  ui::AccodaColonna(w, r.testo1252(M::Data), 10);
+  ui::Accoda(w, "  Cod. ");
+  ui::AccodaColonna(w, r.testo1252(M::Codice), 18);
+  ui::Accoda(w, "  Quant. ");
+  ui::AccodaColonna(w, r.testo1252(M::Quant), 10);
+  ui::Accoda(w, "  Tipo ");
+  ui::AccodaColonna(w, r.testo1252(M::Tipologia), 28);
+  ui::Accoda(w, "  ");
+  ui::AccodaColonna(w, r.testo1252(M::Descrizione), 37);
   static constexpr core::Letterale1252 kTotale("  Tot. € ");
-  ui::Accoda(s, kTotale);
-  ui::Accoda(s, r.testo1252(M::CostoTot));
+  ui::Accoda(w, kTotale);
+  ui::Accoda(w, r.testo1252(M::CostoTot));
 }
 
 void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint64 numero) {

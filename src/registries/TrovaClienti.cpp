@@ -54,16 +54,17 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, D
 }
 
 void RigaCliente(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
-  ui::AccodaColonnaDoppia(s, r.testo1252(C::Cognome), r.testo1252(C::Nome), 30);
-  ui::Accoda(s, "  Tel. ");
-  ui::AccodaColonna(s, r.testo1252(C::Recapito), 16);
-  ui::Accoda(s, "  C.F. ");
-  ui::AccodaColonna(s, r.testo1252(C::CodFisc), 16);
+  ui::ScritturaRiga w(s);
+  ui::AccodaColonnaDoppia(w, r.testo1252(C::Cognome), r.testo1252(C::Nome), 30);
+  ui::Accoda(w, "  Tel. ");
+  ui::AccodaColonna(w, r.testo1252(C::Recapito), 16);
+  ui::Accoda(w, "  C.F. ");
+  ui::AccodaColonna(w, r.testo1252(C::CodFisc), 16);
   static constexpr core::Letterale1252 kCitta("  Città: ");
-  ui::Accoda(s, kCitta);
-  ui::AccodaColonna(s, r.testo1252(C::ComuneRes), 28);
-  ui::Accoda(s, "  ");
-  ui::Accoda(s, r.testo1252(ultimo));
+  ui::Accoda(w, kCitta);
+  ui::AccodaColonna(w, r.testo1252(C::ComuneRes), 28);
+  ui::Accoda(w, "  ");
+  ui::Accoda(w, r.testo1252(ultimo));
 }
 
 QString NomeCliente(const ui::RecordGrezzo& r) {

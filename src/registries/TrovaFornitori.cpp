@@ -52,13 +52,14 @@ TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owne
 }
 
 void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
-  ui::AccodaColonna(s, r.testo1252(F::Ditta), 30);
-  ui::Accoda(s, "  ");
-  ui::AccodaColonna(s, r.testo1252(F::Titolare), 30);
-  ui::Accoda(s, "  Tel. ");
-  ui::AccodaColonna(s, r.testo1252(F::Recapito), 20);
-  ui::Accoda(s, "  ");
-  ui::Accoda(s, r.testo1252(ultimo));
+  ui::ScritturaRiga w(s);
+  ui::AccodaColonna(w, r.testo1252(F::Ditta), 30);
+  ui::Accoda(w, "  ");
+  ui::AccodaColonna(w, r.testo1252(F::Titolare), 30);
+  ui::Accoda(w, "  Tel. ");
+  ui::AccodaColonna(w, r.testo1252(F::Recapito), 20);
+  ui::Accoda(w, "  ");
+  ui::Accoda(w, r.testo1252(ultimo));
 }
 
 bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {

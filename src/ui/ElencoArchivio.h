@@ -18,5 +18,6 @@ using core::ScorriArchivio;
 using core::Accoda;
 using core::AccodaColonna;
 using core::AccodaColonnaDoppia;
+using core::ScritturaRiga;
 
 }  // namespace ui

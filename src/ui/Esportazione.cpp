@@ -29,6 +29,16 @@ int ModelloGriglia::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(colonne_.size()) + 1;
 }
 
+size_t ModelloGriglia::blocco(qint64 r) const {
+  // Cells are read in order: the block of the last one read is tried first.
+  size_t b = bloccoLetto_;
+  if (b >= primaRiga_.size() || r < primaRiga_[b] || (b + 1 < primaRiga_.size() && r >= primaRiga_[b + 1])) {
+    b = size_t(std::upper_bound(primaRiga_.begin(), primaRiga_.end(), r) - primaRiga_.begin()) - 1;
+    bloccoLetto_ = b;
+  }
+  return b;
+}
+
 QByteArrayView ModelloGriglia::cella(qint64 r, int c) const {
   if (r < 0 || r >= righe_ || c < 0 || c >= int(colonne_.size())) return {};
   const size_t i = size_t(r) * colonne_.size() + size_t(c);
@@ -36,10 +46,27 @@ QByteArrayView ModelloGriglia::cella(qint64 r, int c) const {
     const auto m = modificate_.find(qint64(i));
     if (m != modificate_.end()) return m->second;
   }
-  const size_t b = size_t(std::upper_bound(primaRiga_.begin(), primaRiga_.end(), r) - primaRiga_.begin()) - 1;
+  const size_t b = blocco(r);
   const bool primaDelBlocco = i == size_t(primaRiga_[b]) * colonne_.size();
   const quint32 inizio = primaDelBlocco ? 0 : fini_[i - 1];
   return QByteArrayView(blocchi_[b].constData() + inizio, qsizetype(fini_[i] - inizio));
+}
+
+void ModelloGriglia::riga(qint64 r, QByteArrayView* celle, int colonne) const {
+  const int nc = int(colonne_.size());
+  if (r < 0 || r >= righe_ || colonne != nc || !modificate_.empty()) {
+    core::TabellaExcel::riga(r, celle, colonne);
+    return;
+  }
+  const size_t b = blocco(r);
+  const char* dati = blocchi_[b].constData();
+  const size_t i = size_t(r) * size_t(nc);
+  quint32 inizio = i == size_t(primaRiga_[b]) * size_t(nc) ? 0 : fini_[i - 1];
+  for (int c = 0; c < nc; ++c) {
+    const quint32 fine = fini_[i + size_t(c)];
+    celle[c] = QByteArrayView(dati + inizio, qsizetype(fine - inizio));
+    inizio = fine;
+  }
 }
 
 QString ModelloGriglia::testo(int r, int c) const {
@@ -89,38 +116,59 @@ void ModelloGriglia::riserva(qint64 record) { fini_.reserve(fini_.size() + size_
 void ModelloGriglia::aggiungiBlocco(const core::Tracciato& t, const char* dati, qint64 n) {
   if (n <= 0) return;
   const qint64 dim = t.dimensione();
-  auto cella = [&](const RecordGrezzo& r, const ColonnaEsportazione& c, auto&& fn) {
-    fn(r.testo1252(c.campo));
-    if (c.campo2 >= 0) {
-      fn(QByteArrayView(" "));
-      fn(r.testo1252(c.campo2));
-    }
+  // Where each column's fields lie, and the most a record's cells can hold.
+  struct Campo {
+    int offset = 0, capacita = -1;  // -1: no such field
   };
-  qsizetype totale = 0;
-  for (qint64 k = 0; k < n; ++k) {
-    const RecordGrezzo r(t, dati + k * dim);
-    for (const ColonnaEsportazione& c : colonne_) cella(r, c, [&](QByteArrayView v) { totale += v.size(); });
+  std::vector<std::pair<Campo, Campo>> campi;
+  campi.reserve(colonne_.size());
+  qsizetype massimo = 0;
+  for (const ColonnaEsportazione& c : colonne_) {
+    Campo a{t.offset(c.campo), t.capacita(c.campo)}, b;
+    massimo += a.capacita;
+    if (c.campo2 >= 0) {
+      b = {t.offset(c.campo2), t.capacita(c.campo2)};
+      massimo += 1 + b.capacita;
+    }
+    campi.emplace_back(a, b);
   }
-  if (totale > qsizetype(std::numeric_limits<quint32>::max())) throw core::ErroreArchivio("griglia troppo grande");
-  QByteArray blocco(totale, Qt::Uninitialized);
-  char* d = blocco.data();
-  quint32 pos = 0;
+  // Read once: the cells go into room for the most they can hold, then into
+  // storage of exactly their size.
+  if (qsizetype(prova_.size()) < massimo * n) prova_.resize(size_t(massimo * n));
+  char* const inizio = prova_.data();
+  char* d = inizio;
+  const size_t primo = fini_.size();
+  fini_.resize(primo + size_t(n) * colonne_.size());
+  quint32* fine = fini_.data() + primo;
+  auto copia = [&d](const char* record, const Campo& c) {
+    const int len = std::min(int(static_cast<unsigned char>(record[c.offset])), c.capacita);
+    const QByteArrayView v = core::Rifila(QByteArrayView(record + c.offset + 1, len));
+    if (!v.isEmpty()) std::memcpy(d, v.data(), size_t(v.size()));
+    d += v.size();
+  };
   for (qint64 k = 0; k < n; ++k) {
-    const RecordGrezzo r(t, dati + k * dim);
-    for (const ColonnaEsportazione& c : colonne_) {
-      cella(r, c, [&](QByteArrayView v) {
-        if (!v.isEmpty()) std::memcpy(d + pos, v.data(), size_t(v.size()));
-        pos += quint32(v.size());
-      });
-      fini_.push_back(pos);
+    const char* record = dati + k * dim;
+    for (const auto& [a, b] : campi) {
+      copia(record, a);
+      if (b.capacita >= 0) {
+        *d++ = ' ';
+        copia(record, b);
+      }
+      *fine++ = quint32(d - inizio);
     }
   }
-  blocchi_.push_back(std::move(blocco));
+  const qsizetype totale = d - inizio;
+  if (totale > qsizetype(std::numeric_limits<quint32>::max())) {
+    fini_.resize(primo);
+    throw core::ErroreArchivio("griglia troppo grande");
+  }
+  blocchi_.emplace_back(inizio, totale);
   primaRiga_.push_back(righe_);
   righe_ += n;
 }
 
 void ModelloGriglia::fine() {
+  std::vector<char>().swap(prova_);
   if (mostrate_ == righe_) return;
   beginInsertRows(QModelIndex(), mostrate_, int(righe_ - 1));
   mostrate_ = int(righe_);

@@ -62,6 +62,7 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   void fine();
   qint64 righe() const override { return righe_; }
   QByteArrayView cella(qint64 r, int c) const override;
+  void riga(qint64 r, QByteArrayView* celle, int colonne) const override;
   // Cell text as the grid shows it; column 0 is the row number.
   QString testo(int r, int c) const;
 
@@ -72,6 +73,9 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   std::vector<QByteArray> blocchi_;
   std::vector<qint64> primaRiga_;  // the first row of each block
   std::vector<quint32> fini_;
+  std::vector<char> prova_;   // room for one scanned block's cells before they are stored
+  mutable size_t bloccoLetto_ = 0;  // the block of the last cell read
+  size_t blocco(qint64 r) const;     // the block that holds row r (0 <= r < righe_)
   std::unordered_map<qint64, QByteArray> modificate_;  // retyped cells, by row * columns + column
   qint64 righe_ = 0;
   qint64 vuote_ = 0;  // design rows at the end, without a number

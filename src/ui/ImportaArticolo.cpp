@@ -39,13 +39,14 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo, bo
 }  // namespace
 
 void RigaImportaArticolo(const RecordGrezzo& r, QByteArray& s) {
-  AccodaColonna(s, r.testo1252(A::Codice), 30);
-  Accoda(s, "  ");
-  AccodaColonna(s, r.testo1252(A::Descrizione), 45);
-  Accoda(s, "  Prezzo: ");
-  AccodaColonna(s, r.testo1252(A::Prezzo), 15);
-  Accoda(s, "  Giacenza: ");
-  Accoda(s, r.testo1252(A::Giacenza));
+  ScritturaRiga w(s);
+  AccodaColonna(w, r.testo1252(A::Codice), 30);
+  Accoda(w, "  ");
+  AccodaColonna(w, r.testo1252(A::Descrizione), 45);
+  Accoda(w, "  Prezzo: ");
+  AccodaColonna(w, r.testo1252(A::Prezzo), 15);
+  Accoda(w, "  Giacenza: ");
+  Accoda(w, r.testo1252(A::Giacenza));
 }
 
 SchermoImportaArticolo::SchermoImportaArticolo(QWidget* owner, DescrizioneImportaArticolo d)

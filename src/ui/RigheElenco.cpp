@@ -60,12 +60,20 @@ void RigheElenco::ordina() {
     const QByteArrayView r = memorizzata(quint32(k));
     chiavi_.push_back({Otto(r, 0), Otto(r, 8)});
   }
-  // Equal keys are rare: only then are the rests compared.
-  std::sort(ordine_.begin(), ordine_.end(), [this](quint32 a, quint32 b) {
-    if (chiavi_[a] != chiavi_[b]) return chiavi_[a] < chiavi_[b];
-    const int c = core::ConfrontaTesti(Oltre(memorizzata(a)), Oltre(memorizzata(b)));
-    return c != 0 ? c < 0 : a < b;
+  // Sorted with their keys beside them, so a comparison reads no other
+  // memory; equal keys are rare: only then are the rests compared.
+  struct Voce {
+    Chiave chiave;
+    quint32 riga;
+  };
+  std::vector<Voce> voci(ordine_.size());
+  for (size_t i = 0; i < voci.size(); ++i) voci[i] = {chiavi_[ordine_[i]], ordine_[i]};
+  std::sort(voci.begin(), voci.end(), [this](const Voce& a, const Voce& b) {
+    if (a.chiave != b.chiave) return a.chiave < b.chiave;
+    const int c = core::ConfrontaTesti(Oltre(memorizzata(a.riga)), Oltre(memorizzata(b.riga)));
+    return c != 0 ? c < 0 : a.riga < b.riga;
   });
+  for (size_t i = 0; i < voci.size(); ++i) ordine_[i] = voci[i].riga;
   std::vector<Chiave>().swap(chiavi_);
 }
 
