@@ -41,6 +41,7 @@
 
 #include "core/Archivio.h"
 #include "core/Cartella.h"
+#include "core/Memoria.h"
 #include "ui/Dialogs.h"
 
 namespace misura {
@@ -176,9 +177,11 @@ inline long ResidenteKB() {
   return campi.size() > 1 ? campi[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// Qt wants a private runtime folder; a headless run often has none. Called
+// What the program sets up before anything else (its memory), and the
+// private runtime folder Qt wants, which a headless run often has not. Called
 // before the application object, in the benchmark and in its fresh processes.
 inline void Ambiente() {
+  core::TieniMemoria();
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
   static QTemporaryDir cartella;  // created private (0700)
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cartella.path()));

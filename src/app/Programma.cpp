@@ -7,11 +7,13 @@
 
 #include "app/Istanze.h"
 #include "core/Cartella.h"
+#include "core/Memoria.h"
 #include "ui/TraduzioniQt.h"
 
 namespace app {
 
 int Programma(int argc, char** argv, const std::function<void()>& avviato) {
+  core::TieniMemoria();
   // Reading the font configuration is the longest step before a window with
   // text can be drawn; it goes on beside the connection to the display.
   std::thread caratteri([] { FcInit(); });

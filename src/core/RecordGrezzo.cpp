@@ -87,6 +87,12 @@ void ScorriArchivio(const QString& path, const Tracciato& t,
   });
 }
 
+void dettaglio::AccodaCopia(ScritturaRiga& riga, QByteArrayView testo, int colonna) {
+  const QByteArray copia = testo.toByteArray();
+  if (colonna < 0) Accoda(riga, copia);
+  else AccodaColonna(riga, copia, colonna);
+}
+
 void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView secondo, int n) {
   if (n <= 0) return;
   if (primo.size() >= n) {

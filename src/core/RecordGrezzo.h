@@ -109,7 +109,7 @@ void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView 
 class ScritturaRiga {
  public:
   explicit ScritturaRiga(QByteArray& riga) : riga_(riga), n_(riga.size()) {
-    riga_.resize(std::max(riga_.capacity(), n_ + 256));
+    riga_.resize(n_ + 256);
     p_ = riga_.data();
     fine_ = riga_.size();
   }
@@ -133,7 +133,7 @@ class ScritturaRiga {
 
  private:
   void cresci(qsizetype k) {
-    riga_.resize(std::max(2 * fine_, n_ + k));
+    riga_.resize(n_ + std::max<qsizetype>(k, 256));
     p_ = riga_.data();
     fine_ = riga_.size();
   }
@@ -142,23 +142,20 @@ class ScritturaRiga {
   qsizetype n_, fine_;
 };
 
-inline void Accoda(ScritturaRiga& riga, QByteArrayView testo) {
+namespace dettaglio {
+// A piece from inside the line itself: copied first, as the room may move.
+void AccodaCopia(ScritturaRiga& riga, QByteArrayView testo, int colonna);
+}  // namespace dettaglio
+
+[[gnu::always_inline]] inline void Accoda(ScritturaRiga& riga, QByteArrayView testo) {
   if (testo.isEmpty()) return;
-  if (riga.dentro(testo)) {
-    const QByteArray copia = testo.toByteArray();
-    Accoda(riga, copia);
-    return;
-  }
+  if (riga.dentro(testo)) return dettaglio::AccodaCopia(riga, testo, -1);
   std::memcpy(riga.spazio(testo.size()), testo.data(), size_t(testo.size()));
 }
-inline void AccodaColonna(ScritturaRiga& riga, QByteArrayView testo, int n) {
+[[gnu::always_inline]] inline void AccodaColonna(ScritturaRiga& riga, QByteArrayView testo, int n) {
   if (n <= 0) return;
   const qsizetype c = std::min<qsizetype>(testo.size(), n);
-  if (c > 0 && riga.dentro(testo)) {
-    const QByteArray copia = testo.first(c).toByteArray();
-    AccodaColonna(riga, copia, n);
-    return;
-  }
+  if (c > 0 && riga.dentro(testo)) return dettaglio::AccodaCopia(riga, testo.first(c), n);
   char* p = riga.spazio(n);
   if (c > 0) std::memcpy(p, testo.data(), size_t(c));
   std::memset(p + c, ' ', size_t(n - c));

@@ -1,6 +1,7 @@
 #include "ui/Ricerca.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHash>
@@ -51,6 +52,13 @@ ModelloRighe::ModelloRighe(QObject* parent) : QAbstractListModel(parent) {
 }
 
 int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_.conta(); }
+
+// The list view asks for the index of every line when it lays them out: no
+// detour through the row and column counts.
+QModelIndex ModelloRighe::index(int row, int column, const QModelIndex& parent) const {
+  if (parent.isValid() || column != 0 || row < 0 || row >= righe_.conta()) return {};
+  return createIndex(row, 0);
+}
 
 QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= righe_.conta()) return {};
@@ -223,12 +231,11 @@ bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
                            const std::function<bool(const RecordGrezzo&, QByteArray&)>& riga) {
   lstRecords->svuota();
   RigheElenco righe;
-  QByteArray nuova;
+  righe.prevedi(QFileInfo(path).size() / t.dimensione());
   bool ok = true;
   try {
     ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64) {
-      nuova.truncate(0);  // keeps its room for the next line
-      if (riga(r, nuova)) righe.aggiungi(nuova);
+      righe.aggiungiCostruita([&](QByteArray& dati) { return riga(r, dati); });
     });
   } catch (...) {
     ok = false;

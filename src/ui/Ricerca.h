@@ -25,8 +25,9 @@ namespace ui {
 // Lines are Windows-1252 text, as every list line is.
 void OrdinaRighe(QStringList& righe);
 
-// Builds the list line of a record into riga (empty on entry) as Windows-1252
-// bytes, with AccodaColonna and its kin.
+// Appends the list line of a record to riga as Windows-1252 bytes, with
+// AccodaColonna and its kin. riga may already hold other lines: a builder
+// only appends, and measures from where it started.
 using CostruisciRiga = std::function<void(const RecordGrezzo&, QByteArray& riga)>;
 
 // The lines of a result list. Sorted mode keeps them in core::ConfrontaTesti order.
@@ -35,6 +36,7 @@ class ModelloRighe : public QAbstractListModel {
  public:
   explicit ModelloRighe(QObject* parent = nullptr);
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   void imposta(QStringList righe, bool ordina);
   void imposta(RigheElenco righe, bool ordina);
@@ -125,8 +127,8 @@ class SchermoElenco : public Form {
   virtual void avvisoListaVuota();
   // Empties the last find text and the find box, selects the first line.
   void azzeraTrova();
-  // Fills the list from a record file: riga builds the line of a record and
-  // returns true, or returns false to list none. On a read failure the lines
+  // Fills the list from a record file: riga appends the line of a record to
+  // the array it is given and returns true, or returns false to list none. On a read failure the lines
   // so far stay and false comes back; on success the item width is set.
   bool riempi(const QString& path, const core::Tracciato& t,
               const std::function<bool(const RecordGrezzo&, QByteArray& riga)>& riga);

@@ -21,6 +21,11 @@ constexpr int kPrefisso = 16;
 quint64 Otto(QByteArrayView r, qsizetype da) {
   const unsigned char* rango = core::RangoConfronto();
   quint64 k = 0;
+  if (r.size() >= da + 8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(r.data() + da);
+    for (int j = 0; j < 8; ++j) k = (k << 8) | (quint64(rango[p[j]]) + 1);
+    return k;
+  }
   for (qsizetype j = da; j < da + 8; ++j)
     k = (k << 8) | (j < r.size() ? quint64(rango[static_cast<unsigned char>(r[j])]) + 1 : 0);
   return k;
@@ -44,12 +49,45 @@ QStringList RigheElenco::testi() const {
 }
 
 void RigheElenco::aggiungi(QByteArrayView riga) {
-  if (quint64(dati_.size()) + quint64(riga.size()) > std::numeric_limits<quint32>::max())
+  aggiungiCostruita([riga](QByteArray& dati) {
+    core::Accoda(dati, riga);
+    return true;
+  });
+}
+
+bool RigheElenco::aggiungiCostruita(const std::function<bool(QByteArray&)>& costruisci) {
+  if (previste_ > 0 && ordine_.size() == 64) {
+    // The longest line so far, twice, stands for every line to come.
+    qsizetype piu = 0;
+    for (size_t k = 0; k < ordine_.size(); ++k) piu = std::max<qsizetype>(piu, inizi_[k + 1] - inizi_[k]);
+    const quint64 byte = std::min<quint64>(quint64(previste_) * quint64(2 * piu + 1), std::numeric_limits<quint32>::max());
+    dati_.reserve(qsizetype(byte));
+    inizi_.reserve(size_t(previste_) + 1);
+    ordine_.reserve(size_t(previste_));
+    chiavi_.reserve(size_t(previste_));
+    previste_ = 0;
+  }
+  const qsizetype prima = dati_.size();
+  if (!costruisci(dati_)) {
+    dati_.truncate(prima);
+    return false;
+  }
+  if (quint64(dati_.size()) > std::numeric_limits<quint32>::max()) {
+    dati_.truncate(prima);
     throw std::length_error("elenco troppo grande");
-  core::Accoda(dati_, riga);
-  inizi_.push_back(quint32(dati_.size()));
-  if (chiavi_.size() == ordine_.size()) chiavi_.push_back({Otto(riga, 0), Otto(riga, 8)});
-  ordine_.push_back(quint32(ordine_.size()));
+  }
+  registra(quint32(dati_.size()));
+  return true;
+}
+
+void RigheElenco::registra(quint32 fine) {
+  inizi_.push_back(fine);
+  const quint32 k = quint32(ordine_.size());
+  if (chiavi_.size() == ordine_.size()) {
+    const QByteArrayView r = memorizzata(k);
+    chiavi_.push_back({Otto(r, 0), Otto(r, 8)});
+  }
+  ordine_.push_back(k);
 }
 
 void RigheElenco::aggiungi(const QString& riga) { aggiungi(core::ToWin1252(riga)); }

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,17 @@ class RigheElenco {
   QByteArrayView riga(int i) const;
   QString testo(int i) const;
   QStringList testi() const;
+  // At most n lines are to come (a scan's records): once the first ones tell
+  // the length of a line, room for all of them is taken at once, rather than
+  // the lines being copied again each time the room doubles. Room never
+  // written costs no memory.
+  void prevedi(qsizetype n) { previste_ = n; }
   // Appends at the end.
   void aggiungi(QByteArrayView riga);
+  // Appends a line built in place: costruisci appends its bytes to the array
+  // it is given (the lines so far) and returns true to keep them, false to
+  // leave the list as it was. Saves copying every line once.
+  bool aggiungiCostruita(const std::function<bool(QByteArray&)>& costruisci);
   void aggiungi(const QByteArray& riga) { aggiungi(QByteArrayView(riga)); }
   void aggiungi(const QString& riga);
   // Sorts every line in core::ConfrontaTesti order; equal lines keep their order.
@@ -44,6 +54,9 @@ class RigheElenco {
   // sorted, the list then being complete.
   using Chiave = std::pair<quint64, quint64>;
   std::vector<Chiave> chiavi_;
+  qsizetype previste_ = 0;
+  // Line k, just stored, gets its place and its key.
+  void registra(quint32 fine);
   QByteArrayView memorizzata(quint32 k) const {
     return QByteArrayView(dati_.constData() + inizi_[k], qsizetype(inizi_[k + 1] - inizi_[k]));
   }
