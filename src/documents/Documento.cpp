@@ -15,6 +15,7 @@
 #include "shell/Comuni.h"
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Destinazioni.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
@@ -53,11 +54,7 @@ QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo
   return pan;
 }
 
-QFont FontCampiDocumento() {
-  QFont f(QStringLiteral("Verdana"), 12);
-  f.setBold(true);
-  return f;
-}
+QFont FontCampiDocumento() { return ui::FontSchermo(ui::Famiglia::Verdana, 12, true); }
 
 }  // namespace
 
@@ -115,9 +112,7 @@ CorniceDati CreaCorniceDati(ui::Form* f, const QString& caption) {
   f->setStyleSheet(QString::fromLatin1(f->metaObject()->className()) +
                    QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); }"));
   CorniceDati c;
-  c.font = f->font();
-  c.font.setPointSize(12);
-  c.font.setBold(true);
+  c.font = ui::FontSchermo(ui::Famiglia::Verdana, 12, true);
   c.istruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
                                            "per salvare le modifiche."),
                             f);
@@ -477,7 +472,7 @@ BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QStri
   }
   auto [shpTotFattura, totFattura] = Totale(parent, QStringLiteral("TotFattura"), QStringLiteral("background: white;"));
   txtTotFattura = totFattura;
-  txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14pt;"));
+  txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14px;"));
   auto* titTot = Didascalia(shpTotFattura, QStringLiteral("titTotFattura"), titoloTotale);
   titTot->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
   static_cast<QHBoxLayout*>(shpTotFattura->layout())->insertWidget(0, titTot);
@@ -502,7 +497,7 @@ BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QStri
   shpInfo->setMinimumWidth(449);
   panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
   panInfo->setObjectName(QStringLiteral("panInfo"));
-  panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
+  panInfo->setStyleSheet(QStringLiteral("color: white; ") + ui::StileFont(ui::Famiglia::Tahoma, 12));
   auto* hInfo = new QHBoxLayout(shpInfo);
   hInfo->addWidget(panInfo);
   QWidget* noteHolder = nullptr;

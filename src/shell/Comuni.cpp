@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "core/Cartella.h"
+#include "ui/Caratteri.h"
 #include "ui/Form.h"
 
 namespace shell {
@@ -37,8 +38,7 @@ void ColoraLink(QLabel* link, QRgb colore) {
 Cliccabile* CreaLink(QWidget* parent, const QString& nome, const QString& testo) {
   auto* l = new Cliccabile(parent, nome);
   l->setText(testo);
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSize(14);
+  QFont f = ui::FontSchermo(ui::Famiglia::Tahoma, 14);
   f.setUnderline(true);
   l->setFont(f);
   ColoraLink(l, kColoreLink);
