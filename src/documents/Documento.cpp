@@ -313,6 +313,9 @@ QPushButton* FormDocumento::creaAnagrafiche(const QString& titoloCliente, const 
     citta = t.edit;
     ui::CampoProvincia p = ui::creaCampoProvincia(pan, QStringLiteral("txtProv") + s, QStringLiteral("effProv") + s);
     prov = p.combo;
+    // On the edit too: a style sheet above stops a later font from reaching it.
+    prov->setFont(FontCampiDocumento());
+    prov->edit()->setFont(FontCampiDocumento());
     RigaPannello(g, 2, 0, tit("Cap", "CAP:"), c.holder);
     RigaPannello(g, 2, 1, tit("Citta", "Città:"), t.holder);
     RigaPannello(g, 2, 2, tit("Prov", "Prov."), p.holder);
@@ -412,15 +415,15 @@ void FormDocumento::creaRighe(int larghezzaImporto) {
   const auto numero = ui::Filtro::CifreVirgola;
   std::vector<C> tabella{
       {.prefisso = "txtQuant", .serie = "Quant", .titolo = QStringLiteral("Quant."), .larghezza = 54, .capacita = 6,
-       .filtro = numero, .allineamento = Qt::AlignHCenter},
+       .filtro = numero, .allineamento = Qt::AlignHCenter, .piuLargo = ui::piuLargo::Cifre(6)},
       {.prefisso = "txtCodice", .serie = "Codice", .titolo = QStringLiteral("Codice articolo:"), .larghezza = 142,
        .capacita = 20},
       {.prefisso = "txtDesc", .serie = "Descrizione", .titolo = QStringLiteral("Descrizione:"), .larghezza = 300,
        .capacita = 55},
       {.prefisso = "txtPrezzo", .serie = "Prezzo", .titolo = QStringLiteral("Prezzo:"), .larghezza = 108,
-       .capacita = 10, .filtro = numero, .allineamento = Qt::AlignRight},
+       .capacita = 10, .filtro = numero, .allineamento = Qt::AlignRight, .piuLargo = ui::piuLargo::Cifre(10)},
       {.prefisso = "txtPercSconto", .serie = "PercSconto", .titolo = QStringLiteral("% Sc."), .larghezza = 54,
-       .capacita = 6, .filtro = numero, .allineamento = Qt::AlignHCenter},
+       .capacita = 6, .filtro = numero, .allineamento = Qt::AlignHCenter, .piuLargo = ui::piuLargo::kPercentuale},
       {.prefisso = "txtImporto", .tipo = C::Importo, .serie = "Importo", .titolo = QStringLiteral("Importo tot."),
        .larghezza = larghezzaImporto, .allineamento = Qt::AlignRight},
       {.prefisso = "chkEs", .tipo = C::Spunta, .serie = "Esente", .titolo = QStringLiteral("Es."), .larghezza = 26,
@@ -523,6 +526,20 @@ void FormDocumento::componi(QHBoxLayout* barra, const BandeDocumento& bande) {
   v->addWidget(righe_->pagine());
   v->addLayout(bande.totali);
   v->addLayout(bande.fondo);
+
+  // Codes, the number and the date of their widest form show whole.
+  namespace pl = ui::piuLargo;
+  for (auto [campo, testo] : std::initializer_list<std::pair<ui::Edit*, QString>>{
+           {txtIvaDitta, pl::kPartitaIva},
+           {txtIvaCliente, pl::kPartitaIva},
+           {txtCodFiscDitta, pl::kCodiceFiscale},
+           {txtCodFiscCliente, pl::kCodiceFiscale},
+           {txtCapDitta, pl::kCap},
+           {txtCapCliente, pl::kCap},
+           {txtNumFatt, pl::Cifre(10)},
+           {txtData, pl::kData},
+       })
+    ui::mostraIntero(campo, testo);
 
   // Field behaviours fixed at creation.
   txtIvaDitta->setFiltro(ui::Filtro::Cifre);

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QLineEdit;
+
 namespace ui {
 
 // The families the screens name. None of them is on a Debian desktop: each
@@ -28,5 +30,29 @@ QString StileFont(Famiglia famiglia, int pixel, bool grassetto = false);
 // screens.
 QFont FontPredefinito();
 void ImpostaFontProgramma();
+
+// The widest texts of the fields whose content has a known form, in the faces
+// above: their digits share one width, W and M are their widest capitals.
+namespace piuLargo {
+inline QString Cifre(int n) { return QString(n, QLatin1Char('8')); }
+inline const QString kPartitaIva = Cifre(11);
+// Surname and name letters, year, month letter, day, place letter (A to M,
+// or Z), place number, check letter.
+inline const QString kCodiceFiscale = QStringLiteral("WWWWWW88M88M888W");
+inline const QString kCap = Cifre(5);
+inline const QString kData = QStringLiteral("88/88/8888");
+inline const QString kMeseAnno = QStringLiteral("88/8888");
+inline const QString kIban = QStringLiteral("IT88M8888888888888888888888");
+inline const QString kCarta = Cifre(19);
+inline const QString kCodiceDestinatario = QStringLiteral("WWWWWWW");
+inline const QString kPercentuale = QStringLiteral("100,00");
+}  // namespace piuLargo
+
+// The least width at which edit shows testo whole, without scrolling, at its
+// font and style.
+int LarghezzaPerTesto(QLineEdit* edit, const QString& testo);
+// Widens edit so that testo shows whole; never narrows it, and a fixed width
+// stays fixed.
+void mostraIntero(QLineEdit* edit, const QString& testo);
 
 }  // namespace ui

@@ -189,6 +189,7 @@ void RigheDocumento::costruisciPagina(int p, const Testi& testi) {
           Campo campo = creaCampo(pagina, nome, AltroPrefisso(col.prefisso, "eff") + nn);
           campo.edit->setFixedSize(col.larghezza, 22);
           campo.edit->setFont(FontSchermo(Famiglia::Verdana, 12, true));
+          if (!col.piuLargo.isEmpty()) mostraIntero(campo.edit, col.piuLargo);
           campo.edit->setAlignment(col.allineamento | Qt::AlignVCenter);
           campo.edit->setLunghezzaMassima(col.capacita);
           campo.edit->setFiltro(col.filtro);
