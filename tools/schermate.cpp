@@ -30,6 +30,7 @@
 #include "ddt/MenuDDT.h"
 #include "invoices/Fatture.h"
 #include "invoices/MenuFatture.h"
+#include "invoices/Statistiche.h"
 #include "movements/Carichi.h"
 #include "movements/MenuCarico.h"
 #include "registries/Clienti.h"
@@ -283,6 +284,8 @@ int main(int argc, char** argv) {
   frmAvvio->imgClientiClick();
   frmClienti->cmdUltimoClick();
   Scatta(QStringLiteral("05-cliente"));
+  aperto = [](ui::Form*) { Scatta(QStringLiteral("05b-controllo-codice-fiscale")); };
+  QTest::mouseClick(frmClienti->btnCodFisc, Qt::LeftButton);
   frmClienti->hide();
 
   frmAvvio->imgFornitoriClick();
@@ -322,6 +325,12 @@ int main(int argc, char** argv) {
   RiempiDocumento(frmFatture);
   Scatta(QStringLiteral("15-fattura"));
   frmFatture->hide();
+  frmAvvio->imgProformaClick();
+  QTest::mouseClick(frmMenuFatture->btnApriRiepStats, Qt::LeftButton);
+  frmStatistiche->txtAnno->setText(QStringLiteral("2024"));
+  QTest::mouseClick(frmStatistiche->btnApri, Qt::LeftButton);
+  Scatta(QStringLiteral("16-statistiche"));
+  frmStatistiche->hide();
   frmAvvio->hide();
 
   ui::setModalHook(nullptr);

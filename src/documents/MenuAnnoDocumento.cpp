@@ -47,7 +47,7 @@ MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(o
   anno_->setInvioVerso(apri_);
   imgEmail = new shell::Cliccabile(this, QStringLiteral("imgEmail"));
   imgEmail->setPixmap(ui::Artwork::immagine(QStringLiteral("logo"), QSize(18, 16)));
-  lnkWeb = shell::CreaLink(this, QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"));
+  lnkWeb = shell::CreaLink(this, QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"), 13);
   imgGuida = new ui::Comando(this, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));
   imgEsci = new ui::Comando(this, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStringLiteral("esci"));
   lblMemory = ui::creaEtichettaNascosta(this, QStringLiteral("lblMemory"));

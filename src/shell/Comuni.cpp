@@ -35,10 +35,10 @@ void ColoraLink(QLabel* link, QRgb colore) {
   link->setPalette(p);
 }
 
-Cliccabile* CreaLink(QWidget* parent, const QString& nome, const QString& testo) {
+Cliccabile* CreaLink(QWidget* parent, const QString& nome, const QString& testo, int pixel) {
   auto* l = new Cliccabile(parent, nome);
   l->setText(testo);
-  QFont f = ui::FontSchermo(ui::Famiglia::Tahoma, 14);
+  QFont f = ui::FontSchermo(ui::Famiglia::Tahoma, pixel);
   f.setUnderline(true);
   l->setFont(f);
   ColoraLink(l, kColoreLink);

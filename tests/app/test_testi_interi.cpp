@@ -235,4 +235,31 @@ TEST_F(TestiInteri, EveryFieldOfKnownWidthShowsItsWidestContentWhole) {
   }
 }
 
+// The hint bar of a document editor shows each control's hint whole at the
+// least screen.
+TEST_F(TestiInteri, DocumentHintBarsShowEveryHintWhole) {
+  app::CreaIstanze();
+  for (documenti::FormDocumento* f : std::initializer_list<documenti::FormDocumento*>{frmDDT, frmFatture}) {
+    f->setWindowState(Qt::WindowNoState);
+    f->setGeometry(0, 24, 1366, 744);
+    f->show();
+    QApplication::processEvents();
+    int viste = 0;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      f->panInfo->clear();
+      zt::sopra(w);
+      const QString t = f->panInfo->text();
+      if (t.isEmpty()) continue;
+      ++viste;
+      QApplication::processEvents();
+      const int usato = qCeil(QFontMetricsF(f->panInfo->font()).horizontalAdvance(t));
+      EXPECT_LE(usato, f->panInfo->contentsRect().width())
+          << f->metaObject()->className() << "." << w->objectName().toStdString() << ": " << t.toStdString();
+    }
+    EXPECT_GT(viste, 20) << f->metaObject()->className();
+    f->hide();
+  }
+}
+
 }  // namespace
