@@ -307,6 +307,9 @@ int main(int argc, char** argv) {
   QTest::mouseClick(frmMenuDDT->btnApriPreventivi, Qt::LeftButton);
   RiempiDocumento(frmDDT);
   Scatta(QStringLiteral("10-ddt"));
+  for (const char* p : {"A", "B", "C", "D", "E"})
+    if (auto* b = frmDDT->findChild<QAbstractButton*>(QStringLiteral("imgAvanti_") + QLatin1String(p))) b->click();
+  Scatta(QStringLiteral("10b-ddt-righe-26-30"));
   // The article picker of row 1, every article listed.
   aperto = [](ui::Form* f) {
     Scatta(QStringLiteral("11-scelta-articolo"));

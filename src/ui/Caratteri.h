@@ -1,8 +1,8 @@
 #pragma once
-// Screen fonts. The screens give a text's size as the old toolkit measured it:
-// pixels at 96 to the inch (its 12 is Qt's 9 points), so a screen font is made
-// here with a pixel size and never with setPointSize. Printed pages and PDFs
-// keep points: they do not come through here.
+// Screen fonts. A screen text's size is in pixels at 96 to the inch (a size 12
+// text is Qt's 9 points), so a screen font is made here with a pixel size and
+// never with setPointSize. Printed pages and PDFs keep points: they do not
+// come through here.
 #include <QFont>
 #include <QString>
 

@@ -235,6 +235,64 @@ TEST_F(TestiInteri, EveryFieldOfKnownWidthShowsItsWidestContentWhole) {
   }
 }
 
+// Screen texts have the sizes the screens give, in pixels, and no screen
+// text anywhere is sized in points.
+TEST_F(TestiInteri, ScreenTextsAreSizedInPixels) {
+  app::CreaIstanze();
+  using ui::Famiglia;
+  struct Atteso {
+    const char* schermo;
+    const char* controllo;
+    Famiglia famiglia;
+    int pixel;
+    bool grassetto;
+  };
+  const Atteso attesi[] = {
+      {"TfrmPassword", "txtPassword", Famiglia::Verdana, 14, true},
+      {"TfrmGuida", "lblTitolo", Famiglia::Arial, 16, true},
+      {"TfrmGuida", "txtGuida", Famiglia::Verdana, 12, true},
+      {"TfrmGuida", "lnkWeb", Famiglia::Tahoma, 14, false},
+      {"TfrmDDT", "txtIvaCliente", Famiglia::Verdana, 12, true},
+      {"TfrmDDT", "txtProvCliente_edit", Famiglia::Verdana, 12, true},
+      {"TfrmDDT", "txtQuant01", Famiglia::Verdana, 12, true},
+      {"TfrmDDT", "lblNum01", Famiglia::Verdana, 12, true},
+      {"TfrmDDT", "panInfo", Famiglia::Tahoma, 12, false},
+      {"TfrmFatture", "txtCodFiscCliente", Famiglia::Verdana, 12, true},
+      {"TfrmMenuDDT", "intAnnoPreventivi", Famiglia::Verdana, 12, true},
+      {"TfrmMenuDDT", "titAnnoPreventivi", Famiglia::Verdana, 20, true},
+      {"TfrmMenuDDT", "txtAnnoPreventivi", Famiglia::Verdana, 14, true},
+      {"TfrmMenuDDT", "lnkWeb", Famiglia::Tahoma, 13, false},
+      {"TfrmMenuFatture", "txtAnnoFatture", Famiglia::Verdana, 14, true},
+      {"TfrmStatistiche", "txtAnno", Famiglia::Verdana, 28, true},
+      {"TfrmStatistiche", "lblTitolo", Famiglia::Verdana, 20, true},
+      {"TfrmStatistiche", "panInfo", Famiglia::Tahoma, 12, false},
+      {"TfrmCarichi", "txtCodice", Famiglia::Verdana, 12, true},
+      {"TfrmNumerazione", "txtInizio", Famiglia::Verdana, 12, true},
+      {"TfrmTrovaMagazzino", "lstRecords", Famiglia::CourierNew, 12, false},
+      {"TfrmImportaMagazzinoDoc", "lstRecords", Famiglia::CourierNew, 12, false},
+  };
+  for (const Atteso& a : attesi) {
+    const std::string dove = std::string(a.schermo) + "." + a.controllo;
+    ui::Form* f = ui::istanza(QLatin1String(a.schermo));
+    ASSERT_NE(f, nullptr) << dove;
+    auto* w = f->findChild<QWidget*>(QLatin1String(a.controllo));
+    ASSERT_NE(w, nullptr) << dove;
+    w->ensurePolished();
+    const QFontInfo i(w->font());
+    EXPECT_EQ(i.family(), ui::FacciaSchermo(a.famiglia)) << dove;
+    EXPECT_EQ(w->font().pixelSize(), a.pixel) << dove;
+    EXPECT_EQ(i.bold(), a.grassetto) << dove;
+  }
+  for (QWidget* finestra : QApplication::topLevelWidgets()) {
+    if (!qobject_cast<ui::Form*>(finestra)) continue;
+    finestra->ensurePolished();
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+      w->ensurePolished();
+      EXPECT_GT(w->font().pixelSize(), 0) << finestra->metaObject()->className() << "." << w->objectName().toStdString();
+    }
+  }
+}
+
 // The hint bar of a document editor shows each control's hint whole at the
 // least screen.
 TEST_F(TestiInteri, DocumentHintBarsShowEveryHintWhole) {
