@@ -8,6 +8,7 @@
 #include "app/Istanze.h"
 #include "core/Cartella.h"
 #include "core/Memoria.h"
+#include "ui/Caratteri.h"
 #include "ui/TraduzioniQt.h"
 
 namespace app {
@@ -19,6 +20,8 @@ int Programma(int argc, char** argv, const std::function<void()>& avviato) {
   std::thread caratteri([] { FcInit(); });
   QApplication app(argc, argv);
   ui::caricaTraduzioniQt();
+  // Screen text sizes are pixels, whatever size the desktop prefers.
+  ui::ImpostaFontProgramma();
   // The program ends where its screens say so, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   caratteri.join();

@@ -37,7 +37,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
   setCentratura(ui::Centratura::Schermo);
   imgTitolo = new QLabel(QStringLiteral("Aggiornamento giacenza"), this);
   imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-  imgTitolo->setStyleSheet(QStringLiteral("color: #1f3f6b; font-size: 14pt; font-weight: bold;"));
+  imgTitolo->setStyleSheet(QStringLiteral("color: #1f3f6b; font-size: 14px; font-weight: bold;"));
   imgMerce = testata(QStringLiteral("imgMerce"), imgTitolo);
 
   auto* g = new QGridLayout;

@@ -15,6 +15,7 @@
 #include "shell/Comuni.h"
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Destinazioni.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
@@ -53,11 +54,7 @@ QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo
   return pan;
 }
 
-QFont FontCampiDocumento() {
-  QFont f(QStringLiteral("Verdana"), 12);
-  f.setBold(true);
-  return f;
-}
+QFont FontCampiDocumento() { return ui::FontSchermo(ui::Famiglia::Verdana, 12, true); }
 
 }  // namespace
 
@@ -115,9 +112,7 @@ CorniceDati CreaCorniceDati(ui::Form* f, const QString& caption) {
   f->setStyleSheet(QString::fromLatin1(f->metaObject()->className()) +
                    QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); }"));
   CorniceDati c;
-  c.font = f->font();
-  c.font.setPointSize(12);
-  c.font.setBold(true);
+  c.font = ui::FontSchermo(ui::Famiglia::Verdana, 12, true);
   c.istruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
                                            "per salvare le modifiche."),
                             f);
@@ -318,6 +313,9 @@ QPushButton* FormDocumento::creaAnagrafiche(const QString& titoloCliente, const 
     citta = t.edit;
     ui::CampoProvincia p = ui::creaCampoProvincia(pan, QStringLiteral("txtProv") + s, QStringLiteral("effProv") + s);
     prov = p.combo;
+    // On the edit too: a style sheet above stops a later font from reaching it.
+    prov->setFont(FontCampiDocumento());
+    prov->edit()->setFont(FontCampiDocumento());
     RigaPannello(g, 2, 0, tit("Cap", "CAP:"), c.holder);
     RigaPannello(g, 2, 1, tit("Citta", "Città:"), t.holder);
     RigaPannello(g, 2, 2, tit("Prov", "Prov."), p.holder);
@@ -417,15 +415,15 @@ void FormDocumento::creaRighe(int larghezzaImporto) {
   const auto numero = ui::Filtro::CifreVirgola;
   std::vector<C> tabella{
       {.prefisso = "txtQuant", .serie = "Quant", .titolo = QStringLiteral("Quant."), .larghezza = 54, .capacita = 6,
-       .filtro = numero, .allineamento = Qt::AlignHCenter},
+       .filtro = numero, .allineamento = Qt::AlignHCenter, .piuLargo = ui::piuLargo::Cifre(6)},
       {.prefisso = "txtCodice", .serie = "Codice", .titolo = QStringLiteral("Codice articolo:"), .larghezza = 142,
        .capacita = 20},
       {.prefisso = "txtDesc", .serie = "Descrizione", .titolo = QStringLiteral("Descrizione:"), .larghezza = 300,
        .capacita = 55},
       {.prefisso = "txtPrezzo", .serie = "Prezzo", .titolo = QStringLiteral("Prezzo:"), .larghezza = 108,
-       .capacita = 10, .filtro = numero, .allineamento = Qt::AlignRight},
+       .capacita = 10, .filtro = numero, .allineamento = Qt::AlignRight, .piuLargo = ui::piuLargo::Cifre(10)},
       {.prefisso = "txtPercSconto", .serie = "PercSconto", .titolo = QStringLiteral("% Sc."), .larghezza = 54,
-       .capacita = 6, .filtro = numero, .allineamento = Qt::AlignHCenter},
+       .capacita = 6, .filtro = numero, .allineamento = Qt::AlignHCenter, .piuLargo = ui::piuLargo::kPercentuale},
       {.prefisso = "txtImporto", .tipo = C::Importo, .serie = "Importo", .titolo = QStringLiteral("Importo tot."),
        .larghezza = larghezzaImporto, .allineamento = Qt::AlignRight},
       {.prefisso = "chkEs", .tipo = C::Spunta, .serie = "Esente", .titolo = QStringLiteral("Es."), .larghezza = 26,
@@ -477,7 +475,7 @@ BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QStri
   }
   auto [shpTotFattura, totFattura] = Totale(parent, QStringLiteral("TotFattura"), QStringLiteral("background: white;"));
   txtTotFattura = totFattura;
-  txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14pt;"));
+  txtTotFattura->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 14px;"));
   auto* titTot = Didascalia(shpTotFattura, QStringLiteral("titTotFattura"), titoloTotale);
   titTot->setStyleSheet(QStringLiteral("color: crimson; font-weight: bold;"));
   static_cast<QHBoxLayout*>(shpTotFattura->layout())->insertWidget(0, titTot);
@@ -502,7 +500,7 @@ BandeDocumento FormDocumento::creaBande(const QString& titoloTotale, const QStri
   shpInfo->setMinimumWidth(449);
   panInfo = new QLabel(ui::kProntoNuovaScheda, shpInfo);
   panInfo->setObjectName(QStringLiteral("panInfo"));
-  panInfo->setStyleSheet(QStringLiteral("color: white; font-family: Tahoma; font-size: 12pt;"));
+  panInfo->setStyleSheet(QStringLiteral("color: white; ") + ui::StileFont(ui::Famiglia::Tahoma, 12));
   auto* hInfo = new QHBoxLayout(shpInfo);
   hInfo->addWidget(panInfo);
   QWidget* noteHolder = nullptr;
@@ -528,6 +526,20 @@ void FormDocumento::componi(QHBoxLayout* barra, const BandeDocumento& bande) {
   v->addWidget(righe_->pagine());
   v->addLayout(bande.totali);
   v->addLayout(bande.fondo);
+
+  // Codes, the number and the date of their widest form show whole.
+  namespace pl = ui::piuLargo;
+  for (auto [campo, testo] : std::initializer_list<std::pair<ui::Edit*, QString>>{
+           {txtIvaDitta, pl::kPartitaIva},
+           {txtIvaCliente, pl::kPartitaIva},
+           {txtCodFiscDitta, pl::kCodiceFiscale},
+           {txtCodFiscCliente, pl::kCodiceFiscale},
+           {txtCapDitta, pl::kCap},
+           {txtCapCliente, pl::kCap},
+           {txtNumFatt, pl::Cifre(10)},
+           {txtData, pl::kData},
+       })
+    ui::mostraIntero(campo, testo);
 
   // Field behaviours fixed at creation.
   txtIvaDitta->setFiltro(ui::Filtro::Cifre);

@@ -8,6 +8,7 @@
 #include "documents/Logo.h"
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Destinazioni.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
@@ -23,7 +24,7 @@ MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(o
   if (*d_.nomeTitolo) {
     titolo_ = new QLabel(d_.titolo, this);
     titolo_->setObjectName(QString::fromLatin1(d_.nomeTitolo));
-    titolo_->setStyleSheet(QStringLiteral("color: #1E4BB4; font-size: 28pt; font-weight: bold;"));
+    titolo_->setStyleSheet(QStringLiteral("color: #1E4BB4; font-size: 28px; font-weight: bold;"));
   }
   info_ = new QLabel(d_.info, this);
   info_->setObjectName(QString::fromLatin1(d_.nomeInfo));
@@ -31,24 +32,22 @@ MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(o
   intestazione_ = new QLabel(d_.intestazione, this);
   intestazione_->setObjectName(QString::fromLatin1(d_.nomeIntestazione));
   intestazione_->setStyleSheet(
-      QStringLiteral("background: black; color: white; font-family: Verdana; font-size: 12pt; font-weight: bold;"));
+      QStringLiteral("background: black; color: white; ") + ui::StileFont(ui::Famiglia::Verdana, 12, true));
   titoloAnno_ = new QLabel(QStringLiteral("Anno:"), this);
   titoloAnno_->setObjectName(QString::fromLatin1(d_.nomeTitoloAnno));
-  titoloAnno_->setStyleSheet(QStringLiteral("font-family: Verdana; font-size: 20pt; font-weight: bold;"));
+  titoloAnno_->setStyleSheet(ui::StileFont(ui::Famiglia::Verdana, 20, true));
   ui::Campo anno = ui::creaCampo(this, QString::fromLatin1(d_.nomeAnno), QString::fromLatin1(d_.nomeEffAnno));
   anno_ = anno.edit;
   anno_->setEffetto(anno.eff);
   anno_->setLunghezzaMassima(4);
   anno_->setFiltro(ui::Filtro::Cifre);
-  QFont f(QStringLiteral("Verdana"), 14);
-  f.setBold(true);
-  anno_->setFont(f);
+  anno_->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 14, true));
   anno.holder->setFixedWidth(110);
   apri_ = shell::CreaPulsante(this, QString::fromLatin1(d_.nomeApri), QStringLiteral("Apri"));
   anno_->setInvioVerso(apri_);
   imgEmail = new shell::Cliccabile(this, QStringLiteral("imgEmail"));
   imgEmail->setPixmap(ui::Artwork::immagine(QStringLiteral("logo"), QSize(18, 16)));
-  lnkWeb = shell::CreaLink(this, QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"));
+  lnkWeb = shell::CreaLink(this, QStringLiteral("lnkWeb"), QStringLiteral("Imposta logo Ditta"), 13);
   imgGuida = new ui::Comando(this, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));
   imgEsci = new ui::Comando(this, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStringLiteral("esci"));
   lblMemory = ui::creaEtichettaNascosta(this, QStringLiteral("lblMemory"));

@@ -10,6 +10,7 @@
 #include "core/Testo.h"
 #include "shell/Comuni.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 
@@ -79,9 +80,7 @@ NumerazioneDocumento::NumerazioneDocumento(QWidget* owner, QString chiave, QStri
   txtInizio->setLunghezzaMassima(5);
   txtInizio->setFiltro(ui::Filtro::Cifre);
   txtInizio->setAlignment(Qt::AlignCenter);
-  QFont f(QStringLiteral("Verdana"), 12);
-  f.setBold(true);
-  txtInizio->setFont(f);
+  txtInizio->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 12, true));
   auto* hg = new QHBoxLayout(grpNumerazione);
   hg->addWidget(campo.holder);
   auto* hb = new QHBoxLayout(basso);

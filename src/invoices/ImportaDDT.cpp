@@ -11,6 +11,7 @@
 #include "core/Win1252.h"
 #include "ddt/ElencoDDT.h"
 #include "invoices/Fatture.h"
+#include "ui/Caratteri.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 
@@ -95,10 +96,7 @@ TfrmImportaDDT::TfrmImportaDDT(QWidget* owner, std::shared_ptr<QLabel*> file)
     return l;
   };
   lblTitolo = etichetta("lblTitolo", QStringLiteral("Importa dati da archivio annuale DDT."));
-  QFont grande = lblTitolo->font();
-  grande.setBold(true);
-  grande.setPointSize(grande.pointSize() + 4);
-  lblTitolo->setFont(grande);
+  lblTitolo->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 16, true));
   lblInfo01 = etichetta("lblInfo01", QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i "
                                                     "dati da un Documento di Trasporto."));
   lblInfo02 = etichetta("lblInfo02", QStringLiteral("N.B. Ciascun documento può importare i dati da un solo Documento "

@@ -11,6 +11,7 @@
 #include "invoices/Fatture.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
+#include "ui/Caratteri.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
 #include "ui/Guard.h"
@@ -122,9 +123,7 @@ RiepilogoFatture::RiepilogoFatture(Periodo periodo, QWidget* owner) : ui::Scherm
       cboSelezione->addItems({"GENNAIO, FEBBRAIO, MARZO", "APRILE, MAGGIO, GIUGNO", "LUGLIO, AGOSTO, SETTEMBRE",
                               "OTTOBRE, NOVEMBRE, DICEMBRE"});
     lblAnno = Etichetta(panSelezione, "lblAnno", QStringLiteral("ANNO"), true);
-    QFont f = lblAnno->font();
-    f.setPointSize(24);
-    lblAnno->setFont(f);
+    lblAnno->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 24, true));
     btnVisualizza = ui::creaPulsante(panSelezione, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"));
     icoGuida = new ui::Comando(panSelezione, QStringLiteral("icoGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));
     icoEsci = new ui::Comando(panSelezione, QStringLiteral("icoEsci"), QStringLiteral("Esci"), QStringLiteral("esci"));

@@ -13,6 +13,7 @@
 #include "core/Testo.h"
 #include "shell/Guida.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Dialogs.h"
 #include "ui/Destinazioni.h"
 #include "ui/Guard.h"
@@ -38,12 +39,7 @@ constexpr Mese kMesi[12] = {
 
 const QString kSlateBlue = QStringLiteral("#6A5ACD");
 
-QFont Verdana(qreal punti, bool grassetto) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(punti);
-  f.setBold(grassetto);
-  return f;
-}
+QFont Verdana(int pixel, bool grassetto) { return ui::FontSchermo(ui::Famiglia::Verdana, pixel, grassetto); }
 
 QLabel* Etichetta(QWidget* parent, const char* nome, const QString& testo) {
   auto* l = new QLabel(testo, parent);
@@ -139,14 +135,14 @@ TfrmStatistiche::TfrmStatistiche(QWidget* owner) : ui::Form(owner) {
   ChartStats = new ui::Grafico(panContainer, QStringLiteral("ChartStats"));
   ChartStats->setTitolo({QStringLiteral("Statistiche incassi mensili"), Verdana(20, true), QColor(0xFFD04498)});
   ChartStats->setPiede(
-      {QStringLiteral("Tutti gli importi sono arrotondati all'euro"), Verdana(10.9, true), QColor(0xFF7294F9)});
+      {QStringLiteral("Tutti gli importi sono arrotondati all'euro"), Verdana(11, true), QColor(0xFF7294F9)});
   ChartStats->setTitoloLegenda(QStringLiteral("Incassi:"));
   btnTorta = Pulsante(panContainer, "btnTorta", QStringLiteral("Visualizza grafico a torta"));
   btnBarre = Pulsante(panContainer, "btnBarre", QStringLiteral("Visualizza grafico a barre"));
   btnStampa = Pulsante(panContainer, "btnStampa", QStringLiteral("Stampa grafico"));
   btnEsci = Pulsante(panContainer, "btnEsci", QStringLiteral("Esci"));
   panInfo = Etichetta(panContainer, "panInfo", QStringLiteral("Grafico statistico incassi mensili."));
-  panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+  panInfo->setFont(ui::FontSchermo(ui::Famiglia::Tahoma, 12));
   panInfo->setStyleSheet(QStringLiteral("background: ") + kSlateBlue + QStringLiteral("; color: white; padding: 4px;"));
   auto* vc = new QVBoxLayout(panContainer);
   auto* alto = new QHBoxLayout;

@@ -18,6 +18,7 @@
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 #include "shell/Guida.h"
+#include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/Ricerca.h"
@@ -98,8 +99,7 @@ void EditoreMovimenti::creaControlli() {
                     &F::txtCostoTotExit},
                    {&F::txtNote, &F::effNote, "Note", "Note:", 2, M::Note},
                });
-  QFont grassetto(QStringLiteral("Verdana"), 12);
-  grassetto.setBold(true);
+  const QFont grassetto = ui::FontSchermo(ui::Famiglia::Verdana, 12, true);
   for (ui::Edit* e : {txtNumDoc, txtDataDoc, txtFornitore, txtRecapiti, txtData, txtCodice, txtTipologia, txtMarca,
                       txtDescrizione, txtCostoUni, txtQuant, txtCostoTot, txtNote}) {
     e->setEffetto(nullptr);

@@ -12,6 +12,7 @@
 #include "shell/Iban.h"
 #include "shell/PartitaIva.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 #include "ui/Shell.h"
 #include "ui/Stile.h"
@@ -22,6 +23,20 @@ const char* const kRifiutatiDitta = "/<>€£°ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓ�
 QString SiNo(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"); }
 
 namespace {
+
+// The widest text of a field whose content has a known form ("" for free text).
+QString PiuLargo(const QString& nome) {
+  namespace pl = ui::piuLargo;
+  static const std::pair<const char*, QString> kCampi[] = {
+      {"CodFisc", pl::kCodiceFiscale}, {"PartitaIva", pl::kPartitaIva}, {"Iban", pl::kIban},
+      {"Carta", pl::kCarta},           {"ScadeCarta", pl::kMeseAnno},    {"CapRes", pl::kCap},
+      {"DataNasc", pl::kData},         {"DataRil", pl::kData},           {"DataSca", pl::kData},
+      {"CodiceDest", pl::kCodiceDestinatario},
+  };
+  for (const auto& [n, t] : kCampi)
+    if (nome == QLatin1String(n)) return t;
+  return {};
+}
 
 // Characters that make a mailto target say more than its address.
 QString IndirizzoMail(const QString& indirizzo) {
@@ -201,6 +216,7 @@ void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
       const int car = d.larghezza ? d.larghezza : qBound(6, tr.capacita(d.campo), 24);
       // Set on the edit: its holder follows the edit's size.
       e->setMinimumSize(QFontMetrics(e->font()).averageCharWidth() * car + 8, e->sizeHint().height());
+      if (const QString t = PiuLargo(nome); !t.isEmpty()) ui::mostraIntero(e, t);
     }
     e->setFiltro(d.filtro);
     if (d.rifiutati) e->setRifiutati(QString::fromUtf8(d.rifiutati));

@@ -10,6 +10,7 @@
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 #include "ui/Shell.h"
 
@@ -84,16 +85,11 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : ui::Form(owner) {
   icoApp->setPixmap(ui::Artwork::immagine(QStringLiteral("logo"), QSize(64, 64)));
   icoTitolo = Decorazione(this, "icoTitolo");
   icoTitolo->setText(QStringLiteral("Zozuzoz"));
-  QFont ft(QStringLiteral("DejaVu Sans"));
-  ft.setPixelSize(34);
-  ft.setBold(true);
-  icoTitolo->setFont(ft);
+  icoTitolo->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 34, true));
   icoTitolo->setStyleSheet(QStringLiteral("color: #0b3366;"));
   icoSottotitolo = Decorazione(this, "icoSottotitolo");
   icoSottotitolo->setText(QStringLiteral("Magazzino, clienti e fornitori, carichi e scarichi, DDT e fatture proforma"));
-  QFont fs(QStringLiteral("DejaVu Sans"));
-  fs.setPixelSize(15);
-  icoSottotitolo->setFont(fs);
+  icoSottotitolo->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 15));
   icoSottotitolo->setStyleSheet(QStringLiteral("color: #3d5a80;"));
 
   imgGuida = Immagine(this, "imgGuida", ui::Artwork::immagine(QStringLiteral("guida"), QSize(48, 48)), QStringLiteral("Guida"));

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "core/Cartella.h"
+#include "ui/Caratteri.h"
 #include "ui/Form.h"
 
 namespace shell {
@@ -34,11 +35,10 @@ void ColoraLink(QLabel* link, QRgb colore) {
   link->setPalette(p);
 }
 
-Cliccabile* CreaLink(QWidget* parent, const QString& nome, const QString& testo) {
+Cliccabile* CreaLink(QWidget* parent, const QString& nome, const QString& testo, int pixel) {
   auto* l = new Cliccabile(parent, nome);
   l->setText(testo);
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSize(14);
+  QFont f = ui::FontSchermo(ui::Famiglia::Tahoma, pixel);
   f.setUnderline(true);
   l->setFont(f);
   ColoraLink(l, kColoreLink);

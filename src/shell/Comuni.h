@@ -31,8 +31,8 @@ class Cliccabile : public QLabel {
 // Link colours: dark blue at rest, orange while the mouse button is held.
 inline constexpr QRgb kColoreLink = 0xFF00008B;
 inline constexpr QRgb kColoreLinkPremuto = 0xFFFFA500;
-// A link text in Tahoma 14, underlined.
-Cliccabile* CreaLink(QWidget* parent, const QString& nome, const QString& testo);
+// A link text in Tahoma, underlined, pixel pixels tall.
+Cliccabile* CreaLink(QWidget* parent, const QString& nome, const QString& testo, int pixel = 14);
 void ColoraLink(QLabel* link, QRgb colore);
 
 // A push button that Enter never presses.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/Comuni.h"
+#include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 
 namespace {
@@ -55,9 +56,7 @@ TfrmControlloCodice::TfrmControlloCodice(QWidget* owner, const Impostazioni& imp
   edit_->setLunghezzaMassima(imp.lunghezza);
   if (imp.soloCifre) edit_->setFiltro(ui::Filtro::Cifre);
   edit_->setMaiuscolo(imp.maiuscolo);
-  QFont f = edit_->font();
-  f.setPointSize(f.pointSize() + 2);
-  edit_->setFont(f);
+  edit_->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 14));
 
   btnControlla = shell::CreaPulsante(this, "btnControlla", "Controlla");
   btnChiudi = shell::CreaPulsante(this, "btnChiudi", "Chiudi");

@@ -5,6 +5,7 @@
 
 #include "core/Cartella.h"
 #include "shell/Illustrazioni.h"
+#include "ui/Caratteri.h"
 #include "ui/Editore.h"
 
 TfrmGuida* frmGuida = nullptr;
@@ -21,10 +22,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
 
   lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
   lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-  QFont ft(QStringLiteral("Arial"));
-  ft.setPointSize(16);
-  ft.setBold(true);
-  lblTitolo->setFont(ft);
+  lblTitolo->setFont(ui::FontSchermo(ui::Famiglia::Arial, 16, true));
   lblTitolo->setStyleSheet(QStringLiteral("color: crimson;"));
   lblTitolo->setWordWrap(true);
 
@@ -32,10 +30,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
   txtGuida->setObjectName(QStringLiteral("txtGuida"));
   txtGuida->setReadOnly(true);
   txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  QFont fg(QStringLiteral("Verdana"));
-  fg.setPointSize(12);
-  fg.setBold(true);
-  txtGuida->setFont(fg);
+  txtGuida->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 12, true));
 
   auto* testa = new QHBoxLayout;
   testa->addWidget(imgLogo);

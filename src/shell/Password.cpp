@@ -13,6 +13,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Comuni.h"
 #include "shell/Illustrazioni.h"
+#include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 
@@ -44,10 +45,7 @@ TfrmPassword::TfrmPassword(QWidget* owner) : ui::Form(owner) {
   txtPassword = campo.edit;
   effPassword = campo.eff;
   txtPassword->setEchoMode(QLineEdit::Password);
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSize(14);
-  f.setBold(true);
-  txtPassword->setFont(f);
+  txtPassword->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 14, true));
 
   cmdOK = shell::CreaPulsante(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
   cmdOK->setEnabled(false);

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "shell/Illustrazioni.h"
+#include "ui/Caratteri.h"
 
 TfrmSplash* frmSplash = nullptr;
 
@@ -24,9 +25,7 @@ TfrmSplash::TfrmSplash(QWidget* owner)
       "Le istruzioni per installarlo e avviarlo sono nel file LEGGIMI.txt, nella cartella del programma."));
   crediti->setAlignment(Qt::AlignCenter);
   crediti->setWordWrap(true);
-  QFont fc = crediti->font();
-  fc.setPointSize(11);
-  crediti->setFont(fc);
+  crediti->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 14));
 
   auto* tutto = new QVBoxLayout(this);
   tutto->setContentsMargins(18, 18, 18, 14);

@@ -57,6 +57,21 @@ Edit::Edit(QWidget* parent, const QString& nome) : QLineEdit(parent) {
   setAcceptDrops(false);
   // Connected first, so every later slot sees the text as the limits leave it.
   connect(this, &QLineEdit::textEdited, this, [this] { dopoModifica(); });
+  // A text written by the program (a load, a lookup) shows from its start, as
+  // the user reads it, rather than its tail where Qt leaves the cursor.
+  // The cursor goes back to the end, where Qt puts it, before the user types.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (hasFocus() || text().isEmpty()) return;
+    setCursorPosition(0);
+    daInizio_ = true;
+  });
+}
+
+void Edit::rimettiCursore() {
+  if (!daInizio_) return;
+  daInizio_ = false;
+  // Unless something has placed it since.
+  if (cursorPosition() == 0 && !hasSelectedText()) setCursorPosition(int(text().size()));
 }
 
 QString Edit::ammesso(const QString& s) const {
@@ -72,6 +87,8 @@ QString Edit::ammesso(const QString& s) const {
 }
 
 bool Edit::event(QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) daInizio_ = false;  // the click places the cursor
+  if (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) rimettiCursore();
   // Qt moves the focus on Tab before keyPressEvent; a field that keeps Tab clears it instead.
   if (e->type() == QEvent::KeyPress && tabNelCampo()) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -253,6 +270,7 @@ void Edit::mostraEffetto(bool on) {
 }
 
 void Edit::focusInEvent(QFocusEvent* e) {
+  if (e->reason() != Qt::MouseFocusReason) rimettiCursore();
   QLineEdit::focusInEvent(e);
   if (dentro_) return;
   dentro_ = true;

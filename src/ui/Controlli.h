@@ -91,7 +91,9 @@ class Edit : public QLineEdit {
   void dopoModifica();
   void applicaTrasforma();
   void mostraEffetto(bool on);
+  void rimettiCursore();
   bool dentro_ = false;   // between entrato and uscito
+  bool daInizio_ = false;  // the cursor was put at the start only to show a written text from there
   int max_ = 0;
   Filtro filtro_ = Filtro::Nessuno;
   int tabNelCampo_ = -1;  // -1: as the filter says

@@ -19,10 +19,8 @@ QWidget* proprietario(QWidget* owner = nullptr) {
   return QApplication::activeWindow();
 }
 
-QString titoloProgramma() {
-  QString t = QApplication::applicationDisplayName();
-  return t.isEmpty() ? QStringLiteral("Zozuzoz") : t;
-}
+// The program's name, not the executable's (Qt's application name).
+QString titoloProgramma() { return QStringLiteral("Zozuzoz"); }
 
 QString titolo(Icona icona) {
   switch (icona) {

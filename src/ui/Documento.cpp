@@ -11,6 +11,7 @@
 #include "core/Cartella.h"
 #include "core/Errori.h"
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
@@ -200,9 +201,7 @@ QImage IllustrazioneDocumento(QSize dimensione, const QString& titolo, const QSt
   p.setRenderHint(QPainter::TextAntialiasing);
   const int lato = 56;
   p.drawPixmap(8, 8, Artwork::immagine(figura, QSize(lato, lato)));
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(15);
-  f.setBold(true);
+  QFont f = FontSchermo(Famiglia::Verdana, 15, true);
   p.setFont(f);
   p.setPen(QColor(0x1F, 0x3A, 0x5F));
   p.drawText(QRect(lato + 18, 8, dimensione.width() - lato - 26, lato), Qt::AlignVCenter | Qt::TextWordWrap, titolo);
@@ -244,8 +243,7 @@ SchermoDocumento::SchermoDocumento(QWidget* owner, DescrizioneDocumento d) : For
   btnAnnulla = creaPulsante(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
   btnStampa = creaPulsante(this, QStringLiteral("btnStampa"), d_.azione);
   for (QPushButton* b : {btnAnnulla, btnStampa}) {
-    QFont f(QStringLiteral("Verdana"));
-    b->setFont(f);
+    b->setFont(FontSchermo(Famiglia::Verdana, 12));
     b->setCursor(Qt::PointingHandCursor);
   }
   btnAnnulla->setGeometry(d_.annulla);

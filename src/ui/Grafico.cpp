@@ -11,6 +11,7 @@
 
 #include "core/Testo.h"
 #include "ui/Avanzamento.h"
+#include "ui/Caratteri.h"
 
 namespace ui {
 
@@ -23,17 +24,7 @@ const QColor kContorno(0, 0, 0, 150);
 
 // Fonts are sized in pixels of the 96-dpi drawing, so the painter's scale
 // alone decides their size on any device.
-QFont Pixel(QFont f) {
-  if (f.pointSizeF() > 0) f.setPixelSize(std::max(1, int(std::lround(f.pointSizeF() * 96.0 / 72.0))));
-  return f;
-}
-
-QFont Piccolo(bool grassetto = false) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(12);
-  f.setBold(grassetto);
-  return f;
-}
+QFont Piccolo(bool grassetto = false) { return FontSchermo(Famiglia::Verdana, 12, grassetto); }
 
 QString Valore(double v) { return core::NumeroInTesto(v); }
 
@@ -140,7 +131,7 @@ void Grafico::disegna(QPainter& p, const QRectF& area) const {
 
   QRectF resto = tutto.adjusted(kMargine, kMargine, -kMargine, -kMargine);
   if (!titolo_.testo.isEmpty()) {
-    const QFont f = Pixel(titolo_.font);
+    const QFont& f = titolo_.font;
     const qreal h = QFontMetricsF(f, p.device()).height();
     p.setFont(f);
     p.setPen(titolo_.colore);
@@ -148,7 +139,7 @@ void Grafico::disegna(QPainter& p, const QRectF& area) const {
     resto.setTop(resto.top() + h + 6);
   }
   if (!piede_.testo.isEmpty()) {
-    const QFont f = Pixel(piede_.font);
+    const QFont& f = piede_.font;
     const qreal h = QFontMetricsF(f, p.device()).height();
     p.setFont(f);
     p.setPen(piede_.colore);

@@ -35,7 +35,7 @@ class Grafico : public QWidget {
   void setTipo(TipoGrafico t);
   TipoGrafico tipo() const { return tipo_; }
 
-  // Fonts are given in points at 96 dots per inch of the drawing.
+  // Fonts are screen fonts (ui::FontSchermo), in pixels of the 96-dpi drawing.
   struct Testo {
     QString testo;
     QFont font;

@@ -12,6 +12,7 @@
 
 #include "core/Testo.h"
 #include "core/Win1252.h"
+#include "ui/Caratteri.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 #include "ui/ReportElenco.h"
@@ -19,9 +20,8 @@
 namespace ui {
 
 namespace {
-QFont FontRighe() {
-  QFont f(QStringLiteral("Courier New"), 12);
-  f.setStyleHint(QFont::TypeWriter);
+const QFont& FontRighe() {
+  static const QFont f = FontSchermo(Famiglia::CourierNew, 12);
   return f;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ui/Artwork.h"
+#include "ui/Caratteri.h"
 #include "ui/Guard.h"
 
 namespace ui {
@@ -24,13 +25,6 @@ QString AltroPrefisso(const char* prefisso, const char* nuovo) {
   qsizetype i = 0;
   while (i < p.size() && p.at(i).isLower()) ++i;
   return QString::fromLatin1(nuovo) + p.mid(i);
-}
-
-QFont Verdana(int punti, bool grassetto) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSize(punti);
-  f.setBold(grassetto);
-  return f;
 }
 
 // A field of a hidden page may take the focus from code (a required field,
@@ -138,7 +132,7 @@ void RigheDocumento::costruisciPagina(int p, const Testi& testi) {
   intestazione->setObjectName(QStringLiteral("titProdotti_") + x);
   intestazione->setFixedHeight(30);
   intestazione->setAlignment(Qt::AlignCenter);
-  intestazione->setFont(Verdana(12, true));
+  intestazione->setFont(FontSchermo(Famiglia::Verdana, 12, true));
   intestazione->setStyleSheet(QStringLiteral("QLabel { background: #2B4C9A; color: white; }"));
   intestazioni_[size_t(p - 1)] = intestazione;
   QToolButton* avanti = frecciaIn(QStringLiteral("shpAvanti_") + x, QStringLiteral("imgAvanti_") + x,
@@ -179,7 +173,7 @@ void RigheDocumento::costruisciPagina(int p, const Testi& testi) {
     const QString nn = DueCifre(k);
     auto* num = new QLabel(QString::number(k) + QLatin1Char('.'), pagina);
     num->setObjectName(QStringLiteral("lblNum") + nn);
-    num->setFont(Verdana(12, true));
+    num->setFont(FontSchermo(Famiglia::Verdana, 12, true));
     num->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     num->setFixedWidth(30);
@@ -194,7 +188,8 @@ void RigheDocumento::costruisciPagina(int p, const Testi& testi) {
         case ColonnaRighe::Testo: {
           Campo campo = creaCampo(pagina, nome, AltroPrefisso(col.prefisso, "eff") + nn);
           campo.edit->setFixedSize(col.larghezza, 22);
-          campo.edit->setFont(Verdana(12, true));
+          campo.edit->setFont(FontSchermo(Famiglia::Verdana, 12, true));
+          if (!col.piuLargo.isEmpty()) mostraIntero(campo.edit, col.piuLargo);
           campo.edit->setAlignment(col.allineamento | Qt::AlignVCenter);
           campo.edit->setLunghezzaMassima(col.capacita);
           campo.edit->setFiltro(col.filtro);
@@ -208,7 +203,7 @@ void RigheDocumento::costruisciPagina(int p, const Testi& testi) {
           shp->setFixedSize(col.larghezza, 22);
           auto* l = new QLabel(QStringLiteral("0,00"), shp);
           l->setObjectName(nome);
-          l->setFont(Verdana(12, true));
+          l->setFont(FontSchermo(Famiglia::Verdana, 12, true));
           l->setAlignment(col.allineamento | Qt::AlignVCenter);
           auto* dentro = new QHBoxLayout(shp);
           dentro->setContentsMargins(4, 0, 4, 0);

@@ -36,6 +36,7 @@ struct ColonnaRighe {
   QString suggerimento{};    // hint-bar sentence of the control ("" none)
   QString icona{};           // a button's picture (an artwork key)
   bool numerico = false;     // a number the save must never cut (see Legame)
+  QString piuLargo{};        // the widest text an edit shows whole, widening it where needed ("" none)
 };
 
 // Lives as long as the screen it is built on (a child of it).

@@ -18,7 +18,7 @@ QString barraSuggerimenti() {
       .arg(kBordo);
 }
 
-QString titoloFinestra() { return QStringLiteral("color: white; font-size: 20pt; font-weight: bold;"); }
+QString titoloFinestra() { return QStringLiteral("color: white; font-size: 20px; font-weight: bold;"); }
 
 QString titoloSezione() { return QStringLiteral("color: %1; font-weight: bold;").arg(kTitolo); }
 

@@ -10,6 +10,7 @@
 #include "articles/Sottoscorta.h"
 #include "articles/TrovaMagazzino.h"
 #include "shell/AllegaCartella.h"
+#include "support/Allegati.h"
 #include "shell/Guida.h"
 #include "ui/Shell.h"
 #include "core/Archivio.h"
@@ -544,13 +545,7 @@ TEST_F(CardCommands, ScreensForOneUseGetTheirKeyAndTheAttachments) {
 
 TEST_F(CardCommands, AttachmentsComeBackIntoTheCard) {
   card->lblFile01->setText("resta.pdf");
-  modali.push_back([](ui::Form* f) {
-    auto* a = qobject_cast<TfrmAllegaCartella*>(f);
-    ASSERT_TRUE(a);
-    a->txtFile02->setText(" b.pdf ");
-    a->txtDesc02->setText(" seconda ");
-    clic(a->btnApplica);
-  });
+  modali.push_back(AllegaSecondo);
   clic(card->cmdFile);
   EXPECT_EQ(card->lblFile01->text(), "resta.pdf");
   EXPECT_EQ(card->lblFile02->text(), "b.pdf");

@@ -13,6 +13,7 @@
 #include "app/Manuale.h"
 #include "invoices/Statistiche.h"
 #include "shell/Guida.h"
+#include "ui/Caratteri.h"
 
 namespace zt {
 namespace {
@@ -308,8 +309,8 @@ TEST_F(Statistiche, StampaOrizzontaleInPdf) {
 // names a folder to keep the pictures in for a look.
 TEST_F(Statistiche, DisegnoBarreETorta) {
   ui::Grafico g;
-  g.setTitolo({"Statistiche incassi mensili", QFont("Verdana", 20, QFont::Bold), QColor(0xFFD04498)});
-  g.setPiede({"Tutti gli importi sono arrotondati all'euro", QFont("Verdana", 11, QFont::Bold), QColor(0xFF7294F9)});
+  g.setTitolo({"Statistiche incassi mensili", ui::FontSchermo(ui::Famiglia::Verdana, 20, true), QColor(0xFFD04498)});
+  g.setPiede({"Tutti gli importi sono arrotondati all'euro", ui::FontSchermo(ui::Famiglia::Verdana, 11, true), QColor(0xFF7294F9)});
   g.setTitoloLegenda("Incassi:");
   const char* nomi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                         "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};

@@ -9,6 +9,7 @@
 #include "core/SchedaAnagrafica.h"
 #include "registries/TrovaClienti.h"
 #include "shell/AllegaCartella.h"
+#include "support/Allegati.h"
 #include "shell/Calendario.h"
 
 namespace zt {
@@ -256,13 +257,7 @@ TEST_F(Editore, CalendarioEAllegatiSulleChiaviDelLato) {
     EXPECT_EQ(c.altro->text(), "") << c.chiave;
   }
   for (EditoreMovimenti* e : {static_cast<EditoreMovimenti*>(carichi), static_cast<EditoreMovimenti*>(scarichi)}) {
-    modali.push_back([](ui::Form* f) {
-      auto* a = qobject_cast<TfrmAllegaCartella*>(f);
-      ASSERT_TRUE(a);
-      a->txtFile02->setText(" b.pdf ");
-      a->txtDesc02->setText(" seconda ");
-      clic(a->btnApplica);
-    });
+    modali.push_back(AllegaSecondo);
     clic(e->cmdFile);
     EXPECT_EQ(e->lblFile02->text(), "b.pdf") << e->lato().chiave.toStdString();
     EXPECT_EQ(e->lblDesc02->text(), "seconda");

@@ -6,6 +6,7 @@
 
 #include "registries/RegistriTest.h"
 #include "shell/AllegaCartella.h"
+#include "support/Allegati.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"
@@ -301,13 +302,7 @@ TEST_F(Clienti, AttachmentsComeBackIntoEitherCard) {
   for (SchedaAnagrafica* card : std::initializer_list<SchedaAnagrafica*>{clienti, fornitori}) {
     mostra(card);
     card->lblFile01->setText("resta.pdf");
-    modali.push_back([](ui::Form* f) {
-      auto* a = qobject_cast<TfrmAllegaCartella*>(f);
-      ASSERT_TRUE(a);
-      a->txtFile02->setText(" b.pdf ");
-      a->txtDesc02->setText(" seconda ");
-      clic(a->btnApplica);
-    });
+    modali.push_back(AllegaSecondo);
     clic(card->cmdFile);
     EXPECT_EQ(card->lblFile01->text(), "resta.pdf") << card->objectName().toStdString();
     EXPECT_EQ(card->lblFile02->text(), "b.pdf");

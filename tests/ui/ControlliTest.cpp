@@ -69,6 +69,43 @@ TEST_F(ControlliTest, LunghezzaMassimaSoloPerDigitazioneEIncolla) {
   EXPECT_EQ(e->text(), "A123B");
 }
 
+// A long text written by the program shows its start; typing still goes to
+// its end, unless a click or the program placed the cursor elsewhere.
+TEST_F(ControlliTest, TestoScrittoSiVedeDallInizio) {
+  Finestra f;
+  ui::Edit* e = f.b.edit;
+  f.libero->setFocus();
+  const QString lungo = "IT60X0542811101000000123456 e altro ancora in coda al campo";
+  e->setText(lungo);
+  EXPECT_EQ(e->cursorPosition(), 0);
+  zt::digita(e, "!");
+  EXPECT_EQ(e->text(), lungo + "!");
+
+  f.libero->setFocus();
+  e->setText(lungo);
+  QTest::keyClick(e, 'x');  // keys sent to the field without the focus
+  EXPECT_EQ(e->text(), lungo + "x");
+
+  f.libero->setFocus();
+  e->setText(lungo);
+  e->setCursorPosition(2);
+  zt::digita(e, "-");
+  EXPECT_EQ(e->text(), "IT-60X0542811101000000123456 e altro ancora in coda al campo");
+
+  f.libero->setFocus();
+  e->setText("ABC");
+  const QPoint punto(2, e->height() / 2);
+  const int cliccata = e->cursorPositionAt(punto);
+  ASSERT_LT(cliccata, 3);
+  QTest::mouseClick(e, Qt::LeftButton, {}, punto);
+  zt::digita(e, "-");
+  EXPECT_EQ(e->text(), QString("ABC").insert(cliccata, "-"));
+
+  // What the user types stays where the cursor is.
+  zt::digita(e, "12");
+  EXPECT_EQ(e->text(), QString("ABC").insert(cliccata, "-12"));
+}
+
 TEST_F(ControlliTest, IncollaDalMenuContestualeRispettaIlimiti) {
   Finestra f;
   ui::Edit* e = f.a.edit;

@@ -199,12 +199,14 @@ TEST_F(UiTest, RegistroIstanze) {
   EXPECT_EQ(ui::istanza("TfrmProva"), nullptr);
 }
 
-// The real boxes: Italian buttons, the icon asked for.
+// The real boxes: Italian buttons, the icon asked for; a plain notice has the
+// program's name as its title, not the executable's.
 TEST_F(UiTest, FinestreDiMessaggioQt) {
   ui::setDialogs(nullptr);
   struct Visto {
     QStringList bottoni;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QString titolo;
   };
   auto rispondi = [](Visto* v, QMessageBox::StandardButton b) {
     QTimer::singleShot(0, [v, b] {
@@ -213,6 +215,7 @@ TEST_F(UiTest, FinestreDiMessaggioQt) {
       for (QAbstractButton* p : box->buttons()) v->bottoni << p->text();
       v->bottoni.sort();
       v->icona = box->icon();
+      v->titolo = box->windowTitle();
       box->button(b)->click();
     });
   };
@@ -225,6 +228,7 @@ TEST_F(UiTest, FinestreDiMessaggioQt) {
   ui::messaggio("Fatto.");
   EXPECT_EQ(m.bottoni, (QStringList{"OK"}));
   EXPECT_EQ(m.icona, QMessageBox::NoIcon);
+  EXPECT_EQ(m.titolo, "Zozuzoz");
   rispondi(&d1, QMessageBox::Yes);
   EXPECT_TRUE(ui::domanda("Continuare?"));
   EXPECT_EQ(d1.bottoni, (QStringList{"No", "Sì"}));
