@@ -279,6 +279,8 @@ int main(int argc, char** argv) {
   frmAvvio->imgMagazzinoClick();
   frmMagazzino->cmdUltimoClick();
   Scatta(QStringLiteral("04-articolo"));
+  aperto = [](ui::Form*) { Scatta(QStringLiteral("04b-esportazione-articoli")); };
+  frmMagazzino->cmdEsportaClick();
   frmMagazzino->hide();
 
   frmAvvio->imgClientiClick();

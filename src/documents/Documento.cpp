@@ -42,9 +42,8 @@ QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool 
 namespace {
 
 // The editor window's gradient and its centred container panContainer.
-QFrame* CreaContenitore(ui::Form* finestra, const QString& classe, QSize massimo) {
-  finestra->setStyleSheet(classe + QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #436CCA, "
-                                                  "stop:1 white); }"));
+QFrame* CreaContenitore(ui::Form* finestra, QSize massimo) {
+  finestra->setSfondoSfumato(QColor(0x43, 0x6C, 0xCA), Qt::white);
   QFrame* pan = Riquadro(finestra, QStringLiteral("panContainer"),
                          QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D7D1D1, "
                                         "stop:1 white); border-radius: 4px;"));
@@ -109,8 +108,7 @@ ui::Comando* Piccolo(QWidget* parent, const QString& nome, const char* icona) {
 CorniceDati CreaCorniceDati(ui::Form* f, const QString& caption) {
   f->setCaption(caption);
   f->setSenzaChiusura(true);
-  f->setStyleSheet(QString::fromLatin1(f->metaObject()->className()) +
-                   QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, stop:1 white); }"));
+  f->setSfondoSfumato(QColor(0x46, 0x82, 0xB4), Qt::white);
   CorniceDati c;
   c.font = ui::FontSchermo(ui::Famiglia::Verdana, 12, true);
   c.istruzioni = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
@@ -222,9 +220,7 @@ FormDocumento::FormDocumento(QWidget* owner, const QString& chiave, const QStrin
   setObjectName(oggetto);
   setCaption(caption);
   setWindowState(Qt::WindowMaximized);
-  // A style sheet names a class of a namespace with "--" for "::".
-  panContainer = CreaContenitore(
-      this, QString::fromLatin1(staticMetaObject.className()).replace(QLatin1Char(':'), QLatin1Char('-')), massimo);
+  panContainer = CreaContenitore(this, massimo);
   TfrmTrovaClienti::destinazioni().registra(chiave_, this, [this](const ui::RecordGrezzo& r) { scriviCliente(r); });
 }
 

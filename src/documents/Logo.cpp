@@ -56,8 +56,7 @@ using documenti::LogoPredefinito;
 TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
   setCaption(QStringLiteral(" Impostazione logo"));
   setSenzaChiusura(true);
-  setStyleSheet(QStringLiteral("TfrmLogo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, "
-                               "stop:1 white); }"));
+  setSfondoSfumato(QColor(0x46, 0x82, 0xB4), Qt::white);
   imgTitolo = new QLabel(this);
   imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
   imgTitolo->setWordWrap(true);

@@ -51,9 +51,7 @@ NumerazioneDocumento::NumerazioneDocumento(QWidget* owner, QString chiave, QStri
     : ui::Form(owner), chiave_(std::move(chiave)), sezione_(std::move(sezione)) {
   setCaption(QStringLiteral(" Impostazione inizio numerazione"));
   setSenzaChiusura(true);
-  // A style sheet names a class of a namespace with "--" for "::".
-  setStyleSheet(QStringLiteral("documenti--NumerazioneDocumento { background: qlineargradient(x1:0, y1:0, x2:0, "
-                               "y2:1, stop:0 #4682B4, stop:1 white); }"));
+  setSfondoSfumato(QColor(0x46, 0x82, 0xB4), Qt::white);
 
   auto* alto = new QFrame(this);
   alto->setStyleSheet(QStringLiteral("background: white;"));

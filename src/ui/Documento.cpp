@@ -224,9 +224,7 @@ SchermoDocumento::SchermoDocumento(QWidget* owner, DescrizioneDocumento d) : For
   setDimensioneFissa(d_.dimensione.width(), d_.dimensione.height());
   setSenzaChiusura(true);
   setCentratura(Centratura::Chiamante);
-  setAttribute(Qt::WA_StyledBackground, true);
-  setStyleSheet(QStringLiteral("ui--SchermoDocumento { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                               "stop:0 #427AA8, stop:1 white); }"));
+  setSfondoSfumato(QColor(0x42, 0x7A, 0xA8), Qt::white);
 
   shpSfondo = new QLabel(this);
   shpSfondo->setObjectName(QStringLiteral("shpSfondo"));

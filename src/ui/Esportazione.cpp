@@ -1,5 +1,6 @@
 #include "ui/Esportazione.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <algorithm>
@@ -8,7 +9,9 @@
 
 #include "core/Errori.h"
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/Cartella.h"
@@ -177,6 +180,83 @@ void ModelloGriglia::fine() {
 
 // ---- SchermoEsportazione
 
+namespace {
+
+// A cell drawn as one line of text, cut with an ellipsis where it does not
+// fit, with its grid lines as two filled strips: the style's general item
+// drawing lays every cell's text out twice, with line breaking, and the
+// view's own grid lines are drawn a pixel at a time; the two were most of
+// the time the grid took to appear.
+class DisegnoCella : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QWidget* w = option.widget;
+    QStyle* stile = w ? w->style() : QApplication::style();
+    // The cell less its grid lines, right and bottom.
+    const QRect cella = option.rect.adjusted(0, 0, -1, -1);
+    const bool scelta = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup gruppo = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+    if (scelta) p->fillRect(cella, option.palette.brush(gruppo, QPalette::Highlight));
+    const QString testo = static_cast<const ModelloGriglia*>(index.model())->testo(index.row(), index.column());
+    if (!testo.isEmpty()) {
+      const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+      const QRect r = cella.adjusted(margine, 0, -margine, 0);
+      const QFontMetrics& fm = option.fontMetrics;
+      // Measured only when it might not fit.
+      const bool entra = qint64(testo.size()) * fm.maxWidth() <= r.width() || fm.horizontalAdvance(testo) <= r.width();
+      p->setFont(option.font);
+      p->setPen(option.palette.color(gruppo, scelta ? QPalette::HighlightedText : QPalette::Text));
+      const int base = r.top() + (r.height() - fm.height() + 1) / 2 + fm.ascent();
+      p->drawText(QPoint(r.left(), base), entra ? testo : fm.elidedText(testo, Qt::ElideRight, r.width()));
+    }
+    if (option.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect f;
+      f.QStyleOption::operator=(option);
+      f.rect = cella;
+      f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+      f.backgroundColor = option.palette.color(gruppo, scelta ? QPalette::Highlight : QPalette::Window);
+      stile->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
+    }
+    const QColor griglia = QColor::fromRgba(static_cast<QRgb>(stile->styleHint(QStyle::SH_Table_GridLineColor, &option, w)));
+    p->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), griglia);
+    p->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height() - 1), griglia);
+  }
+};
+
+// Headings whose size is measured once for a number of columns: the view
+// asks for it at every change of its geometry, and each time every heading
+// was measured again.
+class IntestazioneGriglia : public QHeaderView {
+ public:
+  explicit IntestazioneGriglia(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    // As the view's own headings: a click selects the column.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+  QSize sizeHint() const override {
+    if (!misura_.isValid() || colonne_ != count()) {
+      misura_ = QHeaderView::sizeHint();
+      colonne_ = count();
+    }
+    return misura_;
+  }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) misura_ = QSize();
+    QHeaderView::changeEvent(e);
+  }
+
+ private:
+  mutable QSize misura_;
+  mutable int colonne_ = -1;
+};
+
+}  // namespace
+
 SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione d)
     : Form(owner), d_(std::move(d)) {
   setCaption(d_.caption);
@@ -186,7 +266,10 @@ SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione
   modello_ = new ModelloGriglia(d_.colonne, this);
   grdRecords = new QTableView(this);
   grdRecords->setObjectName(QStringLiteral("grdRecords"));
+  grdRecords->setHorizontalHeader(new IntestazioneGriglia(grdRecords));
   grdRecords->setModel(modello_);
+  grdRecords->setItemDelegate(new DisegnoCella(grdRecords));
+  grdRecords->setShowGrid(false);  // the cells draw it
   grdRecords->setAlternatingRowColors(true);
   // Only the columns a member marks as such can be retyped.
   grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
@@ -63,6 +65,21 @@ void Form::setSenzaChiusura(bool on) {
     f &= ~(Qt::CustomizeWindowHint | bottoni | Qt::WindowTitleHint);
   setWindowFlags(f);
   if (visibile) show();
+}
+
+void Form::setSfondoSfumato(QColor alto, QColor basso) {
+  sfondoAlto_ = alto;
+  sfondoBasso_ = basso;
+  update();
+}
+
+void Form::paintEvent(QPaintEvent* e) {
+  if (!sfondoAlto_.isValid()) return QWidget::paintEvent(e);
+  QPainter p(this);
+  QLinearGradient g(0, 0, 0, rect().bottom());
+  g.setColorAt(0, sfondoAlto_);
+  g.setColorAt(1, sfondoBasso_);
+  p.fillRect(rect(), g);
 }
 
 void Form::setDimensioneFissa(int w, int h) {

@@ -2,6 +2,7 @@
 // A screen. Start-up instances are created once without owner and shown and
 // hidden; per-use screens are created with the caller as owner, shown with
 // showModal and destroyed by the caller when it returns.
+#include <QColor>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +32,10 @@ class Form : public QWidget {
   void setDimensioneFissa(int w, int h);
   // Placed each time it is shown.
   void setCentratura(Centratura c) { centratura_ = c; }
+  // A background painted as a vertical gradient from alto to basso. Painted,
+  // not set as a style sheet: a window's style sheet reaches every window it
+  // opens, and all their widgets are then drawn through it, many times slower.
+  void setSfondoSfumato(QColor alto, QColor basso);
 
  protected:
   // Named after the handlers every screen may have; each runs inside guard().
@@ -39,12 +44,14 @@ class Form : public QWidget {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   bool chiudiConEsc_ = false;
   bool senzaChiusura_ = false;
   Centratura centratura_ = Centratura::Libera;
   QSize dimensione_;
+  QColor sfondoAlto_, sfondoBasso_;
   void adattaDimensione();
 };
 

@@ -1,7 +1,6 @@
 #include "ui/SchermoEditore.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -40,7 +39,9 @@ QHBoxLayout* inFila(std::initializer_list<QWidget*> widget, bool alSinistra) {
   return h;
 }
 
-SchermoEditore::SchermoEditore(QWidget* owner) : Form(owner) {}
+SchermoEditore::SchermoEditore(QWidget* owner) : Form(owner) {
+  setSfondoSfumato(stile::kSfumaturaAlto, stile::kSfumaturaBasso);
+}
 
 Campo SchermoEditore::aggiungiCampo(QFrame* sezione, const char* nome, const char* didascalia, int campo,
                                     TipoCampo tipo) {
@@ -200,11 +201,6 @@ void SchermoEditore::configuraEditore(ConfigEditore c) {
 void SchermoEditore::FormClose() {
   mostraLanciatore();
   hide();
-}
-
-void SchermoEditore::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  stile::sfondoSfumato(p, rect());
 }
 
 }  // namespace ui

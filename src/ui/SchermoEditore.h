@@ -171,7 +171,6 @@ class SchermoEditore : public Form {
   // itself; lblPosizione, panInfo, attachment labels, hint sentences,
   // background) and configures the editor.
   void configuraEditore(ConfigEditore c);
-  void paintEvent(QPaintEvent* e) override;
   // Closing an editor shows the launcher again and hides the editor.
   void FormClose() override;
 

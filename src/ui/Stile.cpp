@@ -1,7 +1,5 @@
 #include "ui/Stile.h"
 
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace ui::stile {
 
@@ -21,12 +19,5 @@ QString barraSuggerimenti() {
 QString titoloFinestra() { return QStringLiteral("color: white; font-size: 20px; font-weight: bold;"); }
 
 QString titoloSezione() { return QStringLiteral("color: %1; font-weight: bold;").arg(kTitolo); }
-
-void sfondoSfumato(QPainter& p, const QRect& r) {
-  QLinearGradient g(0, r.top(), 0, r.bottom());
-  g.setColorAt(0, kSfumaturaAlto);
-  g.setColorAt(1, kSfumaturaBasso);
-  p.fillRect(r, g);
-}
 
 }  // namespace ui::stile

@@ -3,9 +3,6 @@
 #include <QColor>
 #include <QString>
 
-class QPainter;
-class QRect;
-
 namespace ui::stile {
 
 inline const QString kBordo = QStringLiteral("#5b84b1");        // frames of sections, columns and bars
@@ -21,7 +18,5 @@ QString barraSuggerimenti();
 QString titoloFinestra();
 // A section's bold title.
 QString titoloSezione();
-// The editors' background: a vertical gradient over r.
-void sfondoSfumato(QPainter& p, const QRect& r);
 
 }  // namespace ui::stile
