@@ -4,7 +4,9 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include <QMutex>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "core/Cartella.h"
@@ -55,35 +57,69 @@ bool IsBold(FontPdf f) {
          f == FontPdf::CourierBoldOblique;
 }
 
+// A number with up to three decimals and no trailing zeros, appended.
+// Text of a page is thousands of these: written in place, not built apart.
+void AggiungiNum(QByteArray& out, double v) {
+  if (v > -0.0005 && v < 0.0005) {
+    out += '0';
+    return;
+  }
+  char buf[400];  // the longest fixed form of a double with three decimals
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+  const char* fine = r.ptr;
+  while (fine[-1] == '0') --fine;
+  if (fine[-1] == '.') --fine;
+  out.append(buf, fine - buf);
+}
+
 QByteArray Num(double v) {
-  if (v > -0.0005 && v < 0.0005) return "0";
-  QByteArray s = QByteArray::number(v, 'f', 3);
-  while (s.endsWith('0')) s.chop(1);
-  if (s.endsWith('.')) s.chop(1);
+  QByteArray s;
+  AggiungiNum(s, v);
   return s;
 }
 
-QByteArray Colore(const QColor& c) {
-  return Num(c.redF()) + ' ' + Num(c.greenF()) + ' ' + Num(c.blueF());
+void AggiungiColore(QByteArray& out, const QColor& c) {
+  AggiungiNum(out, c.redF());
+  out += ' ';
+  AggiungiNum(out, c.greenF());
+  out += ' ';
+  AggiungiNum(out, c.blueF());
 }
 
-// A literal string: the bytes as they are, delimiters and non-printable bytes escaped.
-QByteArray Letterale(const QByteArray& b) {
-  QByteArray out = "(";
+QByteArray Colore(const QColor& c) {
+  QByteArray s;
+  AggiungiColore(s, c);
+  return s;
+}
+
+// A literal string: the bytes as they are, delimiters and non-printable bytes
+// escaped; appended.
+void AggiungiLetterale(QByteArray& out, QByteArrayView b) {
+  const qsizetype inizio = out.size();
+  out.resize(inizio + 2 + 4 * b.size());  // the most it can take
+  char* d = out.data() + inizio;
+  *d++ = '(';
   for (char ch : b) {
-    unsigned char c = static_cast<unsigned char>(ch);
+    const unsigned char c = static_cast<unsigned char>(ch);
     if (c == '(' || c == ')' || c == '\\') {
-      out += '\\';
-      out += char(c);
+      *d++ = '\\';
+      *d++ = char(c);
     } else if (c < 32 || c > 126) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      out += buf;
+      *d++ = '\\';
+      *d++ = char('0' + (c >> 6));
+      *d++ = char('0' + ((c >> 3) & 7));
+      *d++ = char('0' + (c & 7));
     } else {
-      out += char(c);
+      *d++ = char(c);
     }
   }
-  out += ')';
+  *d++ = ')';
+  out.truncate(d - out.constData());
+}
+
+QByteArray Letterale(const QByteArray& b) {
+  QByteArray out;
+  AggiungiLetterale(out, b);
   return out;
 }
 
@@ -99,7 +135,7 @@ QByteArray TestoInfo(const QString& s) {
   return out;
 }
 
-QByteArray Jpeg(const QImage& img, int& w, int& h, bool& dct) {
+QByteArray CodificaJpeg(const QImage& img, int& w, int& h, bool& dct) {
   // Transparent parts become white, as on paper.
   QImage rgb(img.size(), QImage::Format_RGB888);
   rgb.fill(Qt::white);
@@ -121,6 +157,32 @@ QByteArray Jpeg(const QImage& img, int& w, int& h, bool& dct) {
   out.clear();
   for (int y = 0; y < h; ++y) out.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), w * 3);
   return out;
+}
+
+// The same picture (the issuer's logo on every document) is encoded once:
+// the last one encoded is kept, known by the key its data carries.
+QByteArray Jpeg(const QImage& img, int& w, int& h, bool& dct) {
+  struct Codificata {
+    qint64 chiave = 0;
+    QByteArray dati;
+    int w = 0, h = 0;
+    bool dct = false;
+  };
+  static QMutex guardia;
+  static Codificata ultima;
+  {
+    QMutexLocker l(&guardia);
+    if (ultima.chiave == img.cacheKey() && !ultima.dati.isEmpty()) {
+      w = ultima.w;
+      h = ultima.h;
+      dct = ultima.dct;
+      return ultima.dati;
+    }
+  }
+  QByteArray dati = CodificaJpeg(img, w, h, dct);
+  QMutexLocker l(&guardia);
+  ultima = {img.cacheKey(), dati, w, h, dct};
+  return dati;
 }
 
 }  // namespace
@@ -201,8 +263,20 @@ void DocumentoPdf::testo(double x, double baseline, FontPdf font, double punti, 
   Pagina& p = corrente();
   int n = int(font);
   if (std::find(p.font.begin(), p.font.end(), n) == p.font.end()) p.font.push_back(n);
-  p.contenuto += "q\nBT\n/F" + QByteArray::number(n + 1) + ' ' + Num(punti) + " Tf\n" + Colore(colore) + " rg\n" +
-                 Num(x) + ' ' + Num(p.h - baseline) + " Td\n" + Letterale(ToWin1252(testo)) + " Tj\nET\nQ\n";
+  QByteArray& c = p.contenuto;
+  c += "q\nBT\n/F";
+  c += char('1' + n);  // eight fonts: one digit
+  c += ' ';
+  AggiungiNum(c, punti);
+  c += " Tf\n";
+  AggiungiColore(c, colore);
+  c += " rg\n";
+  AggiungiNum(c, x);
+  c += ' ';
+  AggiungiNum(c, p.h - baseline);
+  c += " Td\n";
+  AggiungiLetterale(c, ToWin1252(testo));
+  c += " Tj\nET\nQ\n";
 }
 
 void DocumentoPdf::immagine(double x, double y, double w, double h, const QImage& img) {

@@ -9,19 +9,25 @@ int Byte(char32_t c) { return dettaglio::Byte1252(c); }
 }  // namespace
 
 QByteArray ToWin1252(const QString& s) {
-  QByteArray out;
-  out.reserve(s.size());
   const qsizetype n = s.size();
+  QByteArray out(n, Qt::Uninitialized);  // never more bytes than units
+  char* d = out.data();
+  const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
   for (qsizetype i = 0; i < n; ++i) {
-    char16_t u = s.at(i).unicode();
-    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s.at(i + 1).unicode())) {
-      ++i;  // one character, one "?"
-      out.append('?');
+    const char16_t c = u[i];
+    if (c < 0x80) {
+      *d++ = char(c);
       continue;
     }
-    int b = QChar::isSurrogate(u) ? -1 : Byte(u);
-    out.append(b < 0 ? '?' : char(b));
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+      ++i;  // one character, one "?"
+      *d++ = '?';
+      continue;
+    }
+    const int b = QChar::isSurrogate(c) ? -1 : Byte(c);
+    *d++ = b < 0 ? '?' : char(b);
   }
+  out.truncate(d - out.constData());
   return out;
 }
 

@@ -271,7 +271,7 @@ void SchermoDocumento::btnStampaClick() {
       guard([this, &riuscita] {
         Report r = d_.riempi(logo_);
         r.prepara();
-        if (d_.uscita == Uscita::Stampa) r.stampa(this);
+        if (d_.uscita == Uscita::Stampa) r.stampa(this, d_.info);
         else r.anteprima(this);
         riuscita = true;
       });

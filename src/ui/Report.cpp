@@ -306,12 +306,16 @@ void Report::prepara() {
 
 core::DocumentoPdf Report::documentoPdf(const core::InfoPdf& info) const { return *componiPdf(info, nullptr); }
 
-std::optional<core::DocumentoPdf> Report::componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento) const {
+std::optional<core::DocumentoPdf> Report::componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento,
+                                                     bool tieniFatte) const {
   const double k = 1.0 / kPtMm;  // points a millimetre
   core::DocumentoPdf doc;
   doc.setInfo(info);
   for (size_t i = 0; i < pagine_.size(); ++i) {
-    if (avanzamento && avanzamento->fermata(qint64(i))) return std::nullopt;
+    if (avanzamento && avanzamento->fermata(qint64(i))) {
+      if (tieniFatte && i > 0) return doc;
+      return std::nullopt;
+    }
     const PaginaReport& p = pagine_[i];
     doc.nuovaPagina(p.larghezza * k, p.altezza * k);
     for (const ElementoPagina& e : p.elementi) {
@@ -413,12 +417,23 @@ void Report::disegna(QPrinter& printer) const {
   p.end();
 }
 
-void Report::stampa(QWidget* owner) {
+void Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(nome);
   if (!dialogs().stampa(owner, printer)) return;
+  // The same pages written by our PDF writer: the printer's own PDF engine
+  // takes several times as long, most of it embedding subsets of the fonts.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    core::InfoPdf i = info;
+    if (i.titolo.isEmpty()) i.titolo = nome;
+    AvanzamentoStampa avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
+    // Stopped, it keeps the pages done, as paper would.
+    if (const std::optional<core::DocumentoPdf> doc = componiPdf(i, &avanzamento, true))
+      doc->salva(printer.outputFileName());
+    return;
+  }
   disegna(printer);
 }
 

@@ -122,7 +122,9 @@ class Report {
 
   // Print dialog, then the printer; cancelling prints nothing. Throws on failure.
   // A job of more than a few pages shows its progress and may be stopped.
-  void stampa(QWidget* owner);
+  // A printer that writes a PDF file is given the program's own PDF, with
+  // the document information info (its title the report's name when empty).
+  void stampa(QWidget* owner, const core::InfoPdf& info = {});
   // The preview window: print, zoom, page navigation.
   void anteprima(QWidget* owner);
   // False when the user stopped a long one on its progress window: nothing is
@@ -142,8 +144,9 @@ class Report {
 
  private:
   std::vector<PaginaReport> pagine_;
-  // nullopt when stopped on the progress window.
-  std::optional<core::DocumentoPdf> componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento) const;
+  // Nothing when stopped, or the pages done so far with tieniFatte.
+  std::optional<core::DocumentoPdf> componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento,
+                                               bool tieniFatte = false) const;
 };
 
 // A text on one line: each line break (CR LF, CR or LF) becomes a blank.

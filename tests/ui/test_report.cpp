@@ -288,6 +288,33 @@ TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
   EXPECT_TRUE(testo.contains("Stampa su carta"));
 }
 
+// A printer that writes a PDF file gets the program's own PDF (standard
+// fonts, nothing embedded), every page of it; one it cannot write is an
+// error, not a print done.
+TEST_F(ReportOutput, APdfPrinterGetsTheProgramsOwnPdf) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(100), QDate(2024, 3, 5));
+  r.prepara();
+  QString destinazione = dir + "file.pdf";
+  dlg.suStampa = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(destinazione);
+  };
+  dlg.stampe = {true, true};
+  r.stampa(nullptr);
+  const QByteArray dati = leggiFile("file.pdf");
+  EXPECT_TRUE(dati.contains("/BaseFont /Helvetica"));
+  EXPECT_FALSE(dati.contains("/FontFile"));
+  EXPECT_TRUE(dati.contains("(Stampa su file)"));  // the report's name as its title
+  const QString testo = PdfInTesto(dir + "file.pdf");
+  EXPECT_EQ(testo.count("Stampa eseguita in data 05/03/2024"), int(r.pagine().size()));
+  EXPECT_TRUE(testo.contains("Riga 100 "));
+
+  ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
+  destinazione = dir + "cartella.pdf";
+  EXPECT_THROW(r.stampa(nullptr), std::exception);
+  EXPECT_TRUE(QFileInfo(destinazione).isDir());
+}
+
 // A long job shows its progress; "Annulla" stops a print after the page being
 // printed (those printed stay), and a PDF with nothing written.
 TEST_F(ReportOutput, ALongJobShowsItsProgressAndStopsOnAnnulla) {
