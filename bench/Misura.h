@@ -43,6 +43,7 @@
 #include "core/Cartella.h"
 #include "core/Memoria.h"
 #include "ui/Dialogs.h"
+#include "ui/Esportazione.h"
 
 namespace misura {
 
@@ -309,6 +310,35 @@ struct Operazione {
   std::function<qint64(C&)> dimensione;
   int divisore = 1;  // this operation's rounds: the benchmark's rounds / divisore
 };
+
+// The whole export of an archive (grid and file) against the raw read of the
+// archive plus writing the file's bytes as the program writes a file:
+// griglia makes the screen, esporta shows it and presses Esporta, chiudi
+// closes it; xls is the file it writes.
+template <class C>
+Operazione<C> EsportazioneIntera(double obiettivo, const QString& xls, std::function<void(C&)> griglia,
+                                 std::function<void(C&)> esporta, std::function<void(C&)> chiudi) {
+  return {.nome = "esportazione (griglia + file)", .chiave = "esportazione", .obiettivo = obiettivo,
+          .base =
+              [](C& c, qint64 byte) {
+                LeggiGrezzo(c.path);
+                ScriviComeIlProgramma(core::FileProgramma(QStringLiteral("Base.xls")), byte);
+              },
+          .prepara = griglia, .azione = esporta,
+          .verifica =
+              [xls](C&, qint64 byte) {
+                if (!Finestre().testi.contains(ui::kDomandaApri)) return Finestre().detti();
+                return XlsIntero(core::FileProgramma(xls), byte);
+              },
+          .chiudi = chiudi,
+          .dimensione =
+              [griglia, esporta, chiudi, xls](C& c) {
+                griglia(c);
+                esporta(c);
+                chiudi(c);
+                return QFileInfo(core::FileProgramma(xls)).size();
+              }};
+}
 
 struct Piano {
   int giri = 10;

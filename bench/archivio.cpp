@@ -162,26 +162,7 @@ std::vector<Operazione> Operazioni() {
        .azione = mostraGriglia,
        .verifica = [](Contesto& c, qint64) { return misura::Righe(c.esporta->griglia()->righe(), c.n); },
        .chiudi = chiudi},
-      {.nome = "esportazione (griglia + file)", .chiave = "esportazione", .obiettivo = 2,
-       .base =
-           [](Contesto& c, qint64 byte) {
-             misura::LeggiGrezzo(c.path);
-             misura::ScriviComeIlProgramma(core::FileProgramma(QStringLiteral("Base.xls")), byte);
-           },
-       .prepara = griglia, .azione = esporta,
-       .verifica =
-           [](Contesto&, qint64 byte) {
-             if (!misura::Finestre().testi.contains(ui::kDomandaApri)) return misura::Finestre().detti();
-             return misura::XlsIntero(core::FileProgramma(kXls), byte);
-           },
-       .chiudi = chiudi,
-       .dimensione =
-           [griglia, esporta](Contesto& c) {
-             griglia(c);
-             esporta(c);
-             c.esporta.reset();
-             return QFileInfo(core::FileProgramma(kXls)).size();
-           }},
+      misura::EsportazioneIntera<Contesto>(2, kXls, griglia, esporta, chiudi),
   };
 }
 

@@ -170,26 +170,7 @@ std::vector<Operazione> Operazioni(int n) {
        .prepara = griglia, .azione = mostra,
        .verifica = [](Contesto& c, qint64) { return misura::Righe(c.esportazione()->griglia()->righe(), c.n); },
        .chiudi = chiudi},
-      {.nome = "esportazione (griglia + file)", .chiave = "esportazione", .obiettivo = esportazione,
-       .base =
-           [](Contesto& c, qint64 byte) {
-             misura::LeggiGrezzo(c.path);
-             misura::ScriviComeIlProgramma(core::FileProgramma(QStringLiteral("Base.xls")), byte);
-           },
-       .prepara = griglia, .azione = esporta,
-       .verifica =
-           [](Contesto&, qint64 byte) {
-             if (!misura::Finestre().testi.contains(ui::kDomandaApri)) return misura::Finestre().detti();
-             return misura::XlsIntero(core::FileProgramma(kXls), byte);
-           },
-       .chiudi = chiudi,
-       .dimensione =
-           [esporta, griglia](Contesto& c) {
-             griglia(c);
-             esporta(c);
-             c.schermo.reset();
-             return QFileInfo(core::FileProgramma(kXls)).size();
-           }},
+      misura::EsportazioneIntera<Contesto>(esportazione, kXls, griglia, esporta, chiudi),
   };
 }
 

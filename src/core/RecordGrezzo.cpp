@@ -93,15 +93,5 @@ void dettaglio::AccodaCopia(ScritturaRiga& riga, QByteArrayView testo, int colon
   else AccodaColonna(riga, copia, colonna);
 }
 
-void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView secondo, int n) {
-  if (n <= 0) return;
-  if (primo.size() >= n) {
-    Accoda(riga, primo.first(n));
-    return;
-  }
-  Accoda(riga, primo);
-  Accoda(riga, " ");
-  AccodaColonna(riga, secondo, n - int(primo.size()) - 1);
-}
 
 }  // namespace core

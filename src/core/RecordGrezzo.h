@@ -98,8 +98,18 @@ inline void AccodaColonna(QByteArray& riga, QByteArrayView testo, int n) {
   std::memset(p + c, ' ', size_t(n - c));
 }
 // The column of two fields: first, one blank, second, cut or padded to n
-// characters without trimming again.
-void AccodaColonnaDoppia(QByteArray& riga, QByteArrayView primo, QByteArrayView secondo, int n);
+// characters without trimming again (into a QByteArray or a ScritturaRiga).
+template <class Riga>
+void AccodaColonnaDoppia(Riga& riga, QByteArrayView primo, QByteArrayView secondo, int n) {
+  if (n <= 0) return;
+  if (primo.size() >= n) {
+    Accoda(riga, primo.first(n));
+    return;
+  }
+  Accoda(riga, primo);
+  Accoda(riga, " ");
+  AccodaColonna(riga, secondo, n - int(primo.size()) - 1);
+}
 
 // A list line being built at the end of riga, for the line builders: the
 // array is sized when the line starts and when it ends, not for every piece
@@ -159,16 +169,6 @@ void AccodaCopia(ScritturaRiga& riga, QByteArrayView testo, int colonna);
   char* p = riga.spazio(n);
   if (c > 0) std::memcpy(p, testo.data(), size_t(c));
   std::memset(p + c, ' ', size_t(n - c));
-}
-inline void AccodaColonnaDoppia(ScritturaRiga& riga, QByteArrayView primo, QByteArrayView secondo, int n) {
-  if (n <= 0) return;
-  if (primo.size() >= n) {
-    Accoda(riga, primo.first(n));
-    return;
-  }
-  Accoda(riga, primo);
-  Accoda(riga, " ");
-  AccodaColonna(riga, secondo, n - int(primo.size()) - 1);
 }
 
 // A search criterion over a record: its caption (UTF-8), the name of its
