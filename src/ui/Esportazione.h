@@ -72,7 +72,23 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   // as the grid grows; each cell's end within its block.
   std::vector<QByteArray> blocchi_;
   std::vector<qint64> primaRiga_;  // the first row of each block
-  std::vector<quint32> fini_;
+  // Grown without zeroing: every end is written as its cell is stored.
+  template <class T>
+  struct SenzaZeri : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = SenzaZeri<U>;
+    };
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+  };
+  std::vector<quint32, SenzaZeri<quint32>> fini_;
   std::vector<char> prova_;   // room for one scanned block's cells before they are stored
   mutable size_t bloccoLetto_ = 0;  // the block of the last cell read
   size_t blocco(qint64 r) const;     // the block that holds row r (0 <= r < righe_)
