@@ -188,8 +188,9 @@ QByteArray Jpeg(const QImage& img, int& w, int& h, bool& dct) {
 }  // namespace
 
 FontPdf FontPerNome(const QString& famiglia, bool grassetto, bool corsivo) {
-  QString f = famiglia.trimmed().toLower();
-  int base = f.startsWith(QLatin1String("courier")) ? int(FontPdf::Courier) : int(FontPdf::Helvetica);
+  const int base = QStringView(famiglia).trimmed().startsWith(u"courier", Qt::CaseInsensitive)
+                       ? int(FontPdf::Courier)
+                       : int(FontPdf::Helvetica);
   if (grassetto && corsivo) return FontPdf(base + 3);
   if (grassetto) return FontPdf(base + 1);
   if (corsivo) return FontPdf(base + 2);

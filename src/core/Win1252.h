@@ -30,6 +30,12 @@ constexpr int Byte1252(char32_t c) {
 }
 }  // namespace dettaglio
 
+// One character's Windows-1252 byte; "?" for one it lacks (a surrogate too).
+constexpr unsigned char ByteWin1252(char32_t c) {
+  const int b = dettaglio::Byte1252(c);
+  return b < 0 ? '?' : static_cast<unsigned char>(b);
+}
+
 // A UTF-8 literal as its Windows-1252 bytes, converted by the compiler: the
 // fixed texts that go into list lines and records are written as the user
 // reads them ("Città", "€") and still come out in the records' code page. A

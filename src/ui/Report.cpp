@@ -194,9 +194,7 @@ QString TagliaRiga(const QString& riga, const QString& famiglia, bool grassetto,
   while (n < riga.size()) {
     // A character outside Windows-1252 prints as "?", a surrogate pair as one.
     const int lung = riga[n].isHighSurrogate() && n + 1 < riga.size() && riga[n + 1].isLowSurrogate() ? 2 : 1;
-    const QByteArray b = core::ToWin1252(riga.mid(n, lung));
-    const unsigned char byte = b.isEmpty() ? '?' : static_cast<unsigned char>(b[0]);
-    somma += core::LarghezzaCarattere(f, byte);
+    somma += core::LarghezzaCarattere(f, lung == 2 ? '?' : core::ByteWin1252(riga[n].unicode()));
     if (somma > limite) break;
     n += lung;
   }
