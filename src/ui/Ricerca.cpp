@@ -1,12 +1,15 @@
 #include "ui/Ricerca.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,6 +27,78 @@ const QFont& FontRighe() {
   static const QFont f = FontSchermo(Famiglia::CourierNew, 12);
   return f;
 }
+
+// A line drawn as one line of text, and in a fixed-pitch face only the
+// characters that fall in the visible part of the list: the style's general
+// item drawing shapes every whole line (lines run to 1600 pixels) twice,
+// with line breaking, and was most of the time a list took to appear.
+class DisegnoRiga : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QWidget* w = o.widget;
+    QStyle* stile = w ? w->style() : QApplication::style();
+    const bool scelta = o.state & QStyle::State_Selected;
+    const QPalette::ColorGroup gruppo = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : (o.state & QStyle::State_Active) ? QPalette::Normal
+                                                                           : QPalette::Inactive;
+    if (scelta) p->fillRect(o.rect, o.palette.brush(gruppo, QPalette::Highlight));
+    if (!o.text.isEmpty()) {
+      const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+      const QRect r = o.rect.adjusted(margine, 0, -margine, 0);
+      const QFontMetrics fm(o.font);
+      const int base = r.top() + (r.height() - fm.height() + 1) / 2 + fm.ascent();
+      p->setFont(o.font);
+      p->setPen(o.palette.color(gruppo, scelta ? QPalette::HighlightedText : QPalette::Text));
+      QStringView pezzo = o.text;
+      qreal x = r.left(), largo = 0;
+      const auto* vista = qobject_cast<const QAbstractItemView*>(w);
+      if (vista && Allineabile(o.text, o.font)) {
+        const qreal passo = QFontMetricsF(o.font).horizontalAdvance(QLatin1Char('M'));
+        const QRect visibile = vista->viewport()->rect().intersected(r);
+        const qsizetype primo =
+            std::clamp<qsizetype>(qsizetype((visibile.left() - r.left()) / passo) - 1, 0, o.text.size());
+        const qsizetype ultimo =
+            std::clamp<qsizetype>(qsizetype((visibile.right() + 1 - r.left()) / passo) + 2, primo, o.text.size());
+        pezzo = pezzo.sliced(primo, ultimo - primo);
+        x += primo * passo;
+        largo = pezzo.size() * passo;
+      } else {
+        largo = QFontMetricsF(o.font).horizontalAdvance(o.text);
+      }
+      // Cut at the item's end, as the style cut it.
+      const bool oltre = x + largo > o.rect.right() + 1;
+      if (oltre) {
+        p->save();
+        p->setClipRect(o.rect, Qt::IntersectClip);
+      }
+      p->drawText(QPointF(x, base), pezzo.toString());
+      if (oltre) p->restore();
+    }
+    if (o.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect f;
+      f.QStyleOption::operator=(o);
+      f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+      f.backgroundColor = o.palette.color(gruppo, scelta ? QPalette::Highlight : QPalette::Window);
+      stile->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
+    }
+  }
+
+ private:
+  // Every character one cell of a fixed-pitch face: the face is fixed-pitch
+  // and the line holds only the characters of the code page the records
+  // are kept in, which that face has.
+  static bool Allineabile(const QString& testo, const QFont& font) {
+    if (font != FontRighe()) return false;
+    static const bool fissa = QFontInfo(FontRighe()).fixedPitch();
+    if (!fissa) return false;
+    for (QChar c : testo)
+      if (c.unicode() < 0x20 || (core::ByteWin1252(c.unicode()) == '?' && c != QLatin1Char('?'))) return false;
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -117,6 +192,7 @@ void ModelloRighe::setLarghezza(int w) {
 ListaRecords::ListaRecords(QWidget* parent, const QString& nome) : QListView(parent), modello_(new ModelloRighe(this)) {
   setObjectName(nome);
   setModel(modello_);
+  setItemDelegate(new DisegnoRiga(this));
   setFont(FontRighe());
   setUniformItemSizes(true);  // a hundred thousand lines stay quick
   setEditTriggers(QAbstractItemView::NoEditTriggers);

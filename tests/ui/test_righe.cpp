@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "core/Testo.h"
@@ -50,6 +52,33 @@ TEST(RigheElenco, TrovaNeiByte) {
   EXPECT_FALSE(righe.contiene(0, ui::Ago1252(QStringLiteral("costo: € 6"))));
   // A needle no stored text can hold matches nothing, even where "?" would.
   EXPECT_TRUE(ui::Ago1252(QStringLiteral("文")).isEmpty());
+}
+
+
+// A list draws its lines exactly as the style's own item drawing would,
+// scrolled sideways or not, selected or not, cut at the item's end, and
+// with characters outside the records' code page.
+TEST(ListaRecords, DisegnaComeLoStile) {
+  auto riempi = [](ui::ListaRecords& l) {
+    l.resize(520, 160);
+    l.setLarghezzaVoci(1600);
+    l.imposta(QStringList{QStringLiteral("ART-001  Vite a testa esagonale M8x40 zincata  Prezzo: 1.234,56 €  Giacenza: 12"),
+                          QString(300, QLatin1Char('x')) + QStringLiteral("FINE"),
+                          QStringLiteral("Caffè «speciale» ") + QChar(0x4E2D) + QStringLiteral(" riga con un ideogramma"),
+                          QStringLiteral("Ultima riga")});
+    l.seleziona(0);
+  };
+  ui::ListaRecords nostra(nullptr), stile(nullptr);
+  stile.setItemDelegate(new QStyledItemDelegate(&stile));
+  riempi(nostra);
+  riempi(stile);
+  for (int x : {0, 37, 400, 1600}) {
+    nostra.horizontalScrollBar()->setValue(x);
+    stile.horizontalScrollBar()->setValue(x);
+    const QImage a = nostra.grab().toImage(), b = stile.grab().toImage();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(a == b) << "scorsa di " << x;
+  }
 }
 
 }  // namespace
