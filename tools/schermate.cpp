@@ -281,6 +281,13 @@ int main(int argc, char** argv) {
   Scatta(QStringLiteral("04-articolo"));
   aperto = [](ui::Form*) { Scatta(QStringLiteral("04b-esportazione-articoli")); };
   frmMagazzino->cmdEsportaClick();
+  // The article search, then its list of every card.
+  aperto = [](ui::Form* f) {
+    Scatta(QStringLiteral("04c-ricerca-articoli"));
+    if (auto* b = f->findChild<QPushButton*>(QStringLiteral("btnCerca"))) QTest::mouseClick(b, Qt::LeftButton);
+    Scatta(QStringLiteral("04d-ricerca-articoli-elenco"));
+  };
+  frmMagazzino->cmdTrovaClick();
   frmMagazzino->hide();
 
   frmAvvio->imgClientiClick();

@@ -111,11 +111,33 @@ void OrdinaRighe(QStringList& righe) {
 
 namespace {
 
+// A wrapped text whose height for a width is measured once for every screen
+// that shows it: the layout asks for it several times each time a list or
+// search screen is laid out, and each answer laid the whole text out again.
+class TestoACapo : public QLabel {
+ public:
+  using QLabel::QLabel;
+  int heightForWidth(int w) const override {
+    static QHash<QString, int> misure;
+    const QString chiave = text() + QLatin1Char('\n') + font().key() + QLatin1Char('\n') + QString::number(w);
+    const auto trovata = misure.constFind(chiave);
+    if (trovata != misure.cend()) return *trovata;
+    if (misure.size() > 512) misure.clear();
+    return misure[chiave] = QLabel::heightForWidth(w);
+  }
+};
+
 QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo, const char* colore = nullptr) {
-  auto* l = new QLabel(testo, parent);
+  auto* l = new TestoACapo(testo, parent);
   l->setObjectName(nome);
   l->setWordWrap(true);
-  if (colore) l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colore)));
+  if (colore) {
+    // A palette, not a style sheet: the label is then drawn and measured
+    // by the plain style.
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(QLatin1String(colore)));
+    l->setPalette(p);
+  }
   return l;
 }
 }  // namespace
