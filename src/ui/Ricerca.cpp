@@ -55,8 +55,8 @@ class DisegnoRiga : public QStyledItemDelegate {
       QStringView pezzo = o.text;
       qreal x = r.left(), largo = 0;
       const auto* vista = qobject_cast<const QAbstractItemView*>(w);
-      if (vista && Allineabile(o.text, o.font)) {
-        const qreal passo = QFontMetricsF(o.font).horizontalAdvance(QLatin1Char('M'));
+      const qreal passo = QFontMetricsF(o.font).horizontalAdvance(QLatin1Char('M'));
+      if (vista && passo > 0 && Allineabile(o.text, o.font)) {
         const QRect visibile = vista->viewport()->rect().intersected(r);
         const qsizetype primo =
             std::clamp<qsizetype>(qsizetype((visibile.left() - r.left()) / passo) - 1, 0, o.text.size());
