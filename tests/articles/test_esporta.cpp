@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -223,6 +225,33 @@ TEST_F(Esporta, LeColonneModificabiliSiRiscrivonoPrimaDiEsportare) {
   art->grdRecords->setCurrentIndex(art->grdRecords->model()->index(0, 23));
   QTest::keyClick(art->grdRecords, Qt::Key_F2);
   EXPECT_EQ(art->grdRecords->viewport()->findChild<QLineEdit*>(), nullptr);
+}
+
+// The grid draws its cells exactly as the style's own item drawing with the
+// view's grid lines would: texts cut with their ellipsis, alternate rows,
+// the current cell and a selected row, scrolled sideways or not.
+TEST_F(Esporta, LaGrigliaSiDisegnaComeLoStile) {
+  QByteArray dati;
+  for (int i = 0; i < 30; ++i)
+    dati += record({{A::Codice, QString("VIT-%1").arg(i)},
+                     {A::Descrizione, "Vite a testa esagonale M8x40 zincata, confezione da 100 pezzi"},
+                     {A::Marca, "Würth"}, {A::Prezzo, "1.234,56"}, {A::Note, i % 2 ? "perché €" : ""}});
+  scriviFile("Magazzino.pro", dati);
+  auto nostra = apri();
+  auto stile = apri();
+  stile->grdRecords->setItemDelegate(new QStyledItemDelegate(stile->grdRecords));
+  stile->grdRecords->setShowGrid(true);
+  for (auto* g : {nostra->grdRecords, stile->grdRecords}) {
+    g->selectRow(4);
+    g->setCurrentIndex(g->model()->index(2, 5));
+  }
+  for (int x : {0, 333, 5000}) {
+    nostra->grdRecords->horizontalScrollBar()->setValue(x);
+    stile->grdRecords->horizontalScrollBar()->setValue(x);
+    const QImage a = nostra->grdRecords->grab().toImage(), b = stile->grdRecords->grab().toImage();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(a == b) << "scorsa di " << x;
+  }
 }
 
 // The spreadsheet program reads the file back with every row and column.
