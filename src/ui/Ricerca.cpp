@@ -258,7 +258,12 @@ QString ListaRecords::testoSelezionato() const {
   return i < 0 ? QString() : riga(i);
 }
 
-void ListaRecords::setLarghezzaVoci(int w) { modello_->setLarghezza(w); }
+void ListaRecords::setLarghezzaVoci(int w) {
+  modello_->setLarghezza(w);
+  // Every line is one cell of this grid: the view then places a line without
+  // asking its size, which is most of its work on a hundred thousand lines.
+  setGridSize(modello_->dimensioneVoce());
+}
 
 void ListaRecords::mouseDoubleClickEvent(QMouseEvent* e) {
   QListView::mouseDoubleClickEvent(e);

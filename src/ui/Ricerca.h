@@ -44,6 +44,8 @@ class ModelloRighe : public QAbstractListModel {
   void svuota();
   const RigheElenco& righe() const { return righe_; }
   void setLarghezza(int w);
+  // A line's size once its width is set (the item width of the list).
+  QSize dimensioneVoce() const { return larghezza_ > 0 ? QSize(larghezza_, altezza_) : QSize(); }
 
  private:
   RigheElenco righe_;
