@@ -44,6 +44,7 @@
 #include "core/Memoria.h"
 #include "ui/Dialogs.h"
 #include "ui/Esportazione.h"
+#include "ui/Ricerca.h"
 
 namespace misura {
 
@@ -269,6 +270,33 @@ inline Risposte& Finestre() {
 // "" when n lines were expected and conta were found.
 inline QString Righe(qint64 conta, qint64 attese) {
   return conta == attese ? QString() : QStringLiteral("%1 righe invece di %2").arg(conta).arg(attese);
+}
+
+// The screen under test of a document year, opened over its editor: a list
+// or an export grid. The context that holds it resets it before the editor
+// goes, as the editor owns it.
+struct SchermoInProva {
+  std::unique_ptr<ui::Form> schermo;
+  QString righe(int attese) const {
+    return Righe(static_cast<ui::SchermoElenco*>(schermo.get())->lstRecords->conta(), attese);
+  }
+  ui::SchermoEsportazione* esportazione() const { return static_cast<ui::SchermoEsportazione*>(schermo.get()); }
+};
+
+// Search screen T of an editor shown with the client criterion typed in, as
+// the user has it before pressing Cerca; then Cerca pressed and the list painted.
+template <class T>
+std::unique_ptr<ui::Form> RicercaPronta(QWidget* editore, const QString& cliente) {
+  auto t = std::make_unique<T>(editore);
+  t->show();
+  Dipingi(t.get());
+  t->txtCliente->setText(cliente);
+  return t;
+}
+template <class T>
+void Cerca(ui::Form* schermo) {
+  static_cast<T*>(schermo)->btnCercaClick();
+  Dipingi(schermo);
 }
 
 // "" when path holds a whole PDF file of about the expected size (0: any).

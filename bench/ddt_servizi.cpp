@@ -53,11 +53,10 @@ void CreaAnno(const QString& path, int n) {
 }
 
 // The editor's start-up instance with its year open, and the screen under test.
-struct Contesto {
+struct Contesto : misura::SchermoInProva {
   QString path;
   int n, criterio = 0, sospesi = 0, ultimoSospeso = 0;
   std::unique_ptr<TfrmDDT> ddt;
-  std::unique_ptr<ui::Form> schermo;
   Contesto(const QString& p, int quante) : path(p), n(quante), ddt(std::make_unique<TfrmDDT>()) {
     for (int i = 0; i < n; ++i) {
       criterio += Cliente(i).contains(QLatin1String("cliente 97"), Qt::CaseInsensitive);
@@ -69,10 +68,6 @@ struct Contesto {
     ddt->lblFile->setText(path);
   }
   ~Contesto() { schermo.reset(); }
-  QString righe(int attese) const {
-    return misura::Righe(static_cast<ui::SchermoElenco*>(schermo.get())->lstRecords->conta(), attese);
-  }
-  ui::SchermoEsportazione* esportazione() const { return static_cast<ui::SchermoEsportazione*>(schermo.get()); }
 };
 
 const QString kXls = QStringLiteral("DDT.xls");
@@ -81,20 +76,10 @@ using Operazione = misura::Operazione<Contesto>;
 
 std::vector<Operazione> Operazioni(int n) {
   auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
-  // The criteria are on screen before the user presses Cerca.
   auto ricerca = [](const QString& cliente) {
-    return [cliente](Contesto& c) {
-      auto t = std::make_unique<TfrmTrovaDDT>(c.ddt.get());
-      t->show();
-      Dipingi(t.get());
-      t->txtCliente->setText(cliente);
-      c.schermo = std::move(t);
-    };
+    return [cliente](Contesto& c) { c.schermo = misura::RicercaPronta<TfrmTrovaDDT>(c.ddt.get(), cliente); };
   };
-  auto cerca = [](Contesto& c) {
-    static_cast<TfrmTrovaDDT*>(c.schermo.get())->btnCercaClick();
-    Dipingi(c.schermo.get());
-  };
+  auto cerca = [](Contesto& c) { misura::Cerca<TfrmTrovaDDT>(c.schermo.get()); };
   auto mostra = [](Contesto& c) {
     c.schermo->show();
     Dipingi(c.schermo.get());

@@ -92,11 +92,10 @@ void CreaAnno(const QString& path, int n) {
 }
 
 // The editor's start-up instance with its year open, as the year menu leaves it.
-struct Contesto {
+struct Contesto : misura::SchermoInProva {
   QString path;
   int n, criterio = 0;
   std::unique_ptr<TfrmFatture> editore;
-  std::unique_ptr<ui::Form> schermo;
   Contesto(const QString& p, int quante) : path(p), n(quante), editore(std::make_unique<TfrmFatture>()) {
     for (int i = 0; i < n; ++i) criterio += Cliente(i).contains(QLatin1String("cliente 97"), Qt::CaseInsensitive);
     editore->lblFile->setText(path);
@@ -106,10 +105,6 @@ struct Contesto {
     Dipingi(editore.get());
   }
   ~Contesto() { schermo.reset(); }
-  QString righe(int attese) const {
-    return misura::Righe(static_cast<ui::SchermoElenco*>(schermo.get())->lstRecords->conta(), attese);
-  }
-  ui::SchermoEsportazione* esportazione() const { return static_cast<ui::SchermoEsportazione*>(schermo.get()); }
 };
 
 const QString kXls = QStringLiteral("Fatture.xls");
@@ -119,20 +114,9 @@ using Operazione = misura::Operazione<Contesto>;
 std::vector<Operazione> Operazioni(int n) {
   auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
   auto ricerca = [](const QString& cliente) {
-    return [cliente](Contesto& c) {
-      // The criteria are on screen before the user presses Cerca.
-      auto t = std::make_unique<TfrmTrovaFatture>(c.editore.get());
-      t->show();
-      Dipingi(t.get());
-      t->txtCliente->setText(cliente);
-      c.schermo = std::move(t);
-    };
+    return [cliente](Contesto& c) { c.schermo = misura::RicercaPronta<TfrmTrovaFatture>(c.editore.get(), cliente); };
   };
-  auto cerca = [](Contesto& c) {
-    auto* t = static_cast<TfrmTrovaFatture*>(c.schermo.get());
-    t->btnCercaClick();
-    Dipingi(t);
-  };
+  auto cerca = [](Contesto& c) { misura::Cerca<TfrmTrovaFatture>(c.schermo.get()); };
   auto mostra = [](Contesto& c) {
     c.schermo->show();
     Dipingi(c.schermo.get());
