@@ -17,6 +17,7 @@
 #include "core/Cartella.h"
 #include "core/Win1252.h"
 #include "ui/Dialogs.h"
+#include "ui/DisegnoVoce.h"
 #include "ui/Guard.h"
 #include "ui/Shell.h"
 
@@ -191,36 +192,21 @@ class DisegnoCella : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QWidget* w = option.widget;
-    QStyle* stile = w ? w->style() : QApplication::style();
     // The cell less its grid lines, right and bottom.
-    const QRect cella = option.rect.adjusted(0, 0, -1, -1);
-    const bool scelta = option.state & QStyle::State_Selected;
-    const QPalette::ColorGroup gruppo = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
-                                                                                : QPalette::Inactive;
-    if (scelta) p->fillRect(cella, option.palette.brush(gruppo, QPalette::Highlight));
+    const DisegnoVoce d(p, option, option.rect.adjusted(0, 0, -1, -1));
+    d.sfondo();
     const QString testo = static_cast<const ModelloGriglia*>(index.model())->testo(index.row(), index.column());
     if (!testo.isEmpty()) {
-      const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-      const QRect r = cella.adjusted(margine, 0, -margine, 0);
+      const QRect r = d.areaTesto();
       const QFontMetrics& fm = option.fontMetrics;
       // Measured only when it might not fit.
       const bool entra = qint64(testo.size()) * fm.maxWidth() <= r.width() || fm.horizontalAdvance(testo) <= r.width();
-      p->setFont(option.font);
-      p->setPen(option.palette.color(gruppo, scelta ? QPalette::HighlightedText : QPalette::Text));
-      const int base = r.top() + (r.height() - fm.height() + 1) / 2 + fm.ascent();
+      const int base = d.preparaTesto(r);
       p->drawText(QPoint(r.left(), base), entra ? testo : fm.elidedText(testo, Qt::ElideRight, r.width()));
     }
-    if (option.state & QStyle::State_HasFocus) {
-      QStyleOptionFocusRect f;
-      f.QStyleOption::operator=(option);
-      f.rect = cella;
-      f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-      f.backgroundColor = option.palette.color(gruppo, scelta ? QPalette::Highlight : QPalette::Window);
-      stile->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
-    }
-    const QColor griglia = QColor::fromRgba(static_cast<QRgb>(stile->styleHint(QStyle::SH_Table_GridLineColor, &option, w)));
+    d.fuoco();
+    const QColor griglia = QColor::fromRgba(
+        static_cast<QRgb>(d.stile()->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
     p->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), griglia);
     p->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height() - 1), griglia);
   }

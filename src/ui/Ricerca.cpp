@@ -17,6 +17,7 @@
 #include "core/Win1252.h"
 #include "ui/Caratteri.h"
 #include "ui/Dialogs.h"
+#include "ui/DisegnoVoce.h"
 #include "ui/Guard.h"
 #include "ui/ReportElenco.h"
 
@@ -38,23 +39,14 @@ class DisegnoRiga : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);
-    const QWidget* w = o.widget;
-    QStyle* stile = w ? w->style() : QApplication::style();
-    const bool scelta = o.state & QStyle::State_Selected;
-    const QPalette::ColorGroup gruppo = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                        : (o.state & QStyle::State_Active) ? QPalette::Normal
-                                                                           : QPalette::Inactive;
-    if (scelta) p->fillRect(o.rect, o.palette.brush(gruppo, QPalette::Highlight));
+    const DisegnoVoce d(p, o, o.rect);
+    d.sfondo();
     if (!o.text.isEmpty()) {
-      const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-      const QRect r = o.rect.adjusted(margine, 0, -margine, 0);
-      const QFontMetrics fm(o.font);
-      const int base = r.top() + (r.height() - fm.height() + 1) / 2 + fm.ascent();
-      p->setFont(o.font);
-      p->setPen(o.palette.color(gruppo, scelta ? QPalette::HighlightedText : QPalette::Text));
+      const QRect r = d.areaTesto();
+      const int base = d.preparaTesto(r);
       QStringView pezzo = o.text;
       qreal x = r.left(), largo = 0;
-      const auto* vista = qobject_cast<const QAbstractItemView*>(w);
+      const auto* vista = qobject_cast<const QAbstractItemView*>(o.widget);
       const qreal passo = QFontMetricsF(o.font).horizontalAdvance(QLatin1Char('M'));
       if (vista && passo > 0 && Allineabile(o.text, o.font)) {
         const QRect visibile = vista->viewport()->rect().intersected(r);
@@ -77,13 +69,7 @@ class DisegnoRiga : public QStyledItemDelegate {
       p->drawText(QPointF(x, base), pezzo.toString());
       if (oltre) p->restore();
     }
-    if (o.state & QStyle::State_HasFocus) {
-      QStyleOptionFocusRect f;
-      f.QStyleOption::operator=(o);
-      f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-      f.backgroundColor = o.palette.color(gruppo, scelta ? QPalette::Highlight : QPalette::Window);
-      stile->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
-    }
+    d.fuoco();
   }
 
  private:
