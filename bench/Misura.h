@@ -368,6 +368,55 @@ Operazione<C> EsportazioneIntera(double obiettivo, const QString& xls, std::func
               }};
 }
 
+// Shows the screen under test and waits for its paint; closes it.
+template <class C>
+void MostraSchermo(C& c) {
+  c.schermo->show();
+  Dipingi(c.schermo.get());
+}
+template <class C>
+void ChiudiSchermo(C& c) {
+  c.schermo.reset();
+}
+
+// What every document year is measured on, over the editor editore(c): the
+// search with no criterion and with the client criterion (search screen
+// Trova), the export grid and the whole export (export screen Esporta, file
+// xls); altre, the year's own operations, go between the searches and the
+// grid. The exports' goals: 2x up to a year of 2,000, 1.5x from 20,000.
+template <class C, class Trova, class Esporta>
+std::vector<Operazione<C>> OperazioniDocumenti(int n, const QString& xls, QWidget* (*editore)(C&),
+                                              std::vector<Operazione<C>> altre) {
+  auto grezza = [](C& c, qint64) { LeggiGrezzo(c.path); };
+  auto ricerca = [editore](const QString& cliente) {
+    return [editore, cliente](C& c) { c.schermo = RicercaPronta<Trova>(editore(c), cliente); };
+  };
+  auto cerca = [](C& c) { Cerca<Trova>(c.schermo.get()); };
+  auto griglia = [editore, xls](C& c) {
+    QFile::remove(core::FileProgramma(xls));
+    c.schermo = std::make_unique<Esporta>(editore(c));
+  };
+  auto esporta = [](C& c) {
+    MostraSchermo(c);
+    c.esportazione()->cmdEsportaClick();
+  };
+  const double esportazione = n >= 20000 ? 1.5 : 2;
+  std::vector<Operazione<C>> o = {
+      {.nome = "ricerca senza criteri", .chiave = "ricerca", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QString()), .azione = cerca, .verifica = [](C& c, qint64) { return c.righe(c.n); },
+       .chiudi = ChiudiSchermo<C>},
+      {.nome = "ricerca con un criterio", .chiave = "criterio", .obiettivo = 2, .base = grezza,
+       .prepara = ricerca(QStringLiteral("cliente 97")), .azione = cerca,
+       .verifica = [](C& c, qint64) { return c.righe(c.criterio); }, .chiudi = ChiudiSchermo<C>}};
+  for (Operazione<C>& a : altre) o.push_back(std::move(a));
+  o.push_back({.nome = "griglia di esportazione", .chiave = "griglia", .obiettivo = esportazione, .base = grezza,
+               .prepara = griglia, .azione = MostraSchermo<C>,
+               .verifica = [](C& c, qint64) { return Righe(c.esportazione()->griglia()->righe(), c.n); },
+               .chiudi = ChiudiSchermo<C>});
+  o.push_back(EsportazioneIntera<C>(esportazione, xls, griglia, esporta, ChiudiSchermo<C>));
+  return o;
+}
+
 struct Piano {
   int giri = 10;
   int nuovi = 10;     // rounds that also time the first run in fresh processes

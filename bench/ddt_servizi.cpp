@@ -70,64 +70,34 @@ struct Contesto : misura::SchermoInProva {
   ~Contesto() { schermo.reset(); }
 };
 
-const QString kXls = QStringLiteral("DDT.xls");
-
 using Operazione = misura::Operazione<Contesto>;
 
 std::vector<Operazione> Operazioni(int n) {
   auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
-  auto ricerca = [](const QString& cliente) {
-    return [cliente](Contesto& c) { c.schermo = misura::RicercaPronta<TfrmTrovaDDT>(c.ddt.get(), cliente); };
-  };
-  auto cerca = [](Contesto& c) { misura::Cerca<TfrmTrovaDDT>(c.schermo.get()); };
-  auto mostra = [](Contesto& c) {
-    c.schermo->show();
-    Dipingi(c.schermo.get());
-  };
-  auto griglia = [](Contesto& c) {
-    QFile::remove(core::FileProgramma(kXls));
-    c.schermo = std::make_unique<TfrmExpDDT>(c.ddt.get());
-  };
-  auto esporta = [mostra](Contesto& c) {
-    mostra(c);
-    c.esportazione()->cmdEsportaClick();
-  };
-  auto chiudi = [](Contesto& c) { c.schermo.reset(); };
-  // Goals of the document exports: 2x up to a year of 2,000, 1.5x from 20,000.
-  const double esportazione = n >= 20000 ? 1.5 : 2;
-  return {
-      {.nome = "ricerca senza criteri", .chiave = "ricerca", .obiettivo = 2, .base = grezza,
-       .prepara = ricerca(QString()), .azione = cerca, .verifica = [](Contesto& c, qint64) { return c.righe(c.n); },
-       .chiudi = chiudi},
-      {.nome = "ricerca con un criterio", .chiave = "criterio", .obiettivo = 2, .base = grezza,
-       .prepara = ricerca(QStringLiteral("cliente 97")), .azione = cerca,
-       .verifica = [](Contesto& c, qint64) { return c.righe(c.criterio); }, .chiudi = chiudi},
-      {.nome = "non consegnati", .chiave = "sospesi", .obiettivo = 2, .base = grezza,
-       .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmSospesiDDT>(c.ddt.get()); }, .azione = mostra,
-       .verifica = [](Contesto& c, qint64) { return c.righe(c.sospesi); }, .chiudi = chiudi},
-      {.nome = "carica l'ultima riga", .chiave = "carica", .obiettivo = 2, .base = grezza,
-       .prepara =
-           [mostra](Contesto& c) {
-             c.ddt->lblPosizione->clear();
-             auto s = std::make_unique<TfrmSospesiDDT>(c.ddt.get());
-             s->show();
-             Dipingi(s.get());
-             s->lstRecords->seleziona(s->lstRecords->conta() - 1);
-             c.schermo = std::move(s);
-           },
-       .azione = [](Contesto& c) { static_cast<TfrmSospesiDDT*>(c.schermo.get())->lstRecordsDblClick(); },
-       .verifica =
-           [](Contesto& c, qint64) {
-             const QString pos = c.ddt->lblPosizione->text();
-             return pos == QString::number(c.ultimoSospeso) ? QString() : QStringLiteral("caricata la scheda ") + pos;
-           },
-       .chiudi = chiudi},
-      {.nome = "griglia di esportazione", .chiave = "griglia", .obiettivo = esportazione, .base = grezza,
-       .prepara = griglia, .azione = mostra,
-       .verifica = [](Contesto& c, qint64) { return misura::Righe(c.esportazione()->griglia()->righe(), c.n); },
-       .chiudi = chiudi},
-      misura::EsportazioneIntera<Contesto>(esportazione, kXls, griglia, esporta, chiudi),
-  };
+  auto chiudi = misura::ChiudiSchermo<Contesto>;
+  return misura::OperazioniDocumenti<Contesto, TfrmTrovaDDT, TfrmExpDDT>(
+      n, QStringLiteral("DDT.xls"), [](Contesto& c) -> QWidget* { return c.ddt.get(); },
+      {{.nome = "non consegnati", .chiave = "sospesi", .obiettivo = 2, .base = grezza,
+        .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmSospesiDDT>(c.ddt.get()); },
+        .azione = misura::MostraSchermo<Contesto>, .verifica = [](Contesto& c, qint64) { return c.righe(c.sospesi); },
+        .chiudi = chiudi},
+       {.nome = "carica l'ultima riga", .chiave = "carica", .obiettivo = 2, .base = grezza,
+        .prepara =
+            [](Contesto& c) {
+              c.ddt->lblPosizione->clear();
+              auto s = std::make_unique<TfrmSospesiDDT>(c.ddt.get());
+              s->show();
+              Dipingi(s.get());
+              s->lstRecords->seleziona(s->lstRecords->conta() - 1);
+              c.schermo = std::move(s);
+            },
+        .azione = [](Contesto& c) { static_cast<TfrmSospesiDDT*>(c.schermo.get())->lstRecordsDblClick(); },
+        .verifica =
+            [](Contesto& c, qint64) {
+              const QString pos = c.ddt->lblPosizione->text();
+              return pos == QString::number(c.ultimoSospeso) ? QString() : QStringLiteral("caricata la scheda ") + pos;
+            },
+        .chiudi = chiudi}});
 }
 
 }  // namespace

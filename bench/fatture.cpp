@@ -107,55 +107,23 @@ struct Contesto : misura::SchermoInProva {
   ~Contesto() { schermo.reset(); }
 };
 
-const QString kXls = QStringLiteral("Fatture.xls");
-
 using Operazione = misura::Operazione<Contesto>;
 
 std::vector<Operazione> Operazioni(int n) {
   auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
-  auto ricerca = [](const QString& cliente) {
-    return [cliente](Contesto& c) { c.schermo = misura::RicercaPronta<TfrmTrovaFatture>(c.editore.get(), cliente); };
-  };
-  auto cerca = [](Contesto& c) { misura::Cerca<TfrmTrovaFatture>(c.schermo.get()); };
-  auto mostra = [](Contesto& c) {
-    c.schermo->show();
-    Dipingi(c.schermo.get());
-  };
-  auto griglia = [](Contesto& c) {
-    QFile::remove(core::FileProgramma(kXls));
-    c.schermo = std::make_unique<TfrmExpFatture>(c.editore.get());
-  };
-  auto esporta = [mostra](Contesto& c) {
-    mostra(c);
-    c.esportazione()->cmdEsportaClick();
-  };
-  auto chiudi = [](Contesto& c) { c.schermo.reset(); };
-  // Goals of the document exports: 2x up to a year of 2,000, 1.5x from 20,000.
-  const double esportazione = n >= 20000 ? 1.5 : 2;
-  return {
-      {.nome = "ricerca senza criteri", .chiave = "ricerca", .obiettivo = 2, .base = grezza,
-       .prepara = ricerca(QString()), .azione = cerca, .verifica = [](Contesto& c, qint64) { return c.righe(c.n); },
-       .chiudi = chiudi},
-      {.nome = "ricerca con un criterio", .chiave = "criterio", .obiettivo = 2, .base = grezza,
-       .prepara = ricerca(QStringLiteral("cliente 97")), .azione = cerca,
-       .verifica = [](Contesto& c, qint64) { return c.righe(c.criterio); }, .chiudi = chiudi},
-      {.nome = "riepilogo dell'anno", .chiave = "riepilogo", .obiettivo = 2, .base = grezza,
-       .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmRiepAnnuale>(c.editore.get()); },
-       // Showing runs the scan, the list and the totals.
-       .azione = mostra,
-       .verifica =
-           [](Contesto& c, qint64) {
-             const QString e = c.righe(c.n);
-             const QString totale = static_cast<TfrmRiepAnnuale*>(c.schermo.get())->lblTotale->text();
-             return e.isEmpty() && totale == QLatin1String("0,00") ? QStringLiteral("totale 0,00") : e;
-           },
-       .chiudi = chiudi},
-      {.nome = "griglia di esportazione", .chiave = "griglia", .obiettivo = esportazione, .base = grezza,
-       .prepara = griglia, .azione = mostra,
-       .verifica = [](Contesto& c, qint64) { return misura::Righe(c.esportazione()->griglia()->righe(), c.n); },
-       .chiudi = chiudi},
-      misura::EsportazioneIntera<Contesto>(esportazione, kXls, griglia, esporta, chiudi),
-  };
+  return misura::OperazioniDocumenti<Contesto, TfrmTrovaFatture, TfrmExpFatture>(
+      n, QStringLiteral("Fatture.xls"), [](Contesto& c) -> QWidget* { return c.editore.get(); },
+      {{.nome = "riepilogo dell'anno", .chiave = "riepilogo", .obiettivo = 2, .base = grezza,
+        .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmRiepAnnuale>(c.editore.get()); },
+        // Showing runs the scan, the list and the totals.
+        .azione = misura::MostraSchermo<Contesto>,
+        .verifica =
+            [](Contesto& c, qint64) {
+              const QString e = c.righe(c.n);
+              const QString totale = static_cast<TfrmRiepAnnuale*>(c.schermo.get())->lblTotale->text();
+              return e.isEmpty() && totale == QLatin1String("0,00") ? QStringLiteral("totale 0,00") : e;
+            },
+        .chiudi = misura::ChiudiSchermo<Contesto>}});
 }
 
 }  // namespace
