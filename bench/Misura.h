@@ -142,6 +142,13 @@ inline void Dipingi(QWidget* w) {
   if (!pittura.vista) w->repaint();
 }
 
+// The program idle, as the user finds it before acting: what building the
+// context posted (the hidden editors' polish and layout) is done, untimed.
+inline void Quieto() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Writes a record file of n records, record i filled by riempi, a few
 // megabytes at a time.
 inline void ScriviSchede(const QString& path, int n, const core::Tracciato& t,
@@ -440,6 +447,7 @@ int Figlio(int argc, char** argv, const std::function<std::unique_ptr<C>(const Q
   int rc = 3;
   {
     std::unique_ptr<C> c = crea(args);
+    Quieto();
     for (const Operazione<C>& o : operazioni) {
       if (chiave != o.chiave) continue;
       if (o.prepara) o.prepara(*c);
@@ -520,6 +528,7 @@ inline void Riga(const char* nome, const Serie& ms, const Serie& base, const Ser
 template <class C>
 void Esegui(C& c, const std::vector<Operazione<C>>& operazioni, const Piano& p) {
   ui::setDialogs(&Finestre());
+  Quieto();
   Colonne();
   for (const Operazione<C>& o : operazioni) {
     if (!p.sola.isEmpty() && p.sola != o.chiave) continue;
