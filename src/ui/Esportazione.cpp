@@ -120,45 +120,50 @@ void ModelloGriglia::riserva(qint64 record) { fini_.reserve(fini_.size() + size_
 void ModelloGriglia::aggiungiBlocco(const core::Tracciato& t, const char* dati, qint64 n) {
   if (n <= 0) return;
   const qint64 dim = t.dimensione();
-  // Where each column's fields lie, and the most a record's cells can hold.
+  // A record's cells are read in one pass over its fields: a column's second
+  // field follows its first after a space. Short fields are copied in whole
+  // chunks, which may run past the field's text (never past the record):
+  // cheaper than a copy of the exact length, and the excess is overwritten.
+  constexpr int kPezzo = 32;
   struct Campo {
-    int offset = 0, capacita = -1;  // -1: no such field
+    int offset, capacita;
+    bool secondo, chiude, aPezzi;
   };
-  std::vector<std::pair<Campo, Campo>> campi;
-  campi.reserve(colonne_.size());
+  std::vector<Campo> campi;
+  campi.reserve(colonne_.size() * 2);
   qsizetype massimo = 0;
+  auto campo = [&](int c, bool secondo, bool chiude) {
+    const int offset = t.offset(c), capacita = t.capacita(c);
+    campi.push_back({offset, capacita, secondo, chiude, offset + 1 + capacita + kPezzo <= dim});
+    massimo += capacita + (secondo ? 1 : 0);
+  };
   for (const ColonnaEsportazione& c : colonne_) {
-    Campo a{t.offset(c.campo), t.capacita(c.campo)}, b;
-    massimo += a.capacita;
-    if (c.campo2 >= 0) {
-      b = {t.offset(c.campo2), t.capacita(c.campo2)};
-      massimo += 1 + b.capacita;
-    }
-    campi.emplace_back(a, b);
+    campo(c.campo, false, c.campo2 < 0);
+    if (c.campo2 >= 0) campo(c.campo2, true, true);
   }
-  // Read once: the cells go into room for the most they can hold, then into
-  // storage of exactly their size.
-  if (qsizetype(prova_.size()) < massimo * n) prova_.resize(size_t(massimo * n));
-  char* const inizio = prova_.data();
+  // Written in place into room for the most the cells can hold, then shrunk
+  // to their size: the room is the last memory taken, so shrinking gives the
+  // rest back without copying the cells.
+  QByteArray celle(massimo * n + kPezzo, Qt::Uninitialized);
+  char* const inizio = celle.data();
   char* d = inizio;
   const size_t primo = fini_.size();
   fini_.resize(primo + size_t(n) * colonne_.size());
   quint32* fine = fini_.data() + primo;
-  auto copia = [&d](const char* record, const Campo& c) {
-    const int len = std::min(int(static_cast<unsigned char>(record[c.offset])), c.capacita);
-    const QByteArrayView v = core::Rifila(QByteArrayView(record + c.offset + 1, len));
-    if (!v.isEmpty()) std::memcpy(d, v.data(), size_t(v.size()));
-    d += v.size();
-  };
   for (qint64 k = 0; k < n; ++k) {
     const char* record = dati + k * dim;
-    for (const auto& [a, b] : campi) {
-      copia(record, a);
-      if (b.capacita >= 0) {
-        *d++ = ' ';
-        copia(record, b);
+    for (const Campo& c : campi) {
+      if (c.secondo) *d++ = ' ';
+      const char* testo = record + c.offset + 1;
+      const int len = std::min(int(static_cast<unsigned char>(testo[-1])), c.capacita);
+      const QByteArrayView v = core::Rifila(QByteArrayView(testo, len));
+      if (c.aPezzi) {
+        for (qsizetype i = 0; i < v.size(); i += kPezzo) std::memcpy(d + i, v.data() + i, kPezzo);
+      } else if (!v.isEmpty()) {
+        std::memcpy(d, v.data(), size_t(v.size()));
       }
-      *fine++ = quint32(d - inizio);
+      d += v.size();
+      if (c.chiude) *fine++ = quint32(d - inizio);
     }
   }
   const qsizetype totale = d - inizio;
@@ -166,13 +171,14 @@ void ModelloGriglia::aggiungiBlocco(const core::Tracciato& t, const char* dati, 
     fini_.resize(primo);
     throw core::ErroreArchivio("griglia troppo grande");
   }
-  blocchi_.emplace_back(inizio, totale);
+  celle.resize(totale);
+  celle.squeeze();
+  blocchi_.push_back(std::move(celle));
   primaRiga_.push_back(righe_);
   righe_ += n;
 }
 
 void ModelloGriglia::fine() {
-  std::vector<char>().swap(prova_);
   if (mostrate_ == righe_) return;
   beginInsertRows(QModelIndex(), mostrate_, int(righe_ - 1));
   mostrate_ = int(righe_);

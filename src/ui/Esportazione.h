@@ -89,7 +89,6 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
     }
   };
   std::vector<quint32, SenzaZeri<quint32>> fini_;
-  std::vector<char> prova_;   // room for one scanned block's cells before they are stored
   mutable size_t bloccoLetto_ = 0;  // the block of the last cell read
   size_t blocco(qint64 r) const;     // the block that holds row r (0 <= r < righe_)
   std::unordered_map<qint64, QByteArray> modificate_;  // retyped cells, by row * columns + column
