@@ -4,9 +4,10 @@
 // processes alternate in one run (every run here is a first run in a fresh
 // process); prints min/median/max of both, of the ratio within each pair and
 // of the processor time each spent until painted (steady when the machine is
-// busy) and its ratio within each pair, then how long the remaining start-up
-// instances take in the idle turns and the longest turn (the worst wait of a
-// key typed meanwhile). A child that does not paint its window fails the run.
+// busy) and its ratio within each pair, the same for the bare window with one
+// line of text (what setting up the fonts costs any window that shows a word),
+// then how long the remaining start-up instances take in the idle turns and
+// the longest turn (the worst wait of a key typed meanwhile). A child that does not paint its window fails the run.
 //
 //   bench_startup [coppie=40]         (run it under the display to measure, e.g. xvfb-run -a)
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -71,10 +73,13 @@ class Dipinta : public QObject {
   std::function<void()> poi_;
 };
 
-int Finestra(int argc, char** argv) {
+// The bare window, or (testo) the same with one line of text: the second
+// tells what setting up the fonts costs any window that shows a word.
+int Finestra(int argc, char** argv, bool testo) {
   QApplication app(argc, argv);
   QWidget w;
   w.resize(400, 290);
+  if (testo) (new QLabel(QStringLiteral("Zozuzoz"), &w))->move(20, 20);
   Dipinta d(&w, [] {
     Invia("dipinta " + std::to_string(Processore()));
     std::_Exit(0);
@@ -187,11 +192,13 @@ std::string Carico() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && (std::strcmp(argv[1], "--finestra") == 0 || std::strcmp(argv[1], "--programma") == 0)) {
+  if (argc == 3 && (std::strcmp(argv[1], "--finestra") == 0 || std::strcmp(argv[1], "--testo") == 0 ||
+                    std::strcmp(argv[1], "--programma") == 0)) {
     canale = std::atoi(argv[2]);
     // The program sees only its own name.
     int uno = 1;
-    return std::strcmp(argv[1], "--finestra") == 0 ? Finestra(uno, argv) : Programma(uno, argv);
+    if (std::strcmp(argv[1], "--programma") == 0) return Programma(uno, argv);
+    return Finestra(uno, argv, std::strcmp(argv[1], "--testo") == 0);
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
     std::fprintf(stderr, "no display: run under one, e.g. xvfb-run -a %s\n", argv[0]);
@@ -210,16 +217,21 @@ int main(int argc, char** argv) {
   std::printf("%d pairs of fresh processes, each from its start to its window painted; load (1, 5, 15 min): %s\n",
               coppie, Carico().c_str());
 
-  std::vector<double> base, zoz, rapporto, cpuBase, cpuZoz, rapportoCpu, create, turni;
+  std::vector<double> base, zoz, rapporto, cpuBase, cpuZoz, rapportoCpu, create, turni, testo, cpuTesto;
   for (int i = 0; i < coppie; ++i) {
-    Esito b, z;
-    // Alternating which goes first, so neither always meets warmer caches.
+    Esito b, z, t;
+    // Alternating which goes first, so neither always meets warmer caches;
+    // the window with a line of text between or after them.
     const bool prima = i % 2 == 0;
     if (!(prima ? Esegui(self, "--finestra", b) : Esegui(self, "--programma", z)) ||
-        !(prima ? Esegui(self, "--programma", z) : Esegui(self, "--finestra", b))) {
+        !(i % 4 < 2 || Esegui(self, "--testo", t)) ||
+        !(prima ? Esegui(self, "--programma", z) : Esegui(self, "--finestra", b)) ||
+        !(i % 4 >= 2 || Esegui(self, "--testo", t))) {
       std::fprintf(stderr, "a child process failed\n");
       return 1;
     }
+    testo.push_back(t.ms);
+    cpuTesto.push_back(t.cpu);
     base.push_back(b.ms);
     zoz.push_back(z.ms);
     rapporto.push_back(z.ms / b.ms);
@@ -240,6 +252,11 @@ int main(int argc, char** argv) {
   Stampa("processor time, bare window:", cpuBase);
   Stampa("processor time, login window:", cpuZoz);
   Stampa("processor time ratio in each pair:", rapportoCpu, "x (goal: median <= 1.4)");
+  // Not a goal: the share of the difference that any window showing text pays.
+  Stampa("bare window with a line of text:", testo);
+  Stampa("its processor time:", cpuTesto);
+  std::printf("medians over the bare window, a line of text: x%.2f wall, x%.2f processor\n",
+              Riassumi(testo).med / mb, Riassumi(cpuTesto).med / Riassumi(cpuBase).med);
   if (!create.empty()) {
     Stampa("then every instance created:", create);
     Stampa("longest idle turn meanwhile:", turni);
