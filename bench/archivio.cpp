@@ -143,9 +143,12 @@ std::vector<Operazione> Operazioni() {
            },
        .verifica =
            [](Contesto& c, qint64) {
-             const QScrollBar* s = c.lista->lstRecords->verticalScrollBar();
+             const ui::ListaRecords* l = c.lista->lstRecords;
+             const QScrollBar* s = l->verticalScrollBar();
              const QString e = c.righe(c.n);
-             if (!e.isEmpty() || (s->maximum() > 0 && s->value() == s->maximum())) return e;
+             // At the end, and the last line in view (a short list has nothing to scroll).
+             const QRect ultima = l->visualRect(l->model()->index(l->model()->rowCount() - 1, 0));
+             if (!e.isEmpty() || (s->value() == s->maximum() && l->viewport()->rect().intersects(ultima))) return e;
              return QStringLiteral("lista non in fondo (%1 di %2)").arg(s->value()).arg(s->maximum());
            },
        .chiudi = chiudi},
