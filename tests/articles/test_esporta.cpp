@@ -189,6 +189,32 @@ TEST_F(Esporta, LeCelleDiPiuBlocchi) {
   EXPECT_EQ(celle, (QStringList{"1||", "2|B|n", "3|C|n", "4|D|nota", "5|E|nota"}));
 }
 
+// Long texts, a length byte past the field's room and the record's last
+// field read back whole and alone: nothing of a neighbour, nothing past the
+// record (the block is exactly its records' size).
+TEST_F(Esporta, LeCelleLungheEAlBordoDelRecord) {
+  const core::Tracciato& t = A::tracciato();
+  const int ultimo = t.numeroCampi() - 1;
+  const QString lunga = QString("Descrizione lunga ").repeated(4).trimmed();  // more than two chunks
+  const QString piena(t.capacita(A::Marca), QChar('m'));
+  ui::ModelloGriglia m({{"Descrizione", "D", 50, A::Descrizione},
+                        {"Marca", "M", 50, A::Marca},
+                        {"Modello", "M", 50, A::Modello},
+                        {"Ultimo", "U", 50, ultimo}});
+  QByteArray r = record({{A::Descrizione, lunga}, {A::Marca, piena}, {A::Modello, "x"}, {ultimo, "fine"}});
+  r[t.offset(A::Marca)] = char(255);  // reads as the field's room
+  QByteArray blocco = r + record({{ultimo, QString(t.capacita(ultimo), QChar('z'))}});
+  blocco.squeeze();
+  m.aggiungiBlocco(t, blocco.constData(), 2);
+  m.fine();
+  EXPECT_EQ(m.testo(0, 1), lunga);
+  EXPECT_EQ(m.testo(0, 2), piena);
+  EXPECT_EQ(m.testo(0, 3), "x");
+  EXPECT_EQ(m.testo(0, 4), "fine");
+  EXPECT_EQ(m.testo(1, 1), "");
+  EXPECT_EQ(m.testo(1, 4), QString(t.capacita(ultimo), QChar('z')));
+}
+
 // A member may let the user retype some columns: the file gets the cells as the grid shows them.
 TEST_F(Esporta, LeColonneModificabiliSiRiscrivonoPrimaDiEsportare) {
   scriviFile("Magazzino.pro", record({{A::Codice, "C1"}, {A::Note, "vecchia"}}));
