@@ -149,6 +149,20 @@ inline void Quieto() {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The issuer of a year of sales documents of layout R, and its bank: the
+// same shop in every document benchmark.
+template <class R>
+void ScriviEmittente(core::Scheda& s) {
+  s.scrivi(R::Ditta, QStringLiteral("Gomme Emiliane S.r.l."));
+  s.scrivi(R::ViaDitta, QStringLiteral("Via dell'Industria 12"));
+  s.scrivi(R::CapDitta, QStringLiteral("40128"));
+  s.scrivi(R::CittaDitta, QStringLiteral("Bologna"));
+  s.scrivi(R::ProvDitta, QStringLiteral("BO"));
+  s.scrivi(R::IvaDitta, QStringLiteral("01234567890"));
+  s.scrivi(R::Banca, QStringLiteral("Banca di Bologna"));
+  s.scrivi(R::Iban, QStringLiteral("IT60X0542811101000000123456"));
+}
+
 // Writes a record file of n records, record i filled by riempi, a few
 // megabytes at a time.
 inline void ScriviSchede(const QString& path, int n, const core::Tracciato& t,

@@ -55,12 +55,7 @@ void CreaAnno(const QString& path, int n, int numero, int totale, int flag) {
   misura::ScriviSchede(path, n, R::tracciato(), [&](int i, core::Scheda& s) {
     s.scrivi(numero, QString::number(i + 1));
     s.scrivi(R::Data, QStringLiteral("%1/03/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
-    s.scrivi(R::Ditta, QStringLiteral("Gomme Emiliane S.r.l."));
-    s.scrivi(R::ViaDitta, QStringLiteral("Via dell'Industria 12"));
-    s.scrivi(R::CapDitta, QStringLiteral("40128"));
-    s.scrivi(R::CittaDitta, QStringLiteral("Bologna"));
-    s.scrivi(R::ProvDitta, QStringLiteral("BO"));
-    s.scrivi(R::IvaDitta, QStringLiteral("01234567890"));
+    misura::ScriviEmittente<R>(s);
     s.scrivi(R::Cliente, QStringLiteral("Cliente %1 S.n.c.").arg(i % 977));
     s.scrivi(R::ViaCliente, QStringLiteral("Via Roma %1").arg(i % 150 + 1));
     s.scrivi(R::CapCliente, QStringLiteral("40%1").arg(i % 1000, 3, 10, QLatin1Char('0')));
@@ -69,8 +64,6 @@ void CreaAnno(const QString& path, int n, int numero, int totale, int flag) {
     s.scrivi(R::IvaCliente, QStringLiteral("0%1").arg(i % 977 * 9973 % 10000000000LL, 10, 10, QLatin1Char('0')));
     s.scrivi(R::Riferimenti, QStringLiteral("Vs. ordine n. %1").arg(i % 5000));
     s.scrivi(R::Pagamento, QStringLiteral("Bonifico bancario 30 gg d.f."));
-    s.scrivi(R::Banca, QStringLiteral("Banca di Bologna"));
-    s.scrivi(R::Iban, QStringLiteral("IT60X0542811101000000123456"));
     int imponibile = 0;
     for (int k = 0; k < 30; ++k) {
       const int q = (i + k) % 4 + 1, prezzo = 1500 + (i * 37 + k * 911) % 20000;

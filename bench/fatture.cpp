@@ -47,12 +47,7 @@ void CreaAnno(const QString& path, int n) {
   misura::ScriviSchede(path, n, F::tracciato(), [&](int i, core::Scheda& s) {
     s.scrivi(F::NumFatt, i % 3 ? QString::number(i + 1) : QStringLiteral("%1/2024").arg(i + 1));
     s.scrivi(F::Data, QStringLiteral("%1/%2/2024").arg(DueCifre(i % 28 + 1), DueCifre(i % 12 + 1)));
-    s.scrivi(F::Ditta, QStringLiteral("Gomme Emiliane S.r.l."));
-    s.scrivi(F::ViaDitta, QStringLiteral("Via dell'Industria 12"));
-    s.scrivi(F::CapDitta, QStringLiteral("40128"));
-    s.scrivi(F::CittaDitta, QStringLiteral("Bologna"));
-    s.scrivi(F::ProvDitta, QStringLiteral("BO"));
-    s.scrivi(F::IvaDitta, QStringLiteral("01234567890"));
+    misura::ScriviEmittente<F>(s);
     s.scrivi(F::Cliente, Cliente(i));
     s.scrivi(F::ViaCliente, QStringLiteral("Via Roma %1").arg(i % 150 + 1));
     s.scrivi(F::CapCliente, QStringLiteral("40%1").arg(i % 1000, 3, 10, QLatin1Char('0')));
@@ -62,8 +57,6 @@ void CreaAnno(const QString& path, int n) {
     s.scrivi(F::CodFiscCliente, i % 5 ? QString() : QStringLiteral("RSSMRA70A01A944%1").arg(QChar('A' + i % 26)));
     s.scrivi(F::Riferimenti, QStringLiteral("Vs. ordine n. %1 del %2/%3").arg(i % 5000).arg(DueCifre(i % 28 + 1), DueCifre(i % 12 + 1)));
     s.scrivi(F::Pagamento, QString::fromLatin1(pagamenti[i % 4]));
-    s.scrivi(F::Banca, QStringLiteral("Banca di Bologna"));
-    s.scrivi(F::Iban, QStringLiteral("IT60X0542811101000000123456"));
     const int righe = 30;
     int imponibile = 0, esente = 0;
     for (int k = 0; k < righe; ++k) {
