@@ -142,8 +142,8 @@ void ModelloGriglia::aggiungiBlocco(const core::Tracciato& t, const char* dati, 
     if (c.campo2 >= 0) campo(c.campo2, true, true);
   }
   // Written in place into room for the most the cells can hold, then shrunk
-  // to their size: the room is the last memory taken, so shrinking gives the
-  // rest back without copying the cells.
+  // to their size: a shrunk allocation keeps its bytes where they are, so
+  // the cells are not copied again.
   QByteArray celle(massimo * n + kPezzo, Qt::Uninitialized);
   char* const inizio = celle.data();
   char* d = inizio;
