@@ -11,9 +11,10 @@ namespace core {
 inline constexpr int kLatoMassimoLogo = 4000;
 
 // The picture in dispositivo, in the format named (as an extension: "jpg",
-// "bmp"), decoded only when its declared size is at most latoMassimo pixels
-// on each side: a file of a few bytes can declare a picture of gigabytes. A
-// null image when it does not decode or is larger.
+// "bmp"; empty: told by the content), decoded only when its declared size is at most latoMassimo pixels
+// on each side (a top-down bitmap's negative height too), with the decoder
+// allowed no more memory than such a picture takes: a file of a few bytes can
+// declare a picture of gigabytes. A null image when it does not decode or is larger.
 QImage LeggiImmagine(QIODevice* dispositivo, const QByteArray& formato, int latoMassimo);
 
 }  // namespace core

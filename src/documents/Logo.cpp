@@ -48,6 +48,16 @@ QImage LogoPredefinito() {
   return logo;
 }
 
+QImage LogoDaStampare() {
+  QFile f(FileLogo());
+  if (f.open(QIODevice::ReadOnly)) {
+    // The format is told by the content, whatever the name says.
+    const QImage letta = core::LeggiImmagine(&f, QByteArray(), core::kLatoMassimoLogo);
+    if (!letta.isNull()) return letta;
+  }
+  return LogoPredefinito();
+}
+
 }  // namespace documenti
 
 using documenti::FileLogo;
@@ -126,7 +136,7 @@ void TfrmLogo::carica(const QString& path) {
 
 void TfrmLogo::FormShow() {
   shell::CentraSulloSchermo(this);
-  carica(FileLogo());
+  imposta(documenti::LogoDaStampare());
 }
 
 void TfrmLogo::btnSfogliaClick() {

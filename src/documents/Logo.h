@@ -13,6 +13,10 @@ namespace documenti {
 QImage LogoPredefinito();
 // The program folder + "Logo.bmp".
 QString FileLogo();
+// The logo the documents print and the logo dialog first shows: Logo.bmp,
+// read within the logo's size limit, or the built-in logo when the file is
+// missing, cannot be read, is not a picture or is too large.
+QImage LogoDaStampare();
 }  // namespace documenti
 
 class TfrmLogo : public ui::Form {

@@ -108,7 +108,7 @@ ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, std::function<ui::
   d.frasi = {QString::fromUtf8(u.frasi[0]), QString::fromUtf8(u.frasi[1])};
   d.figura = QString::fromUtf8(u.figura);
   d.logoPredefinito = LogoPredefinito;
-  d.fileLogo = QStringLiteral("Logo.bmp");
+  d.logo = LogoDaStampare;
   d.riempi = std::move(riempi);
   // Print and preview share one arrangement; the PDF screen is a little taller.
   const bool pdf = uscita == ui::Uscita::Pdf;

@@ -32,7 +32,7 @@ ui::Report RiempiDocumento(const ui::ModelloDocumento& m, const QImage& logo, co
                            const char* titolo);
 
 // One output screen of a sales document: its size, buttons, instruction
-// picture, the logo from Logo.bmp or the built-in one, and the fill. The
+// picture, the logo to print and the fill. The
 // print screen's caption is the caller's; the PDF screen's file and
 // information too.
 ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, std::function<ui::Report(const QImage&)> riempi);

@@ -253,10 +253,7 @@ SchermoDocumento::SchermoDocumento(QWidget* owner, DescrizioneDocumento d) : For
 }
 
 void SchermoDocumento::FormShow() {
-  // Any failure (no file, not a picture, no access) prints the built-in logo.
-  QImage letta;
-  if (!d_.fileLogo.isEmpty()) letta = QImage(core::FileProgramma(d_.fileLogo));
-  logo_ = !letta.isNull() ? letta : (d_.logoPredefinito ? d_.logoPredefinito() : QImage());
+  logo_ = d_.logo ? d_.logo() : QImage();
   imgLogo->setPixmap(QPixmap::fromImage(logo_));
 }
 

@@ -81,9 +81,9 @@ struct DescrizioneDocumento {
   QString titolo;
   QStringList frasi;
   QString figura;
-  // The picture shown when the logo file cannot be loaded.
+  // The built-in logo, and the logo to print as read at showing.
   std::function<QImage()> logoPredefinito;
-  QString fileLogo;  // name in the program folder
+  std::function<QImage()> logo;
   // The template filled from the editor as it stands, with the logo, not yet prepared.
   std::function<Report(const QImage& logo)> riempi;
   QString filePdf;  // name in the program folder (PDF screen)

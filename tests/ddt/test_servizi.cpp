@@ -352,7 +352,9 @@ TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
   valido.fill(Qt::green);
   valido.save(dir + "pieno.bmp", "BMP");
   const QByteArray bmp = leggiFile("pieno.bmp");
-  for (const QByteArray& contenuto : {QByteArray(), bmp.left(40), QByteArray("non un'immagine")}) {
+  // Missing, cut short, not a picture, or declaring a picture over the logo's limit.
+  for (const QByteArray& contenuto :
+       {QByteArray(), bmp.left(40), QByteArray("non un'immagine"), logoEnorme(true), logoEnorme(false)}) {
     if (contenuto.isNull()) QFile::remove(dir + "Logo.bmp");
     else scriviFile("Logo.bmp", contenuto);
     modali.push_back([&](ui::Form* f) {
@@ -363,7 +365,7 @@ TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
     });
     clic(ddt->cmdStampa);
   }
-  EXPECT_EQ(dlg.boxes.size(), 3u);
+  EXPECT_EQ(dlg.boxes.size(), 5u);
   for (const Box& b : dlg.boxes) EXPECT_EQ(b.tipo, Box::Stampa);
 
   // The preview prepares the same page as the print.

@@ -213,9 +213,10 @@ TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
   const QStringList files = QDir(dir).entryList({"*.pdf*", "*.tmp", ".*pdf*"}, QDir::Files | QDir::Hidden);
   EXPECT_EQ(files, QStringList{"Fattura.pdf"});
 
-  // Logo.bmp damaged or missing: the built-in logo, no message, on every screen.
+  // Logo.bmp damaged, declaring a picture over the logo's limit, or missing:
+  // the built-in logo, no message, on every screen and in the PDF.
   const QImage predefinito = documenti::LogoPredefinito();
-  for (const QByteArray& contenuto : {QByteArray("non un'immagine"), QByteArray()}) {
+  for (const QByteArray& contenuto : {QByteArray("non un'immagine"), logoEnorme(true), QByteArray()}) {
     if (contenuto.isNull()) QFile::remove(dir + "Logo.bmp");
     else scriviFile("Logo.bmp", contenuto);
     dlg.boxes.clear();
@@ -232,14 +233,14 @@ TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
     dlg.risposte = {true};
     creaPdf();
     EXPECT_EQ(dlg.testi().back(), ui::kPdfTerminato);
+    const QImage img = PaginaPdf(pdf());
+    ASSERT_FALSE(img.isNull());
+    // The blue euro sign in the logo frame.
+    int blu = 0;
+    for (double x = 13; x < 13 + 77; x += 1)
+      for (double y = 14; y < 14 + 38; y += 1) blu += ColoreA(img, x, y, QColor(0x1F, 0x4E, 0xC0)) ? 1 : 0;
+    EXPECT_GT(blu, 50) << contenuto.size();
   }
-  const QImage img = PaginaPdf(pdf());
-  ASSERT_FALSE(img.isNull());
-  // The blue euro sign in the logo frame.
-  int blu = 0;
-  for (double x = 13; x < 13 + 77; x += 1)
-    for (double y = 14; y < 14 + 38; y += 1) blu += ColoreA(img, x, y, QColor(0x1F, 0x4E, 0xC0)) ? 1 : 0;
-  EXPECT_GT(blu, 50);
 }
 
 TEST_F(StampaFattura, AnteprimaEGuasti) {

@@ -106,6 +106,15 @@ class DocumentoTest : public ScreenTest {
     img.fill(colore);
     ASSERT_TRUE(img.save(dir + QStringLiteral("Logo.bmp"), "BMP"));
   }
+  // 118 bytes of bitmap headers declaring a 1-bit picture of 5000 x 5000,
+  // stored top-down (a negative height) or bottom-up, and no pixels: decoded,
+  // a logo of 25 million pixels on every page.
+  static QByteArray logoEnorme(bool dallAlto) {
+    QByteArray b = QByteArray::fromHex("424d76000000000000007600000028000000881300008813000001000100");
+    if (dallAlto) b.replace(22, 4, QByteArray::fromHex("78ecffff"));
+    b.resize(118, '\0');
+    return b;
+  }
   // "Crea PDF" pressed once on the screen of the editor's PDF command.
   void creaPdf() {
     modali.push_back([](ui::Form* f) { clic(qobject_cast<ui::SchermoDocumento*>(f)->btnStampa); });
