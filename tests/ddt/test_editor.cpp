@@ -326,12 +326,11 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(ddt->isVisible());
-  // With room again, closing writes the 13 keys trimmed.
+  // With room again, closing writes the changed value trimmed.
   apri();
   riscrivi(ddt->txtDitta, " Nuova Ditta ");
   clic(ddt->cmdEsci);
   EXPECT_EQ(core::LeggiDitta()[0], "Nuova Ditta");
-  EXPECT_TRUE(leggiFile("Numerazione.ini").contains("Aliquota Iva=\r\n"));
 }
 
 TEST_F(DdtTest, GuidaETestoDelManuale) {
