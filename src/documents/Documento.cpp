@@ -716,9 +716,9 @@ void FormDocumento::salvaDitta() {
   if (!qualcuna) return;
   try {
     core::ScriviDitta(d, cambiate);
-  } catch (const core::ErroreFile&) {
+  } catch (const core::ErroreFile& e) {
     // The user still leaves the editor; the settings file keeps its old block.
-    ui::avviso(core::kMessaggioImpostazioni);
+    ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
   }
 }
 

@@ -267,8 +267,8 @@ class FormDocumento : public ui::Form {
   // The issuer block from Numerazione.ini into the controls, as read.
   void mostraDitta();
   // The values of the issuer block that differ from what mostraDitta showed,
-  // trimmed; a file that cannot be written gives the settings warning and
-  // keeps its old block.
+  // trimmed; a file that cannot be written gives the settings warning (or the
+  // one for a file another copy is saving) and keeps its old block.
   void salvaDitta();
   std::optional<core::DatiDitta> dittaMostrata_;  // the block as the controls showed it
   // False, with the warning and the field focused, when storing a number cut
