@@ -131,7 +131,7 @@ void Archivio::chiudi() {
 Archivio::Blocco::Blocco(Archivio& a) : a_(a) {
   if (!a_.file_.isOpen()) throw ErroreArchivio("archivio chiuso");
   if (a_.blocchi_ == 0 && !BloccaFile(a_.file_.handle()))
-    throw ErroreArchivio("archivio in uso da un'altra istanza: " + a_.file_.fileName().toStdString());
+    throw ErroreArchivioInUso("archivio in uso da un'altra istanza: " + a_.file_.fileName().toStdString());
   ++a_.blocchi_;
 }
 

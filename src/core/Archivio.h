@@ -104,8 +104,8 @@ class Archivio {
   // Holds the file's exclusive write lock while it lives, so that what a
   // write relies on (the record count of an append, a record read to be
   // written back) is not changed meanwhile by another copy of the program.
-  // Every write takes it; nested holds share one lock. Throws ErroreArchivio
-  // when another copy keeps it beyond a few seconds.
+  // Every write takes it; nested holds share one lock. Throws
+  // ErroreArchivioInUso when another copy keeps it beyond a few seconds.
   class Blocco {
    public:
     explicit Blocco(Archivio& a);

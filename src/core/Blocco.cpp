@@ -69,7 +69,7 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
     if (!BloccaFileEntro(fd_, fine)) {
       ::close(fd_);
       fd_ = -1;
-      throw ErroreFile("file in uso da un'altra istanza: " + path_.toStdString());
+      throw ErroreFileInUso("file in uso da un'altra istanza: " + path_.toStdString());
     }
     // The copy that held the lock may have put a new file at the path.
     struct stat aperto, attuale;
@@ -77,7 +77,8 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
       return;
     ::close(fd_);
     fd_ = -1;
-    if (std::chrono::steady_clock::now() >= fine) throw ErroreFile("file in uso da un'altra istanza: " + path_.toStdString());
+    if (std::chrono::steady_clock::now() >= fine)
+      throw ErroreFileInUso("file in uso da un'altra istanza: " + path_.toStdString());
   }
 }
 

@@ -25,7 +25,8 @@ void SbloccaFile(int fd);
 // lock is taken again until the locked file is the one at the path. A missing
 // file is created empty to be locked, and removed again if it is still that
 // empty file when the lock ends (a failed write leaves no trace).
-// Throws ErroreFile when the file cannot be opened or the lock not had in time.
+// Throws ErroreFile when the file cannot be opened, ErroreFileInUso when the
+// lock is not had in time.
 class BloccoSostituzione {
  public:
   explicit BloccoSostituzione(const QString& path);

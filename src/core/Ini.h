@@ -27,8 +27,8 @@ class FileIni {
 
 // Reads the file, lets cambia change it and saves it, all under the file's
 // lock, so that an update another copy of the program makes meanwhile is not
-// undone. Throws ErroreFile (the lock not had in time, a failed write); the
-// old file then stays whole.
+// undone. Throws ErroreFile (ErroreFileInUso when the lock is not had in
+// time); the old file then stays whole.
 void AggiornaIni(const QString& path, const std::function<void(FileIni&)>& cambia);
 
 }  // namespace core

@@ -29,8 +29,15 @@ DatiDitta LeggiDitta() {
 }
 
 void ScriviDitta(const DatiDitta& valori) {
+  std::array<bool, kVociDitta> tutti;
+  tutti.fill(true);
+  ScriviDitta(valori, tutti);
+}
+
+void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali) {
   AggiornaIni(FileNumerazione(), [&](FileIni& ini) {
-    for (int i = 0; i < kVociDitta; ++i) ini.scrivi(kSezioneDitta, ChiaviDitta()[size_t(i)], Trim(valori[size_t(i)]));
+    for (size_t i = 0; i < valori.size(); ++i)
+      if (quali[i]) ini.scrivi(kSezioneDitta, ChiaviDitta()[i], Trim(valori[i]));
   });
 }
 

@@ -30,6 +30,9 @@ DatiDitta LeggiDitta();
 // Writes the 13 values trimmed, in order, in one save. Throws ErroreFile when
 // the file cannot be written; the old file then stays whole.
 void ScriviDitta(const DatiDitta& valori);
+// The same for the values whose entry of quali is true only; the other keys
+// keep what the file holds at the time of the save, under its lock.
+void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali);
 
 // One key of Numerazione.ini ("" when missing), and the write of keys of one
 // section in one save (throws ErroreFile, the old file whole).

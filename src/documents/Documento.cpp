@@ -691,18 +691,34 @@ std::array<QWidget*, core::kVociDitta> FormDocumento::ditta() const {
 void FormDocumento::mostraDitta() {
   const auto c = ditta();
   const core::DatiDitta d = core::LeggiDitta();
-  for (size_t i = 0; i < c.size(); ++i) ui::Editore::impostaTesto(c[i], d[i]);
+  core::DatiDitta mostrata;
+  for (size_t i = 0; i < c.size(); ++i) {
+    ui::Editore::impostaTesto(c[i], d[i]);
+    // As the control holds it, so that a value nobody touched compares equal on close.
+    mostrata[i] = ui::Editore::testo(c[i]);
+  }
+  dittaMostrata_ = mostrata;
 }
 
 void FormDocumento::salvaDitta() {
+  if (!dittaMostrata_) return;  // never shown: nothing of ours to write
   const auto c = ditta();
   core::DatiDitta d;
-  for (size_t i = 0; i < c.size(); ++i) d[i] = ui::Editore::testo(c[i]);
+  std::array<bool, core::kVociDitta> cambiate{};
+  bool qualcuna = false;
+  for (size_t i = 0; i < c.size(); ++i) {
+    d[i] = ui::Editore::testo(c[i]);
+    cambiate[i] = d[i] != (*dittaMostrata_)[i];
+    qualcuna = qualcuna || cambiate[i];
+  }
+  // Another copy may have saved the block since it was shown: what this
+  // editor did not change keeps what the file holds now.
+  if (!qualcuna) return;
   try {
-    core::ScriviDitta(d);
-  } catch (const core::ErroreFile&) {
+    core::ScriviDitta(d, cambiate);
+  } catch (const core::ErroreFile& e) {
     // The user still leaves the editor; the settings file keeps its old block.
-    ui::avviso(core::kMessaggioImpostazioni);
+    ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/CalcoloDocumento.h"
@@ -265,9 +266,11 @@ class FormDocumento : public ui::Form {
   std::array<QWidget*, core::kVociDitta> ditta() const;
   // The issuer block from Numerazione.ini into the controls, as read.
   void mostraDitta();
-  // The issuer block from the controls, trimmed; a file that cannot be written
-  // gives the settings warning and keeps its old block.
+  // The values of the issuer block that differ from what mostraDitta showed,
+  // trimmed; a file that cannot be written gives the settings warning (or the
+  // one for a file another copy is saving) and keeps its old block.
   void salvaDitta();
+  std::optional<core::DatiDitta> dittaMostrata_;  // the block as the controls showed it
   // False, with the warning and the field focused, when storing a number cut
   // to its field would lose part of its value.
   bool numeriSenzaTagli();

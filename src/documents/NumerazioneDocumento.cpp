@@ -131,9 +131,9 @@ void NumerazioneDocumento::btnApplicaClick() {
     ScriviAltro(voci);
     try {
       core::ScriviNumerazione(sezione_, voci);
-    } catch (const core::ErroreFile&) {
+    } catch (const core::ErroreFile& e) {
       // The dialog stays open: the user may try again or cancel.
-      ui::avviso(core::kMessaggioImpostazioni);
+      ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
       return;
     }
   }

@@ -71,13 +71,15 @@ bool Editore::conArchivio(Icona icona, const std::function<void(core::Archivio&)
     f(a);
     a.chiudi();
     return true;
-  } catch (const std::exception&) {
-    notifica(icona);
+  } catch (const std::exception& e) {
+    notifica(icona, e);
     return false;
   }
 }
 
-void Editore::notifica(Icona icona) { dialogs().notifica(icona, core::kMessaggioArchivio); }
+void Editore::notifica(Icona icona, const std::exception& e) {
+  dialogs().notifica(icona, core::AvvisoErrore(e, core::kMessaggioArchivio));
+}
 
 void Editore::mostra(const core::Scheda& s, qint64 numero) {
   for (const auto& l : c_.campi) ScriviControllo(l.controllo, s.leggi(l.campo));
@@ -196,8 +198,8 @@ void Editore::salva() {
       }
     }
     if (c_.prepara && !c_.prepara(valori)) return;
-  } catch (const std::exception&) {
-    notifica(c_.icone.salva);
+  } catch (const std::exception& e) {
+    notifica(c_.icone.salva, e);
     return;
   }
   // A number cut to its field would be stored as a different number.

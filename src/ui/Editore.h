@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QString>
 #include <array>
+#include <exception>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -206,12 +207,14 @@ class Editore {
   static void impostaTesto(QWidget* w, const QString& t) { ScriviControllo(w, t); }
 
   // Runs f on the open archive (created when missing) and closes it; a failure
-  // shows the archive message with icona and gives false. For an editor's own
-  // commands over its file, such as a new document that takes the next number.
+  // shows the archive message (or the one for a file another copy is saving)
+  // with icona and gives false. For an editor's own commands over its file,
+  // such as a new document that takes the next number.
   bool conArchivio(Icona icona, const std::function<void(core::Archivio&)>& f);
 
  private:
-  void notifica(Icona icona);
+  // The archive message, or the one for a file another copy is saving.
+  void notifica(Icona icona, const std::exception& e);
   void carica(core::Archivio& a, qint64 numero);
   void mettiFuoco(QWidget* w);
   // The first numeric field whose value would be cut, or null.

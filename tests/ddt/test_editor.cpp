@@ -1,9 +1,14 @@
 // The DDT editor: year menu, new, save, browse, required fields and the save rulings.
 #include <QCheckBox>
+#include <QFile>
+#include <functional>
+#include <sys/file.h>
 
+#include "core/Blocco.h"
 #include "core/Numerazione.h"
 #include "ddt/DatiTrasporto.h"
 #include "ddt/DdtTest.h"
+#include "ddt/Numerazione.h"
 #include "shell/Guida.h"
 
 namespace zt {
@@ -326,12 +331,70 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(ddt->isVisible());
-  // With room again, closing writes the 13 keys trimmed.
+  // With room again, closing writes the changed value trimmed.
   apri();
   riscrivi(ddt->txtDitta, " Nuova Ditta ");
   clic(ddt->cmdEsci);
   EXPECT_EQ(core::LeggiDitta()[0], "Nuova Ditta");
-  EXPECT_TRUE(leggiFile("Numerazione.ini").contains("Aliquota Iva=\r\n"));
+}
+
+// Another copy keeping a file's lock beyond the wait refuses the save, the
+// numbering and the issuer block on close with a notice that says so; a write
+// the system refuses keeps the notices about privileges.
+TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
+  const QString inUso = QStringLiteral(
+      "Attenzione: un'altra copia del programma sta salvando lo stesso file.\n\r\n\r"
+      "Riprovare tra qualche istante.");
+  struct Attesa {
+    std::chrono::milliseconds prima = core::AttesaBlocco();
+    Attesa() { core::ImpostaAttesaBlocco(std::chrono::milliseconds(50)); }
+    ~Attesa() { core::ImpostaAttesaBlocco(prima); }
+  } attesa;
+  scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Rossi\r\n");
+  scriviFile(anno(), QByteArray());
+  const QByteArray numerazione = leggiFile("Numerazione.ini");
+  const struct {
+    bool bloccato;
+    QStringList attesi;
+  } casi[] = {
+      {true, {inUso, inUso, inUso}},
+      {false, {kAccesso, kImpostazioni, kImpostazioni}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.bloccato ? "bloccato" : "disco pieno");
+    dlg.boxes.clear();
+    // The other copy: its own descriptions of the two files, locked.
+    QFile archivio(dir + anno()), ini(dir + "Numerazione.ini");
+    if (c.bloccato) {
+      ASSERT_TRUE(archivio.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+      ASSERT_EQ(::flock(archivio.handle(), LOCK_EX), 0);
+      ASSERT_EQ(::flock(ini.handle(), LOCK_EX), 0);
+    }
+    auto rifiutata = [&](const std::function<void()>& f) {
+      if (c.bloccato) f();
+      else DiscoPieno(f);
+    };
+    apri();
+    clic(ddt->cmdNuovo);
+    digita(ddt->txtCliente, "Alfa Srl");
+    digita(ddt->txtQuant[0], "2");
+    rifiutata([&] { clic(ddt->cmdSalva); });
+    modali.push_back([&](ui::Form* f) {
+      auto* n = qobject_cast<TfrmNumerazione*>(f);
+      ASSERT_TRUE(n);
+      n->txtInizio->setText("77");
+      rifiutata([&] { clic(n->btnApplica); });
+      clic(n->btnAnnulla);
+    });
+    clic(ddt->cmdNumerazione);
+    riscrivi(ddt->txtDitta, "Bianchi");
+    rifiutata([&] { clic(ddt->cmdEsci); });
+    EXPECT_EQ(dlg.testi(), c.attesi);
+    EXPECT_EQ(conta(), 0);
+    EXPECT_EQ(leggiFile("Numerazione.ini"), numerazione);
+    EXPECT_FALSE(ddt->isVisible());
+  }
 }
 
 TEST_F(DdtTest, GuidaETestoDelManuale) {

@@ -1,7 +1,9 @@
 // What the DDT and the invoice editors share, checked on both: the client
-// block that the client lookup fills and the hints of the shared commands.
+// block that the client lookup fills, the issuer block written back on close
+// and the hints of the shared commands.
 #include <map>
 
+#include "core/Numerazione.h"
 #include "core/SchedaAnagrafica.h"
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
@@ -62,6 +64,41 @@ TEST_F(Editori, IlClienteSceltoRiempieSoloIlBloccoDelCliente) {
     EXPECT_EQ(e->txtNumFatt->text(), "prima");
     EXPECT_EQ(e->lblPosizione->text(), "7");
   }
+}
+
+// Two copies on one folder: closing an editor writes back only the issuer
+// values its own user changed, so a value the other copy saved meanwhile stays.
+TEST_F(Editori, LaChiusuraNonAnnullaLaDittaDiUnAltraCopia) {
+  for (documenti::FormDocumento* e : std::initializer_list<documenti::FormDocumento*>{ddt, fat}) {
+    SCOPED_TRACE(e->metaObject()->className());
+    // Blanks around a value and a province outside the list, shown as read: not changes.
+    scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Rossi\r\nProvincia=mi\r\nBanca Appoggio= Banca Uno \r\n"
+                                  "Iban=IT00VECCHIO\r\nAliquota Iva=22\r\n");
+    auto altraCopia = [](const char* iban) {
+      core::ScriviNumerazione(core::kSezioneDitta, {{QStringLiteral("Iban"), QString::fromLatin1(iban)}});
+    };
+    e->show();
+    altraCopia("IT99NUOVO");
+    const QByteArray suo = leggiFile("Numerazione.ini");
+    e->close();
+    EXPECT_EQ(leggiFile("Numerazione.ini"), suo);
+
+    // This copy's user changes the bank, the other copy the IBAN.
+    e->show();
+    EXPECT_EQ(e->txtIban->text(), "IT99NUOVO");
+    altraCopia("IT77ALTRO");
+    fuoco(e->txtBanca);
+    e->txtBanca->selectAll();
+    digita(e->txtBanca, "Banca Due");
+    e->close();
+    const core::DatiDitta d = core::LeggiDitta();
+    EXPECT_EQ(d[10], "Banca Due");
+    EXPECT_EQ(d[11], "IT77ALTRO");
+    EXPECT_EQ(d[0], "Rossi");
+    EXPECT_EQ(d[4], "mi");
+    EXPECT_EQ(d[12], "22");
+  }
+  EXPECT_TRUE(dlg.boxes.empty());
 }
 
 // The hint of every control that has one, by object name.
