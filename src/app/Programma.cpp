@@ -30,7 +30,7 @@ int Programma(int argc, char** argv, const std::function<void()>& avviato) {
   // login window rather than before it.
   std::jthread pulizia([cartella = core::CartellaProgramma()] {
     core::RimuoviTemporaneiOrfani(cartella);
-    core::RimuoviTemporaneiOrfani(cartella + QStringLiteral("Documenti_Allegati"));
+    core::RimuoviTemporaneiOrfani(cartella, QStringLiteral("Documenti_Allegati"));
   });
   if (avviato) avviato();
   return app.exec();

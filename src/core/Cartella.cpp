@@ -142,14 +142,38 @@ void ScriviFileAtomico(const QString& path, const QByteArray& data) {
   f.conferma();
 }
 
-void RimuoviTemporaneiOrfani(const QString& cartella) {
-  DIR* d = ::opendir(QFile::encodeName(cartella).constData());
-  if (!d) return;
-  const int dfd = ::dirfd(d);
-  const size_t prefisso = std::strlen(kPrefissoTemporaneo);
+bool NomeTemporaneo(QByteArrayView nome) {
+  const QByteArrayView prefisso(kPrefissoTemporaneo);
+  if (nome.size() != prefisso.size() + 6 || !nome.startsWith(prefisso)) return false;
+  for (char c : nome.sliced(prefisso.size()))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+bool NomeTemporaneo(const QString& nome) { return NomeTemporaneo(QByteArrayView(QFile::encodeName(nome))); }
+
+void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartella) {
+  const int base = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (base < 0) return;
+  int dfd = base;
+  if (!sottocartella.isEmpty()) {
+    // Opened from the folder itself and never through a link: a subfolder
+    // that leads elsewhere is not ours to clean.
+    dfd = sottocartella.contains(QLatin1Char('/'))
+              ? -1
+              : ::openat(base, QFile::encodeName(sottocartella).constData(),
+                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(base);
+    if (dfd < 0) return;
+  }
+  DIR* d = ::fdopendir(dfd);
+  if (!d) {
+    ::close(dfd);
+    return;
+  }
   while (const dirent* e = ::readdir(d)) {
     const char* nome = e->d_name;
-    if (std::strncmp(nome, kPrefissoTemporaneo, prefisso) != 0 || std::strlen(nome) != prefisso + 6) continue;
+    if (!NomeTemporaneo(QByteArrayView(nome))) continue;
     // Plain files only: opening a pipe or a device of that name could block or act.
     struct stat attuale, aperto;
     if (::fstatat(dfd, nome, &attuale, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(attuale.st_mode)) continue;

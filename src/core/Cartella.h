@@ -49,9 +49,17 @@ void ScriviFileAtomico(const QString& path, const QByteArray& data);
 // name: the target's own name plus a suffix could pass the file system's
 // 255-byte limit for a name the target itself fits in.
 inline constexpr char kPrefissoTemporaneo[] = ".zoz.";
-// Removes from cartella the temporaries of writers that died before their
-// rename (a crash, a kill): those whose writer still runs hold their lock
-// and stay. Cheap: one pass over the folder's names.
-void RimuoviTemporaneiOrfani(const QString& cartella);
+// Whether a file name is a temporary's: the prefix and six letters or digits,
+// as mkostemp makes them. The sweep below removes only such names, and a name
+// that comes from the user (a file to attach, a file to print to) is refused
+// when it is one, so the sweep can never take a file of the user's.
+bool NomeTemporaneo(QByteArrayView nome);  // as the file system holds it
+bool NomeTemporaneo(const QString& nome);
+// Removes from cartella, or from its subfolder sottocartella (a single name),
+// the temporaries of writers that died before their rename (a crash, a kill):
+// those whose writer still runs hold their lock and stay. A subfolder that is
+// a symbolic link is not followed: nothing outside cartella's own tree goes.
+// Cheap: one pass over the folder's names.
+void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartella = QString());
 
 }  // namespace core

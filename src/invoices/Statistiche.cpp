@@ -283,7 +283,7 @@ void TfrmStatistiche::btnStampaClick() {
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QStringLiteral("Statistiche incassi mensili"));
   printer.setCopyCount(CopieRichieste(risposta));
-  if (!ui::dialogs().stampa(this, printer)) return;
+  if (!ui::dialogoStampa(this, printer)) return;
   printer.setPageOrientation(QPageLayout::Landscape);
   ChartStats->stampa(printer, printer.copyCount());
 }

@@ -168,9 +168,11 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   const QString scelto = ui::dialogs().apriFile(this, dlgFile.titolo, dlgFile.filtro, QString());
   const QString precedente = file(k)->text();
   const QString nome = QFileInfo(scelto).fileName();
-  // A name the card cannot hold never reaches the field.
+  // A name the card cannot hold never reaches the field, nor one the start-up
+  // would take for a save left half done and remove.
   const bool rifiutato = !scelto.isEmpty() && !NomeMemorizzabile(nome);
-  if (!scelto.isEmpty() && !rifiutato) file(k)->setText(nome);
+  const bool riservato = !scelto.isEmpty() && !rifiutato && core::NomeTemporaneo(nome);
+  if (!scelto.isEmpty() && !rifiutato && !riservato) file(k)->setText(nome);
 
   const QString cartella = core::CartellaProgramma() + kCartella;
   const bool cartellaPronta = QDir().mkpath(cartella);
@@ -178,6 +180,12 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   if (scelto.isEmpty()) return;
   if (rifiutato) {
     ui::avviso(kNomeNonMemorizzabile);
+    return;
+  }
+  if (riservato) {
+    ui::avviso(QStringLiteral("Attenzione: il nome del file ") + nome +
+               QStringLiteral(" è riservato ai file temporanei del programma.\n\r\n\rRinominare il file prima di "
+                              "allegarlo."));
     return;
   }
   const QString destinazione = cartella + "/" + nome;

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include "core/Cartella.h"
 
 namespace ui {
 
@@ -127,6 +130,34 @@ class DialoghiQt : public Dialogs {
 Dialogs* installati = nullptr;
 
 }  // namespace
+
+void proponiFileStampa(QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty()) return;
+  QString nome = printer.docName().trimmed();
+  if (nome.isEmpty() || nome.contains(QLatin1Char('/'))) nome = QStringLiteral("Stampa");
+  // Qt's dialog shows the printer's file when it has one, else one in the
+  // folder the program was started from. A ".pdf" name also turns the printer
+  // to PDF output, which would make the dialog open on printing to a file:
+  // the printer's own output is put back.
+  const QPrinter::OutputFormat formato = printer.outputFormat();
+  printer.setOutputFileName(core::CartellaProgramma() + nome + QStringLiteral(".pdf"));
+  if (printer.outputFormat() != formato) printer.setOutputFormat(formato);
+}
+
+bool fileStampaRiservato(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat) return false;
+  const QString nome = QFileInfo(printer.outputFileName()).fileName();
+  if (!core::NomeTemporaneo(nome)) return false;
+  avviso(QStringLiteral("Attenzione: il nome del file ") + nome +
+         QStringLiteral(" è riservato ai file temporanei del programma.\n\r\n\rScegliere un altro nome per il "
+                        "file."));
+  return true;
+}
+
+bool dialogoStampa(QWidget* owner, QPrinter& printer) {
+  proponiFileStampa(printer);
+  return dialogs().stampa(owner, printer) && !fileStampaRiservato(printer);
+}
 
 Dialogs& dialogs() {
   static DialoghiQt qt;

@@ -38,4 +38,16 @@ inline void errore(const QString& t) { dialogs().notifica(Icona::Errore, t); }
 inline void messaggio(const QString& t) { dialogs().messaggio(t); }
 inline bool domanda(const QString& t) { return dialogs().domanda(t); }
 
+// The print dialog as every print opens it: the file it proposes is in the
+// program folder (proponiFileStampa), and a file whose name is a temporary's
+// is refused with a notice (fileStampaRiservato). False when cancelled or refused.
+bool dialogoStampa(QWidget* owner, QPrinter& printer);
+// Gives a printer about to meet Qt's print dialog, the preview's too, a file
+// named after the document in the program folder, where every file the
+// program writes goes; a printer that prints on paper keeps doing so.
+void proponiFileStampa(QPrinter& printer);
+// True, after a notice, when printer is set to write a file whose name the
+// start-up would take for a save left half done and remove.
+bool fileStampaRiservato(const QPrinter& printer);
+
 }  // namespace ui

@@ -420,7 +420,7 @@ void Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(nome);
-  if (!dialogs().stampa(owner, printer)) return;
+  if (!dialogoStampa(owner, printer)) return;
   // The same pages written by our PDF writer: the printer's own PDF engine
   // takes several times as long, most of it embedding subsets of the fonts.
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -444,6 +444,7 @@ void Report::anteprima(QWidget* owner) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(nome);
+  proponiFileStampa(printer);
   QPrintPreviewDialog dlg(&printer, owner);
   dlg.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
   if (anteprimaMassimizzata) {
@@ -461,6 +462,8 @@ void Report::anteprima(QWidget* owner) {
   }
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) {
     try {
+      // The preview's print button has a print dialog of its own.
+      if (fileStampaRiservato(*pr)) return;
       disegna(*pr);
     } catch (const std::exception& e) {
       errore(QString::fromStdString(e.what()));

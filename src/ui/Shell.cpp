@@ -3,8 +3,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
+#include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 
 namespace ui {
@@ -32,12 +35,46 @@ bool Shell::open(const QString& target) {
   return !u.isEmpty() && QDesktopServices::openUrl(u);
 }
 
-void apriFileScritto(const QString& path) {
-  if (Shell::open(QLatin1Char('"') + path + QLatin1Char('"'))) return;
+namespace {
+void nonAperto(const QString& path) {
   const QFileInfo f(path);
   messaggio(QStringLiteral("Il sistema non ha trovato un programma per aprire il file ") + f.fileName() +
             QStringLiteral(".\n\r\n\rIl file si trova nella cartella ") +
             QDir::toNativeSeparators(f.absolutePath()) + QStringLiteral("."));
+}
+}  // namespace
+
+void apriFileScritto(const QString& path) {
+  if (aggancio()) {
+    if (!aggancio()(QLatin1Char('"') + path + QLatin1Char('"'))) nonAperto(path);
+    return;
+  }
+  // The desktop's opener tells by its exit status whether a program took the
+  // file ("no method available" is a status, not a failure to start it): it
+  // runs as a child whose end is read from the event loop, and the child is
+  // reaped then. No parent: the program ending must not kill a viewer that
+  // the opener waits for.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    nonAperto(path);
+    return;
+  }
+  auto* p = new QProcess;
+  p->setProgram(opener);
+  p->setArguments({QFileInfo(path).absoluteFilePath()});
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  p->setStandardInputFile(QProcess::nullDevice());
+  collega(p, &QProcess::finished, p, [p, path](int codice, QProcess::ExitStatus stato) {
+    p->deleteLater();
+    if (stato != QProcess::NormalExit || codice != 0) nonAperto(path);
+  });
+  collega(p, &QProcess::errorOccurred, p, [p, path](QProcess::ProcessError errore) {
+    // Any other error comes with a finished signal, or changes nothing.
+    if (errore != QProcess::FailedToStart) return;
+    p->deleteLater();
+    nonAperto(path);
+  });
+  p->start();
 }
 
 QUrl Shell::url(const QString& target) {

@@ -19,8 +19,10 @@ struct Shell {
   static void setHook(std::function<bool(const QString&)> hook);
 };
 
-// Opens a file the program has just written (a PDF, a spreadsheet); when the
-// desktop cannot, a plain notice names the file and its folder.
+// Opens a file the program has just written (a PDF, a spreadsheet) with the
+// desktop's opener, without waiting for it; when the opener cannot be started
+// or reports that it could not open the file, a plain notice names the file
+// and its folder. Tests' hook (Shell::setHook) answers for the desktop here too.
 void apriFileScritto(const QString& path);
 
 }  // namespace ui

@@ -226,3 +226,50 @@ TEST(Cartella, TemporaneiDiScrittoriMortiRimossi) {
   EXPECT_EQ(Temporanei(tmp.path()), (QStringList{".zoz.abc", ".zoz.abcdefg"}));
   for (int fd : {pronto[0], pronto[1], via[0], via[1]}) ::close(fd);
 }
+
+// The sweep takes exactly the names the one test calls a temporary's, those a
+// writer makes: a user's file that only looks like one (six bytes that are not
+// six letters or digits) stays, whatever its length in bytes.
+TEST(Cartella, LaPuliziaTogliSoloINomiDeiTemporanei) {
+  QTemporaryDir tmp;
+  const struct {
+    QString nome;
+    bool temporaneo;
+  } casi[] = {
+      {".zoz.Ab12Cd", true},  {".zoz.abcdef", true},   {".zoz.ZZZZZ9", true},
+      {".zoz.ab-def", false}, {".zoz.ab def", false},  {".zoz.àbcde", false},  // six bytes, five letters
+      {".zoz.abc", false},    {".zoz.abcdefg", false}, {"zoz.abcdef", false},
+      {".ZOZ.abcdef", false},
+  };
+  for (const auto& c : casi) {
+    EXPECT_EQ(NomeTemporaneo(c.nome), c.temporaneo) << c.nome.toStdString();
+    QFile f(tmp.filePath(c.nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  RimuoviTemporaneiOrfani(tmp.path());
+  for (const auto& c : casi) EXPECT_EQ(QFile::exists(tmp.filePath(c.nome)), !c.temporaneo) << c.nome.toStdString();
+}
+
+// A subfolder is swept only where it really lies inside the folder: through a
+// symbolic link the sweep would remove files of another folder.
+TEST(Cartella, LaPuliziaNonSegueUnCollegamento) {
+  QTemporaryDir programma, fuori;
+  const QString orfano = QStringLiteral(".zoz.Ab12Cd");
+  auto crea = [](const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  };
+  crea(fuori.filePath(orfano));
+  ASSERT_TRUE(QFile::link(fuori.path(), programma.filePath(QStringLiteral("Documenti_Allegati"))));
+  RimuoviTemporaneiOrfani(programma.path(), QStringLiteral("Documenti_Allegati"));
+  EXPECT_TRUE(QFile::exists(fuori.filePath(orfano)));
+
+  ASSERT_TRUE(QFile::remove(programma.filePath(QStringLiteral("Documenti_Allegati"))));
+  ASSERT_TRUE(QDir(programma.path()).mkdir(QStringLiteral("Documenti_Allegati")));
+  crea(programma.filePath(QStringLiteral("Documenti_Allegati/") + orfano));
+  crea(programma.filePath(QStringLiteral("Documenti_Allegati/contratto.pdf")));
+  RimuoviTemporaneiOrfani(programma.path(), QStringLiteral("Documenti_Allegati"));
+  EXPECT_EQ(QDir(programma.filePath(QStringLiteral("Documenti_Allegati"))).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"contratto.pdf"});
+  EXPECT_TRUE(QFile::exists(fuori.filePath(orfano)));
+}

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "core/Cartella.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 #include "shell/Carta.h"
@@ -414,6 +415,29 @@ TEST_F(Allegati, NomiCheLaSchedaNonPuoMemorizzare) {
     EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
     EXPECT_TRUE(QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden).isEmpty());
   }
+}
+
+// A copy named like a save's temporary would be removed at the next start: it
+// is refused. A name that only resembles one is attached and stays.
+TEST_F(Allegati, NomeDiUnTemporaneoRifiutato) {
+  scriviFile("origine/.zoz.fattur", "fattura");
+  scriviFile("origine/.zoz.fattù", "fattura accentata");
+  Schermo<TfrmAllegaCartella> f;
+  f->txtFile01->setText("precedente.doc");
+  f->show();
+  dlg.file = {origine(".zoz.fattur"), origine(".zoz.fattù")};
+  zt::clic(f->btnSfoglia01);
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:",
+                                      "Attenzione: il nome del file .zoz.fattur è riservato ai file temporanei del "
+                                      "programma.\n\r\n\rRinominare il file prima di allegarlo."}));
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+  EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+  EXPECT_FALSE(esisteFile("Documenti_Allegati/.zoz.fattur"));
+
+  zt::clic(f->btnSfoglia01);
+  EXPECT_EQ(f->txtFile01->text(), ".zoz.fattù");
+  core::RimuoviTemporaneiOrfani(dir, "Documenti_Allegati");  // as the next start does
+  EXPECT_EQ(allegato(".zoz.fattù"), "fattura accentata");
 }
 
 // Up to the card's 250 bytes a name is attached, even where the target's name

@@ -7,10 +7,13 @@
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest/qtestspontaneevent.h>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "support/Support.h"
 #include "ui/Artwork.h"
@@ -58,6 +61,80 @@ TEST_F(UiTest, ShellTogliVirgoletteEApreFileLocali) {
   TMisc::Open("\"" + dir + "Guida.pdf\"");
   ASSERT_EQ(aperti.size(), 1);
   EXPECT_EQ(aperti[0], "\"" + dir + "Guida.pdf\"");
+}
+
+// The openers this process started that are still there, running or
+// defunct, as /proc lists them: "pid state".
+QStringList Figli() {
+  QStringList figli;
+  const QByteArray io = QByteArray::number(::getpid());
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // "pid (comm) state ppid ...": comm may hold blanks and brackets.
+    const QByteArray riga = stat.readAll();
+    const qsizetype fine = riga.lastIndexOf(')');
+    const QByteArray nome = riga.mid(riga.indexOf('(') + 1, fine - riga.indexOf('(') - 1);
+    const QList<QByteArray> campi = riga.mid(fine + 2).split(' ');
+    if (nome == "xdg-open" && campi.size() > 1 && campi[1] == io) figli << pid + " " + campi[0];
+  }
+  return figli;
+}
+
+// A written file goes to the desktop's opener found on the PATH; when it
+// cannot be started, crashes or reports a failure ("no method available"
+// exits non-zero) the notice names the file and its folder. The screen never
+// waits for it, and no defunct child is left once it has ended.
+TEST_F(UiTest, ApriFileScrittoLeggeLEsitoDellApertura) {
+  ui::Shell::setHook(nullptr);
+  QTemporaryDir bin;
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()));  // the stand-in alone: the scripts use built-ins only
+  const QString file = dir + "Fatture.xls";
+  const QString avviso = "Il sistema non ha trovato un programma per aprire il file Fatture.xls.\n\r\n\rIl file si "
+                         "trova nella cartella " + dir.chopped(1) + ".";
+  const struct {
+    const char* script;  // nullptr: no opener on the PATH
+    bool avviso;
+  } casi[] = {
+      {"echo \"no method available for opening '$1'\" >&2; exit 3", true},
+      {"exit 1", true},
+      {"kill -SEGV $$", true},
+      {"exit 0", false},
+      {nullptr, true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.script ? c.script : "(none)");
+    const QString opener = bin.filePath("xdg-open");
+    QFile::remove(opener);
+    QFile::remove(bin.filePath("argomento"));
+    if (c.script) {
+      QFile f(opener);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\nprintf %s \"$1\" > '" + QFile::encodeName(bin.filePath("argomento")) + "'\n" + c.script +
+              "\n");
+      f.close();
+      ASSERT_TRUE(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    }
+    dlg.boxes.clear();
+    ui::apriFileScritto(file);
+    if (c.script) {
+      EXPECT_FALSE(Figli().isEmpty());  // started, not waited for
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return Figli().isEmpty(); }, 5000)) << Figli().join(", ").toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (c.script) {
+      QFile a(bin.filePath("argomento"));
+      ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+      EXPECT_EQ(QFile::decodeName(a.readAll()), file);
+    }
+    ASSERT_EQ(dlg.boxes.size(), c.avviso ? 1u : 0u);
+    if (c.avviso) {
+      EXPECT_EQ(dlg.boxes[0].tipo, zt::Box::Messaggio);
+      EXPECT_EQ(dlg.boxes[0].testo, avviso);
+    }
+  }
+  qputenv("PATH", path);
 }
 
 // Qt's own buttons and dialogs speak Italian once its translation is loaded; a

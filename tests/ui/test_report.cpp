@@ -1,8 +1,15 @@
 // The report engine: the list report over pages, the card template, the three
 // outputs and their failures.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -272,6 +279,105 @@ TEST_F(ReportOutput, TheRealPrintDialogOpensAndCancelPrintsNothing) {
   ui::setDialogs(&dlg);
   EXPECT_TRUE(visto);
   EXPECT_TRUE(dlg.boxes.empty());
+}
+
+// Printing to a file proposes one named after the document in the program
+// folder, where every other file of the program goes, in the printer handed to
+// the dialog and so in Qt's dialog itself; naming a ".pdf" file leaves the
+// printer's own output as it was, so a real printer stays the one chosen.
+TEST_F(ReportOutput, ThePrintDialogProposesAFileInTheProgramFolder) {
+  QString proposto;
+  QPrinter::OutputFormat formato{};
+  dlg.suStampa = [&](QPrinter& p) {
+    proposto = p.outputFileName();
+    formato = p.outputFormat();
+  };
+  ui::StampaElenco(nullptr, "Elenco", Righe(3));
+  EXPECT_EQ(proposto, dir + "Riepilogo dati.pdf");
+  EXPECT_EQ(formato, QPrinter(QPrinter::HighResolution).outputFormat());
+
+  ui::setDialogs(nullptr);  // Qt's own print dialog
+  QString mostrato = "(nessun campo)", scelta;
+  QTimer chiudi;
+  QObject::connect(&chiudi, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      if (auto* campo = d->findChild<QLineEdit*>("filename")) mostrato = campo->text();
+      if (auto* stampanti = d->findChild<QComboBox*>("printers")) scelta = stampanti->currentText();
+      d->reject();
+    }
+  });
+  chiudi.start(100);
+  ui::StampaElenco(nullptr, "Elenco", Righe(3));
+  ui::setDialogs(&dlg);
+  EXPECT_EQ(mostrato, dir + "Riepilogo dati.pdf");
+  // Where the system has a printer, the dialog still opens on it.
+  if (!QPrinterInfo::defaultPrinterName().isEmpty()) {
+    EXPECT_EQ(scelta, QPrinterInfo::defaultPrinterName());
+  }
+}
+
+// A file named like a save's temporary would be removed at the next start:
+// the print is refused with a notice, and nothing is written.
+TEST_F(ReportOutput, AFileNamedLikeATemporaryIsRefused) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  dlg.suStampa = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir + ".zoz.Stampa");
+  };
+  dlg.stampe = {true};
+  r.stampa(nullptr);
+  ASSERT_EQ(dlg.boxes.size(), 2u);
+  EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Avviso);
+  EXPECT_EQ(dlg.boxes[1].testo,
+            "Attenzione: il nome del file .zoz.Stampa è riservato ai file temporanei del programma.\n\r\n\rScegliere "
+            "un altro nome per il file.");
+  EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The preview's own print button opens Qt's print dialog: it proposes the
+// same file, the same name is refused there, and Qt's PDF output never
+// starts the file.
+TEST_F(ReportOutput, ThePreviewsPrintRefusesAFileNamedLikeATemporary) {
+  ui::Report r = ui::ReportElenco("Anteprima", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  ui::setDialogs(nullptr);  // the preview's print dialog is Qt's own anyway
+  QStringList avvisi;
+  QString proposto;
+  QTimer passo;
+  int giri = 0;  // ticks with the preview in front after its print was pressed
+  bool stampato = false;
+  QObject::connect(&passo, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+      auto* stampanti = d->findChild<QComboBox*>("printers");
+      auto* campo = d->findChild<QLineEdit*>("filename");
+      if (!stampanti || !campo) return d->reject();
+      proposto = campo->text();
+      stampanti->setCurrentIndex(stampanti->count() - 1);  // the PDF file
+      campo->setText(dir + ".zoz.Stampa");
+      d->accept();
+    } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+      avvisi << m->text();
+      m->accept();
+    } else if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && stampato) {
+      if (++giri > 40) p->reject();  // the print dialog never came: the test fails, but ends
+    } else if (p) {
+      stampato = true;
+      for (QAction* a : p->findChildren<QAction*>())
+        // Queued: this timer does not fire again inside its own handler.
+        if (a->text().remove('&') == "Print" || a->text().remove('&') == "Stampa")
+          return QTimer::singleShot(0, a, &QAction::trigger);
+      p->reject();
+    }
+  });
+  passo.start(50);
+  r.anteprima(nullptr);
+  ui::setDialogs(&dlg);
+  EXPECT_EQ(proposto, dir + "Riepilogo dati.pdf");
+  EXPECT_EQ(avvisi, QStringList{"Attenzione: il nome del file .zoz.Stampa è riservato ai file temporanei del "
+                                "programma.\n\r\n\rScegliere un altro nome per il file."});
+  EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {

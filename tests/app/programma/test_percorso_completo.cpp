@@ -537,6 +537,12 @@ TEST_F(Percorso, DalLoginPerOttoAreeFinoAllaChiusura) {
   QFile orfano(dir + ".zoz.Ab12Cd");
   ASSERT_TRUE(orfano.open(QIODevice::WriteOnly));
   orfano.close();
+  // One in a folder elsewhere that the attachments' folder links to stays.
+  QTemporaryDir altrove;
+  QFile estraneo(altrove.filePath(".zoz.Ef34Gh"));
+  ASSERT_TRUE(estraneo.open(QIODevice::WriteOnly));
+  estraneo.close();
+  ASSERT_TRUE(QFile::link(altrove.path(), dir + "Documenti_Allegati"));
   bool chiuso = false;
   const int rc = app::Programma(gArgc, gArgv, [&] {
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
@@ -555,6 +561,7 @@ TEST_F(Percorso, DalLoginPerOttoAreeFinoAllaChiusura) {
   EXPECT_TRUE(chiuso);
   EXPECT_EQ(rc, 0);
   EXPECT_FALSE(orfano.exists());
+  EXPECT_TRUE(estraneo.exists());
 }
 
 }  // namespace
