@@ -2,7 +2,8 @@
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
 # xdg-utils: the desktop's opener, through which the program opens the PDF and
-# spreadsheet files it writes.
+# spreadsheet files it writes. fonts-liberation, not fonts-liberation2: only
+# the first has Liberation Sans Narrow, the face of the documents' IBAN.
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libgtest-dev libbenchmark-dev
       fonts-liberation fonts-dejavu-core qt6-translations-l10n xdg-utils)
 # The tests check PDFs with qpdf and poppler and exports with LibreOffice; the

@@ -29,6 +29,7 @@
 #include "ddt/DDT.h"
 #include "ddt/MenuDDT.h"
 #include "invoices/Fatture.h"
+#include "invoices/ImportaDDT.h"
 #include "invoices/MenuFatture.h"
 #include "invoices/Statistiche.h"
 #include "movements/Carichi.h"
@@ -219,7 +220,7 @@ void RiempiDocumento(E* e) {
   metti(e->txtCodFiscCliente, kCfCliente);
   metti(e->txtRiferimenti, QStringLiteral("Ordine n. 45 del 20/02/2024"));
   metti(e->txtPagamento, QStringLiteral("Bonifico 30 gg d.f.f.m."));
-  metti(e->txtBanca, QStringLiteral("Banca Popolare di Milano"));
+  metti(e->txtBanca, QStringLiteral("Banca Popolare del Mezzogiorno"));
   metti(e->txtIban, QStringLiteral("IT60X0542811101000000123456"));
   metti(e->txtPercIva, QStringLiteral("22"));
   metti(e->txtNote, QStringLiteral("Merce viaggiante a rischio e pericolo del committente"));
@@ -231,6 +232,16 @@ void RiempiDocumento(E* e) {
     metti(e->txtPercSconto[size_t(k)], k == 0 ? QStringLiteral("100,00") : QStringLiteral("10"));
   }
   e->cmdCalcolaClick();
+}
+
+// The user goes through the header with Enter, as after filling it by hand:
+// Qt leaves each field's cursor at its end.
+template <class E>
+void PercorriIntestazione(E* e) {
+  e->txtDitta->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  for (int i = 0; i < 23; ++i)
+    if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Return);
 }
 
 }  // namespace
@@ -328,6 +339,12 @@ int main(int argc, char** argv) {
   QTest::mouseClick(frmDDT->impMag[0], Qt::LeftButton);
   aperto = [](ui::Form*) { Scatta(QStringLiteral("13-guida")); };
   QTest::mouseClick(frmDDT->cmdGuida, Qt::LeftButton);
+  // Saved, gone through, then a new one and the saved one loaded again.
+  frmDDT->cmdSalvaClick();
+  PercorriIntestazione(frmDDT);
+  frmDDT->cmdNuovoClick();
+  frmDDT->cmdPrimoClick();
+  Scatta(QStringLiteral("13b-ddt-caricato"));
   frmDDT->hide();
 
   frmAvvio->imgProformaClick();
@@ -336,6 +353,18 @@ int main(int argc, char** argv) {
   QTest::mouseClick(frmMenuFatture->btnApriFatture, Qt::LeftButton);
   RiempiDocumento(frmFatture);
   Scatta(QStringLiteral("15-fattura"));
+  // The DDT saved above copied over the invoice, after the user went through it.
+  PercorriIntestazione(frmFatture);
+  aperto = [](ui::Form* f) {
+    auto* d = static_cast<TfrmImportaDDT*>(f);
+    d->txtAnno->setText(QStringLiteral("2024"));
+    QTest::mouseClick(d->btnApri, Qt::LeftButton);
+    QTest::mouseClick(d->btnCerca, Qt::LeftButton);
+    d->lstRecords->seleziona(0);
+    d->lstRecordsDblClick();
+  };
+  QTest::mouseClick(frmFatture->cmdImpDDT, Qt::LeftButton);
+  Scatta(QStringLiteral("15b-fattura-importa-ddt"));
   frmFatture->hide();
   frmAvvio->imgProformaClick();
   QTest::mouseClick(frmMenuFatture->btnApriRiepStats, Qt::LeftButton);

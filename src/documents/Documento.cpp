@@ -523,6 +523,9 @@ void FormDocumento::componi(QHBoxLayout* barra, const BandeDocumento& bande) {
   v->addLayout(bande.totali);
   v->addLayout(bande.fondo);
 
+  // The IBAN's widest form is wider than its field at the header's face, and
+  // the panel keeps its width: the narrow face, at the same size, fits it.
+  txtIban->setFont(ui::FontSchermo(ui::Famiglia::ArialNarrow, 12, true));
   // Codes, the number and the date of their widest form show whole.
   namespace pl = ui::piuLargo;
   for (auto [campo, testo] : std::initializer_list<std::pair<ui::Edit*, QString>>{
@@ -534,6 +537,7 @@ void FormDocumento::componi(QHBoxLayout* barra, const BandeDocumento& bande) {
            {txtCapCliente, pl::kCap},
            {txtNumFatt, pl::Cifre(10)},
            {txtData, pl::kData},
+           {txtIban, pl::kIban},
        })
     ui::mostraIntero(campo, testo);
 

@@ -18,6 +18,7 @@ QString FacciaSchermo(Famiglia famiglia) {
     case Famiglia::Tahoma: return QStringLiteral("Liberation Sans");
     case Famiglia::CourierNew: return QStringLiteral("Liberation Mono");
     case Famiglia::Arial: return QStringLiteral("Liberation Sans");
+    case Famiglia::ArialNarrow: return QStringLiteral("Liberation Sans Narrow");
   }
   return QStringLiteral("DejaVu Sans");
 }

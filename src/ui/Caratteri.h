@@ -12,10 +12,13 @@ namespace ui {
 
 // The families the screens name. None of them is on a Debian desktop: each
 // is drawn with an installed face of close width (see FacciaSchermo).
-enum class Famiglia { Verdana, Tahoma, CourierNew, Arial };
+// ArialNarrow is for a code whose widest form must show whole in a field that
+// cannot widen.
+enum class Famiglia { Verdana, Tahoma, CourierNew, Arial, ArialNarrow };
 
 // The face that stands for a family: DejaVu Sans for Verdana, Liberation Sans
-// for Tahoma and Arial, Liberation Mono for Courier New.
+// for Tahoma and Arial, Liberation Mono for Courier New, Liberation Sans
+// Narrow for Arial Narrow.
 QString FacciaSchermo(Famiglia famiglia);
 
 // A screen font of famiglia, pixel pixels tall, bold or not.

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 #include "core/Testo.h"
 #include "ui/Artwork.h"
@@ -57,14 +58,24 @@ Edit::Edit(QWidget* parent, const QString& nome) : QLineEdit(parent) {
   setAcceptDrops(false);
   // Connected first, so every later slot sees the text as the limits leave it.
   connect(this, &QLineEdit::textEdited, this, [this] { dopoModifica(); });
-  // A text written by the program (a load, a lookup) shows from its start, as
-  // the user reads it, rather than its tail where Qt leaves the cursor.
+  // A text written by the program (a load, a lookup, an import) shows from its
+  // start, as the user reads it, rather than its tail where Qt leaves the
+  // cursor. Writing the text the field already holds sends no textChanged: Qt
+  // then moves the cursor to the end, or only drops a selection that ends
+  // there. What the user does reaches the field as events.
+  auto scritto = [this] {
+    if (!dallUtente_ && cursorPosition() == text().size() && !hasSelectedText()) mostraDallInizio();
+  };
+  connect(this, &QLineEdit::textChanged, this, scritto);
+  connect(this, &QLineEdit::cursorPositionChanged, this, scritto);
+  connect(this, &QLineEdit::selectionChanged, this, scritto);
+}
+
+void Edit::mostraDallInizio() {
+  if (text().isEmpty()) return;
   // The cursor goes back to the end, where Qt puts it, before the user types.
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (hasFocus() || text().isEmpty()) return;
-    setCursorPosition(0);
-    daInizio_ = true;
-  });
+  daInizio_ = true;
+  if (cursorPosition() != 0 || hasSelectedText()) setCursorPosition(0);
 }
 
 void Edit::rimettiCursore() {
@@ -87,6 +98,7 @@ QString Edit::ammesso(const QString& s) const {
 }
 
 bool Edit::event(QEvent* e) {
+  const QScopedValueRollback<bool> utente(dallUtente_, true);
   if (e->type() == QEvent::MouseButtonPress) daInizio_ = false;  // the click places the cursor
   if (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) rimettiCursore();
   // Qt moves the focus on Tab before keyPressEvent; a field that keeps Tab clears it instead.
@@ -179,6 +191,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* e) {
 
 void Edit::insertFromMimeData(bool selezione) {
   if (isReadOnly()) return;
+  const QScopedValueRollback<bool> utente(dallUtente_, true);  // a paste is the user's, whoever calls it
   QString s = QGuiApplication::clipboard()->text(selezione ? QClipboard::Selection : QClipboard::Clipboard);
   // A single-line field: line breaks of a pasted block become blanks.
   s.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -199,7 +212,10 @@ void Edit::contextMenuEvent(QContextMenuEvent* e) {
     QAction* a = menu->addAction(testo);
     a->setObjectName(QLatin1String(nome));
     a->setEnabled(attiva);
-    connect(a, &QAction::triggered, this, azione);
+    connect(a, &QAction::triggered, this, [this, azione] {
+      const QScopedValueRollback<bool> utente(dallUtente_, true);
+      azione();
+    });
   };
   voce("edit-undo", QStringLiteral("Annulla"), scrivibile && isUndoAvailable(), [this] { undo(); });
   voce("edit-redo", QStringLiteral("Ripeti"), scrivibile && isRedoAvailable(), [this] { redo(); });
@@ -270,7 +286,10 @@ void Edit::mostraEffetto(bool on) {
 }
 
 void Edit::focusInEvent(QFocusEvent* e) {
-  if (e->reason() != Qt::MouseFocusReason) rimettiCursore();
+  // Its window coming back (a box or a lookup closed) is not the user entering
+  // the field: a text written meanwhile keeps showing its start.
+  const Qt::FocusReason r = e->reason();
+  if (r != Qt::MouseFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rimettiCursore();
   QLineEdit::focusInEvent(e);
   if (dentro_) return;
   dentro_ = true;
@@ -287,6 +306,9 @@ void Edit::focusOutEvent(QFocusEvent* e) {
   mostraEffetto(false);
   if (ancheUscendo_ && !isReadOnly()) applicaTrasforma();
   emit uscito();
+  // Left with the cursor at its end, the field would not see a later write of
+  // the same text: it shows its start from now on, as a written text does.
+  mostraDallInizio();
 }
 
 namespace {

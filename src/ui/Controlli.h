@@ -29,6 +29,10 @@ enum class Trasforma { Nessuna, Trim, Maiuscolo, TrimMaiuscolo };
 enum class Momento { Digitando, RilascioTasto };
 QString Trasformato(const QString& s, Trasforma t);
 
+// A text written from code, and a field the user leaves, show from the start:
+// the cursor waits at 0 and goes to the end at the user's first key, unless a
+// click places it. A cursor put at the end from code counts as such a write
+// (it is all Qt does when the text written is the one already there).
 class Edit : public QLineEdit {
   Q_OBJECT
  public:
@@ -91,9 +95,11 @@ class Edit : public QLineEdit {
   void dopoModifica();
   void applicaTrasforma();
   void mostraEffetto(bool on);
+  void mostraDallInizio();
   void rimettiCursore();
   bool dentro_ = false;   // between entrato and uscito
   bool daInizio_ = false;  // the cursor was put at the start only to show a written text from there
+  bool dallUtente_ = false;  // inside an event of the field or a command of its menu
   int max_ = 0;
   Filtro filtro_ = Filtro::Nessuno;
   int tabNelCampo_ = -1;  // -1: as the filter says

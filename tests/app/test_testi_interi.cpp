@@ -106,6 +106,7 @@ std::vector<Campo> CampiDocumento() {
   }
   c.push_back({"txtNumFatt", Cifre(10)});
   c.push_back({"txtData", kData});
+  c.push_back({"txtIban", kIban});
   c.push_back({"txtPercIva", kAliquota});
   for (int k = 1; k <= 30; ++k) {
     const QString nn = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
@@ -145,7 +146,8 @@ class TestiInteri : public zt::ScreenTest {
 
 TEST_F(TestiInteri, EveryFieldOfKnownWidthShowsItsWidestContentWhole) {
   // The faces the screens use are there, or every width below means nothing.
-  for (ui::Famiglia f : {ui::Famiglia::Verdana, ui::Famiglia::Tahoma, ui::Famiglia::CourierNew, ui::Famiglia::Arial})
+  for (ui::Famiglia f : {ui::Famiglia::Verdana, ui::Famiglia::Tahoma, ui::Famiglia::CourierNew, ui::Famiglia::Arial,
+                         ui::Famiglia::ArialNarrow})
     ASSERT_TRUE(QFontDatabase::hasFamily(ui::FacciaSchermo(f))) << ui::FacciaSchermo(f).toStdString();
 
   app::CreaIstanze();
@@ -203,7 +205,7 @@ TEST_F(TestiInteri, EveryFieldOfKnownWidthShowsItsWidestContentWhole) {
       {"TfrmImportaMagazzino per uso", [] { return new TfrmImportaMagazzino(frmMagazzino); }, quantita},
   };
   const QStringList facce{ui::FacciaSchermo(ui::Famiglia::Verdana), ui::FacciaSchermo(ui::Famiglia::Tahoma),
-                          ui::FacciaSchermo(ui::Famiglia::CourierNew)};
+                          ui::FacciaSchermo(ui::Famiglia::CourierNew), ui::FacciaSchermo(ui::Famiglia::ArialNarrow)};
   for (const Schermo& s : schermi) {
     ui::Form* f = s.forma();
     ASSERT_NE(f, nullptr) << s.nome;
@@ -258,6 +260,8 @@ TEST_F(TestiInteri, ScreenTextsAreSizedInPixels) {
       {"TfrmDDT", "lblNum01", Famiglia::Verdana, 12, true},
       {"TfrmDDT", "panInfo", Famiglia::Tahoma, 12, false},
       {"TfrmFatture", "txtCodFiscCliente", Famiglia::Verdana, 12, true},
+      {"TfrmDDT", "txtIban", Famiglia::ArialNarrow, 12, true},
+      {"TfrmFatture", "txtIban", Famiglia::ArialNarrow, 12, true},
       {"TfrmMenuDDT", "intAnnoPreventivi", Famiglia::Verdana, 12, true},
       {"TfrmMenuDDT", "titAnnoPreventivi", Famiglia::Verdana, 20, true},
       {"TfrmMenuDDT", "txtAnnoPreventivi", Famiglia::Verdana, 14, true},

@@ -2,8 +2,11 @@
 #include <QDate>
 
 #include "FattureTest.h"
+#include "core/SchedaAnagrafica.h"
 #include "core/SchedaDDT.h"
 #include "invoices/ImportaDDT.h"
+#include "registries/TrovaClienti.h"
+#include "ui/Ricerca.h"
 
 namespace zt {
 namespace {
@@ -84,6 +87,108 @@ TEST_F(ImportaDDT, AnnoRicercaECopiaSopraUnaFatturaSalvata) {
   EXPECT_EQ(campo(1, F::Cliente), "ROSSI MARIO");
   EXPECT_EQ(campo(1, F::NumFatt), "5");
   EXPECT_EQ(campo(1, F::Saldata), "Sì");
+}
+
+// What a field draws: its text's first character at its left edge, and a
+// text too long to end inside it (else there is nothing to tell).
+testing::AssertionResult MostraLInizio(QLineEdit* e) {
+  e->grab();  // a paint, where the field scrolls to its cursor
+  const int y = e->height() / 2;
+  const int primo = e->cursorPositionAt(QPoint(0, y));
+  const int ultimo = e->cursorPositionAt(QPoint(e->width() - 1, y));
+  const std::string nome = e->objectName().toStdString();
+  if (primo != 0)
+    return testing::AssertionFailure() << nome << " shows \"" << e->text().mid(primo, ultimo - primo).toStdString()
+                                       << "\"";
+  if (ultimo >= e->text().size()) return testing::AssertionFailure() << nome << " shows all of its text";
+  return testing::AssertionSuccess();
+}
+
+// Every path that writes the header shows a long text from its start, also
+// when it writes the text a field already holds after the user went through
+// it (Qt then leaves the cursor, and the view, at the end).
+TEST_F(ImportaDDT, TestiScrittiSiVedonoDallInizio) {
+  const QString ditta = "FERRAMENTA ROSSI & FIGLI IMPIANTI E FORNITURE SRL";
+  const QString banca = "Banca Popolare del Mezzogiorno Società Cooperativa";
+  const QString pagamento = "Bonifico bancario a 30 giorni data fattura fine mese";
+  const QString cliente = "MANZONI GIUSEPPINA IMPIANTI ELETTRICI INDUSTRIALI";
+  const QString via = "VIA ALESSANDRO MANZONI 128, SCALA B, INTERNO 14";
+  // Closed first: closing writes the issuer block back.
+  clic(fat->cmdEsci);
+  scriviFile("Numerazione.ini", ("[Ditta Emittente]\r\nNome=" + ditta + "\r\nPagamento=" + pagamento +
+                                 "\r\nBanca Appoggio=" + banca + "\r\nIban=IT60X0542811101000000123456\r\n")
+                                    .toLatin1());
+  using C = core::TSchedaCliente;
+  core::Scheda c(C::tracciato());
+  c.scrivi(C::Ditta, cliente);
+  c.scrivi(C::IndirizzoRes, via);
+  scriviFile("Clienti.pro", c.bytes());
+  scriviFile(anno(), record({{F::NumFatt, "5"}, {F::Data, "01/01/2024"}, {F::Ditta, ditta}, {F::Cliente, cliente},
+                             {F::ViaCliente, via}, {F::Pagamento, pagamento}, {F::Banca, banca}}));
+  core::Scheda d(D::tracciato());
+  for (const auto& [k, t] : std::initializer_list<std::pair<int, QString>>{
+           {D::NumDDT, "3"}, {D::Cliente, cliente}, {D::ViaCliente, via}, {D::Pagamento, pagamento}, {D::Banca, banca}})
+    d.scrivi(k, t);
+  scriviFile("2021.ddt", d.bytes());
+  // At the least screen the program is used on.
+  auto apri1366 = [this] {
+    apri();
+    fat->setWindowState(Qt::WindowNoState);
+    fat->setGeometry(0, 24, 1366, 744);
+  };
+  auto riapri = [this, apri1366] {
+    clic(fat->cmdEsci);
+    apri1366();
+  };
+
+  // Each path and the long texts it writes (or leaves on show, for "Nuovo").
+  struct Passo {
+    const char* nome;
+    std::function<void()> fai;
+    std::vector<QLineEdit*> campi;
+  };
+  const std::vector<QLineEdit*> ditta3{fat->txtDitta, fat->txtPagamento, fat->txtBanca};
+  const std::vector<QLineEdit*> cliente2{fat->txtCliente, fat->txtViaCliente};
+  const Passo passi[] = {
+      {"ditta emittente", apri1366, ditta3},
+      {"scorrimento", [this] { clic(fat->cmdPrimo); },
+       {fat->txtDitta, fat->txtCliente, fat->txtViaCliente, fat->txtPagamento, fat->txtBanca}},
+      {"ricerca del cliente",
+       [this] {
+         modali.push_back([](ui::Form* f) {
+           auto* t = qobject_cast<TfrmTrovaClienti*>(f);
+           clic(t->btnCerca);
+           t->lstRecords->seleziona(0);
+           t->lstRecordsDblClick();
+         });
+         clic(fat->impCliente);
+       },
+       cliente2},
+      {"importa DDT",
+       [this] {
+         modali.push_back([](ui::Form* f) {
+           auto* i = static_cast<TfrmImportaDDT*>(f);
+           i->txtAnno->setText("2021");
+           clic(i->btnApri);
+           clic(i->btnCerca);
+           clicRiga(i->lstRecords, 0, true);
+         });
+         clic(fat->cmdImpDDT);
+       },
+       {fat->txtCliente, fat->txtViaCliente, fat->txtPagamento, fat->txtBanca}},
+      {"nuovo", [this] { clic(fat->cmdNuovo); }, ditta3},
+      {"ditta emittente di nuovo", riapri, ditta3},
+  };
+  for (const Passo& p : passi) {
+    // The user has been through the header with Enter: the cursor left at
+    // each end, the last field still in hand.
+    if (fat->isVisible()) percorriAnello();
+    p.fai();
+    QApplication::processEvents();
+    for (QLineEdit* e : p.campi) EXPECT_TRUE(MostraLInizio(e)) << p.nome;
+  }
+  EXPECT_EQ(fat->txtBanca->text(), banca);
+  EXPECT_EQ(fat->txtDitta->text(), ditta);
 }
 
 TEST_F(ImportaDDT, AnnoSenzaFileListaVuota) {

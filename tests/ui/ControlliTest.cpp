@@ -104,6 +104,20 @@ TEST_F(ControlliTest, TestoScrittoSiVedeDallInizio) {
   // What the user types stays where the cursor is.
   zt::digita(e, "12");
   EXPECT_EQ(e->text(), QString("ABC").insert(cliccata, "-12"));
+
+  // The same text written again after the user left the field at its end, and
+  // a text written into the field the user is in: from the start too.
+  zt::digita(e, lungo.mid(6));
+  f.libero->setFocus();
+  e->setText(e->text());
+  EXPECT_EQ(e->cursorPosition(), 0);
+  zt::fuoco(e);
+  e->setText(lungo);
+  EXPECT_EQ(e->cursorPosition(), 0);
+  e->setText(lungo);
+  EXPECT_EQ(e->cursorPosition(), 0);
+  zt::digita(e, "!");
+  EXPECT_EQ(e->text(), lungo + "!");
 }
 
 TEST_F(ControlliTest, IncollaDalMenuContestualeRispettaIlimiti) {
@@ -436,7 +450,8 @@ TEST_F(ControlliTest, TrasformazioniDigitandoAlRilascioEUscendo) {
   e->setText(" mi ");
   zt::fuoco(e);
   QGuiApplication::clipboard()->setText(" na");
-  e->setCursorPosition(4);
+  QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));  // after the last character
+  ASSERT_EQ(e->cursorPosition(), 4);
   e->insertFromMimeData();
   EXPECT_EQ(e->text(), " mi  na");
   QTest::keyRelease(e, Qt::Key_Shift);
