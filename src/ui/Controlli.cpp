@@ -71,6 +71,16 @@ Edit::Edit(QWidget* parent, const QString& nome) : QLineEdit(parent) {
   connect(this, &QLineEdit::selectionChanged, this, scritto);
 }
 
+void Edit::scrivi(const QString& t) {
+  // Qt's setText of the same text would only move the cursor to the end, for
+  // the handlers above to bring it back.
+  if (!dallUtente_ && t == text() && !isUndoAvailable() && !isModified() && !hasSelectedText()) {
+    mostraDallInizio();
+    return;
+  }
+  setText(t);
+}
+
 void Edit::mostraDallInizio() {
   if (text().isEmpty()) return;
   // The cursor goes back to the end, where Qt puts it, before the user types.
@@ -470,7 +480,9 @@ const QString kNo = QStringLiteral("No");
 }  // namespace
 
 void ScriviControllo(QWidget* w, const QString& testo) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+  if (auto* e = qobject_cast<Edit*>(w)) {
+    e->scrivi(testo);
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(testo);
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(testo);

@@ -37,6 +37,9 @@ class Edit : public QLineEdit {
   Q_OBJECT
  public:
   explicit Edit(QWidget* parent = nullptr, const QString& nome = QString());
+  // setText as the loaders write a field: the text it already holds, with
+  // nothing of the user's to undo, costs no new layout of the text.
+  void scrivi(const QString& t);
   // Limits typing and pasting only; text set from code stays whole. 0 = no limit.
   void setLunghezzaMassima(int n) { max_ = n; }
   int lunghezzaMassima() const { return max_; }
