@@ -1,0 +1,26 @@
+// The folders' order, checked on the source tree alone, before anything of
+// the program compiles: the zoz_folder lines of CMakeLists.txt against the
+// includes of every file of src/<folder>. Standard C++ only, so the check
+// needs none of the libraries it guards.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace strati {
+
+struct Violazione {
+  std::string file;  // from the root: "src/ui/Form.cpp", "CMakeLists.txt"
+  int riga = 0;      // 0 when the rule is about a whole file or folder
+  std::string regola;
+};
+
+// Every file of a source folder includes headers only of its own folder and
+// of the folders its library lists; each listed folder is declared above it
+// and is included; every folder of src/ is a library, with no subfolders; no
+// include climbs with "..". An include of a project header is one whose path
+// starts with a source folder's name, in quotes or angle brackets.
+std::vector<Violazione> Controlla(const std::filesystem::path& radice);
+
+}  // namespace strati

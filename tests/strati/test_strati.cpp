@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+#include "strati/Strati.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Three folders, each including the one below it, and headers of Qt, the
+// standard library and the test framework that share no name with a folder.
+const std::map<std::string, std::string> Pulito = {
+    {"CMakeLists.txt",
+     "# zoz_folder(commento zalto)\n"
+     "zoz_folder(basso Qt6::Core)\n"
+     "zoz_folder(medio zbasso)\n"
+     "zoz_folder(alto zmedio\n"
+     "           zbasso Qt6::Widgets)\n"},
+    {"src/basso/B.h", "#pragma once\n#include <QString>\n#include <vector>\n"},
+    {"src/basso/B.cpp", "#include \"basso/B.h\"\n#include \"B.h\"\n#include <sys/file.h>\n"},
+    {"src/medio/M.h", "#pragma once\n  #  include \"basso/B.h\"\n"},
+    {"src/alto/A.cpp", "#include <gtest/gtest.h>\n#include \"medio/M.h\"\n#include <basso/B.h>\n"},
+};
+
+struct Albero {
+  fs::path radice;
+  explicit Albero(const std::map<std::string, std::string>& file) {
+    static int n = 0;
+    radice = fs::temp_directory_path() / ("strati-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+    for (const auto& [nome, testo] : file) {
+      fs::create_directories((radice / nome).parent_path());
+      std::ofstream(radice / nome, std::ios::binary) << testo;
+    }
+  }
+  Albero(const Albero&) = delete;
+  Albero& operator=(const Albero&) = delete;
+  ~Albero() { fs::remove_all(radice); }
+};
+
+struct Caso {
+  const char* nome;
+  std::map<std::string, std::string> cambi;  // files added to the clean tree or replacing its own
+  std::vector<strati::Violazione> attese;   // the rule by a part of its text
+};
+
+TEST(Strati, OgniRegolaFermaLaSuaViolazioneConFileERiga) {
+  const std::vector<Caso> casi = {
+      {"pulito", {}, {}},
+      {"verso l'alto tra virgolette",
+       {{"src/basso/B.cpp", Pulito.at("src/basso/B.cpp") + "#include \"alto/A.h\"\n"}},
+       {{"src/basso/B.cpp", 4, "\"alto/A.h\", a header of alto, which zbasso does not list"}}},
+      {"verso l'alto tra parentesi angolari",
+       {{"src/basso/B.cpp", Pulito.at("src/basso/B.cpp") + "#include <alto/A.h>\n"}},
+       {{"src/basso/B.cpp", 4, "<alto/A.h>, a header of alto, which zbasso does not list"}}},
+      {"verso l'alto con ..",
+       {{"src/basso/B.cpp", Pulito.at("src/basso/B.cpp") + "#include \"../alto/A.h\"\n"}},
+       {{"src/basso/B.cpp", 4, "\"../alto/A.h\": an include never climbs"}}},
+      {"verso l'alto da ./",
+       {{"src/basso/B.cpp", Pulito.at("src/basso/B.cpp") + "#include \"./alto//A.h\"\n"}},
+       {{"src/basso/B.cpp", 4, "which zbasso does not list"}}},
+      {"header in una sottocartella",
+       {{"src/alto/A.cpp", Pulito.at("src/alto/A.cpp") + "#include \"medio/interno/M.h\"\n"}},
+       {{"src/alto/A.cpp", 4, "\"medio/interno/M.h\", in a subfolder of src/medio"}}},
+      {"file in una sottocartella",
+       {{"src/medio/interno/M.cpp", "#include \"basso/B.h\"\n"}},
+       {{"src/medio/interno/M.cpp", 0, "is in a subfolder of src/medio"}}},
+      {"cartella non elencata",
+       {{"CMakeLists.txt", "zoz_folder(basso)\nzoz_folder(medio zbasso)\nzoz_folder(alto zmedio)\n"}},
+       {{"src/alto/A.cpp", 3, "<basso/B.h>, a header of basso, which zalto does not list"}}},
+      {"cartella elencata e non inclusa",
+       {{"src/medio/M.h", "#pragma once\n#include <vector>\n"}},
+       {{"CMakeLists.txt", 3, "zmedio lists zbasso but includes nothing of it"}}},
+      {"cartella elencata e dichiarata sotto",
+       {{"CMakeLists.txt", "zoz_folder(basso zmedio)\nzoz_folder(medio zbasso)\nzoz_folder(alto zmedio zbasso)\n"}},
+       {{"CMakeLists.txt", 1, "zbasso lists zmedio, which is not declared above it"}}},
+      {"cartella non dichiarata",
+       {{"src/extra/E.cpp", "#include \"basso/B.h\"\n"}},
+       {{"src/extra", 0, "no zoz_folder line declares"}}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::map<std::string, std::string> file = Pulito;
+    for (const auto& [nome, testo] : c.cambi) file[nome] = testo;
+    const Albero albero(file);
+    const std::vector<strati::Violazione> v = strati::Controlla(albero.radice);
+    std::string trovate;
+    for (const auto& x : v) trovate += x.file + ":" + std::to_string(x.riga) + ": " + x.regola + "\n";
+    ASSERT_EQ(v.size(), c.attese.size()) << trovate;
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_EQ(v[i].file, c.attese[i].file) << trovate;
+      EXPECT_EQ(v[i].riga, c.attese[i].riga) << trovate;
+      EXPECT_NE(v[i].regola.find(c.attese[i].regola), std::string::npos) << trovate;
+    }
+  }
+}
+
+TEST(Strati, SenzaCartelleDichiarateNonPassa) {
+  const Albero albero(std::map<std::string, std::string>{{"src/basso/B.h", "#pragma once\n"}});
+  const std::vector<strati::Violazione> v = strati::Controlla(albero.radice);
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].file, "CMakeLists.txt");
+}
+
+}  // namespace
