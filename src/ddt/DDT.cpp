@@ -24,8 +24,6 @@ using core::TSchedaDDT;
 
 namespace {
 
-QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 bool Invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 bool Navigazione(const QKeyEvent* e) {
   const int k = e->key();
@@ -137,11 +135,8 @@ void TfrmDDT::collega() {
   new InvioPreme(btnFocus);
   ui::collega(cmdDatiTrasporto, this, &TfrmDDT::cmdDatiTrasportoClick);
 
-  // Descriptions refuse some characters; a row's button imports an article.
-  for (int k = 0; k < kRighe; ++k) {
-    txtDesc[size_t(k)]->setRifiutati(kRifiutatiDescrizione);
-    ui::collega(impMag[size_t(k)], this, [this, k] { impMagClick(k); });
-  }
+  // Descriptions refuse some characters.
+  for (ui::Edit* e : txtDesc) e->setRifiutati(kRifiutatiDescrizione);
   // Only the second row's price cuts a longer text back on a key release.
   ui::collega(txtPrezzo[1], &ui::Edit::tastoSu, this, [this] {
     if (txtPrezzo[1]->text().size() > 10) txtPrezzo[1]->setText(core::Sinistra(txtPrezzo[1]->text(), 10));
@@ -221,11 +216,7 @@ void TfrmDDT::btnFocusClick() { txtNumFatt->setText(core::Trim(txtNumFatt->text(
 // ---- Commands that open a screen ----
 
 void TfrmDDT::impMagClick(int riga) {
-  auto* f = new TfrmImportaMagazzinoDoc(this);
-  f->lblMemory->setText(QStringLiteral("ddt_art_") + Due(riga + 1));
-  const QString q = core::Trim(txtQuant[size_t(riga)]->text());
-  if (!q.isEmpty()) f->txtQuant->setText(q);
-  ui::mostraPerUso(f);
+  mostraArticoli(new TfrmImportaMagazzinoDoc(this), QStringLiteral("ddt_art_"), riga);
 }
 
 void TfrmDDT::cmdDatiTrasportoClick() {

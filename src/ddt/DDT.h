@@ -30,7 +30,7 @@ class TfrmDDT : public documenti::FormDocumento {
   // Handlers.
   void cmdNuovoClick() override;
   void btnFocusClick();
-  void impMagClick(int riga);  // 0-based
+  void impMagClick(int riga) override;
   void cmdDatiTrasportoClick();
   void cmdNumerazioneClick() override;
   void cmdGuidaClick() override;

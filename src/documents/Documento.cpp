@@ -8,6 +8,7 @@
 #include "core/Errori.h"
 #include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
+#include "documents/ImportaMagazzinoDoc.h"
 #include "documents/Logo.h"
 #include "documents/NumerazioneDocumento.h"
 #include "registries/TrovaClienti.h"
@@ -619,6 +620,7 @@ void FormDocumento::collegaDocumento() {
     ui::collega(b, this, [this, c = campo] { controllaCodiceFiscale(c); });
   ui::spuntaConInvio(chkSaldata);
   for (QCheckBox* c : chkEs) ui::spuntaConInvio(c);
+  righe_->suPulsante(7, [this](int k) { impMagClick(k); });
 
   // Number fields of a row: every key that reaches them empties the amounts
   // first, and leaving rewrites the number.
@@ -836,6 +838,13 @@ bool FormDocumento::prepara() {
     return false;
   }
   return numeriSenzaTagli();
+}
+
+void FormDocumento::mostraArticoli(TfrmImportaMagazzinoDoc* f, const QString& prefisso, int riga) {
+  f->lblMemory->setText(prefisso + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0')));
+  const QString q = core::Trim(txtQuant[size_t(riga - 1)]->text());
+  if (!q.isEmpty()) f->txtQuant->setText(q);
+  ui::mostraPerUso(f);
 }
 
 void FormDocumento::mostraNumerazione(NumerazioneDocumento* f, const QString& caption) {

@@ -24,6 +24,7 @@
 namespace ui {
 class RigheDocumento;
 }
+class TfrmImportaMagazzinoDoc;
 
 namespace documenti {
 
@@ -170,6 +171,8 @@ class FormDocumento : public ui::Form {
   void controllaCodiceFiscale(ui::Edit* campo);
   // The commands each editor answers its own way.
   virtual void cmdNuovoClick() = 0;
+  // A row's article button; riga is the row, 1 to 30.
+  virtual void impMagClick(int riga) = 0;
   virtual void cmdTrovaClick() = 0;
   virtual void cmdSospeseClick() = 0;
   virtual void cmdStampaClick() = 0;
@@ -237,6 +240,9 @@ class FormDocumento : public ui::Form {
   void configuraDocumento(const core::Tracciato& t, int primoTotale, const QString& mancaNumero,
                           const QString& mancaData, std::function<bool()> primaDegliObbligatori);
 
+  // The row picker f for row riga (1 to 30), under the key prefisso and the
+  // row in two digits, with the row's quantity.
+  void mostraArticoli(TfrmImportaMagazzinoDoc* f, const QString& prefisso, int riga);
   // The numbering dialog f for this editor's key, with its caption.
   void mostraNumerazione(NumerazioneDocumento* f, const QString& caption);
 

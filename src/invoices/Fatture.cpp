@@ -24,12 +24,6 @@ TfrmFatture* frmFatture = nullptr;
 
 using F = core::TSchedaFattura;
 
-namespace {
-
-QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-}  // namespace
-
 TfrmFatture::TfrmFatture(QWidget* owner)
     : FormDocumento(owner, QStringLiteral("fatture"), QStringLiteral("frmFatture"),
                     QStringLiteral(" Zozuzoz - Emissione fatture proforma"), QSize(1010, 700)) {
@@ -91,7 +85,6 @@ void TfrmFatture::collega() {
   ui::collega(cmdRiepAnnuale, this, &TfrmFatture::cmdRiepAnnualeClick);
   ui::collega(cmdRiepMensile, this, &TfrmFatture::cmdRiepMensileClick);
   ui::collega(cmdRiepTrimestrale, this, &TfrmFatture::cmdRiepTrimestraleClick);
-  righe_->suPulsante(7, [this](int k) { impMagClick(k); });
 }
 
 static_assert(F::NumFatt == 0 && F::Iban == 21 && F::Destinazione == 22 && F::Colli == 27 &&
@@ -131,11 +124,7 @@ void TfrmFatture::cmdNuovoClick() {
 // ---- Commands that open a screen ----
 
 void TfrmFatture::impMagClick(int riga) {
-  auto* f = new TfrmImportaMagazzinoFat(this);
-  f->lblMemory->setText(QStringLiteral("fat_art_") + Due(riga));
-  const QString q = core::Trim(txtQuant[size_t(riga - 1)]->text());
-  if (!q.isEmpty()) f->txtQuant->setText(q);
-  ui::mostraPerUso(f);
+  mostraArticoli(new TfrmImportaMagazzinoFat(this), QStringLiteral("fat_art_"), riga);
 }
 
 void TfrmFatture::cmdDatiComputerClick() {

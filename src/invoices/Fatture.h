@@ -25,7 +25,7 @@ class TfrmFatture : public documenti::FormDocumento {
 
   // Handlers.
   void cmdNuovoClick() override;
-  void impMagClick(int riga);  // 1-based
+  void impMagClick(int riga) override;
   void cmdDatiComputerClick();
   void cmdNumerazioneClick() override;
   void cmdTrovaClick() override;
