@@ -3,8 +3,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
-#include "core/Cartella.h"
-#include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/SchedaDDT.h"
 #include "documents/Documento.h"
@@ -185,26 +183,7 @@ int TfrmDDT::paginaVisibile() const { return righe_->paginaVisibile() - 1; }
 
 // ---- New and save ----
 
-void TfrmDDT::cmdNuovoClick() {
-  try {
-    lblInizio->setText(core::LeggiNumerazione(core::kSezioneNumerazioneDDT, core::kChiaveInizio));
-    if (core::Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
-    qint64 n = 0;
-    {
-      core::Archivio a(core::Trim(lblFile->text()), TSchedaDDT::Dimensione);
-      n = a.conta();
-      a.chiudi();
-    }
-    PulisciScheda();
-    const std::optional<qint64> nuovo = core::NumeroNuovoDocumento(lblInizio->text(), n);
-    if (!nuovo) throw core::ErroreConversione("numbering start");
-    txtNumFatt->setText(QString::number(*nuovo));
-    txtData->setText(core::ScriviData(QDate::currentDate()));
-    txtCliente->setFocus();
-  } catch (const std::exception&) {
-    ui::errore(core::kMessaggioArchivio);
-  }
-}
+void TfrmDDT::cmdNuovoClick() { nuovoDocumento(core::kSezioneNumerazioneDDT); }
 
 bool TfrmDDT::primaDegliObbligatori() {
   btnFocus->setFocus(Qt::OtherFocusReason);

@@ -840,6 +840,22 @@ bool FormDocumento::prepara() {
   return numeriSenzaTagli();
 }
 
+void FormDocumento::nuovoDocumento(const QString& sezione, const QString& suffisso) {
+  lblInizio->setText(core::LeggiNumerazione(sezione, core::kChiaveInizio));
+  if (core::Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
+  qint64 n = 0;
+  if (!editore_.conArchivio(editore_.config().icone.nuovo, [&n](core::Archivio& a) { n = a.conta(); })) return;
+  PulisciScheda();
+  const std::optional<qint64> nuovo = core::NumeroNuovoDocumento(lblInizio->text(), n);
+  if (!nuovo) {
+    ui::errore(core::kMessaggioArchivio);
+    return;
+  }
+  txtNumFatt->setText(QString::number(*nuovo) + suffisso);
+  txtData->setText(core::ScriviData(QDate::currentDate()));
+  txtCliente->setFocus();
+}
+
 void FormDocumento::mostraArticoli(TfrmImportaMagazzinoDoc* f, const QString& prefisso, int riga) {
   f->lblMemory->setText(prefisso + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0')));
   const QString q = core::Trim(txtQuant[size_t(riga - 1)]->text());

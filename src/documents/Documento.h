@@ -240,6 +240,12 @@ class FormDocumento : public ui::Form {
   void configuraDocumento(const core::Tracciato& t, int primoTotale, const QString& mancaNumero,
                           const QString& mancaData, std::function<bool()> primaDegliObbligatori);
 
+  // "Nuovo": the screen emptied for the next number, the start in the section
+  // sezione of Numerazione.ini (1 when empty) plus the documents the year file
+  // holds, followed by suffisso, with today's date. A year file that cannot be
+  // opened leaves the screen as it was; a start that gives no number empties
+  // it all the same. Both give the archive notice.
+  void nuovoDocumento(const QString& sezione, const QString& suffisso = QString());
   // The row picker f for row riga (1 to 30), under the key prefisso and the
   // row in two digits, with the row's quantity.
   void mostraArticoli(TfrmImportaMagazzinoDoc* f, const QString& prefisso, int riga);

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QHBoxLayout>
 
-#include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
@@ -102,23 +101,11 @@ int TfrmFatture::paginaVisibile() const { return righe_->paginaVisibile(); }
 // ---- New and save ----
 
 void TfrmFatture::cmdNuovoClick() {
-  lblInizio->setText(core::LeggiNumerazione(core::kSezioneNumerazioneFatture, core::kChiaveInizio));
+  // The number may carry the year it is issued in.
   lblSolare->setText(core::LeggiNumerazione(core::kSezioneNumerazioneFatture, core::kChiaveAnnoSolare));
-  if (core::Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
-  qint64 n = 0;
-  if (!editore_.conArchivio(editore_.config().icone.nuovo, [&n](core::Archivio& a) { n = a.conta(); })) return;
-  PulisciScheda();
-  const std::optional<qint64> nuovo = core::NumeroNuovoDocumento(lblInizio->text(), n);
-  if (!nuovo) {
-    ui::errore(core::kMessaggioArchivio);
-    return;
-  }
-  QString numero = QString::number(*nuovo);
-  if (core::LeggiFlag(lblSolare->text()) == 1)
-    numero += QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy"));
-  txtNumFatt->setText(numero);
-  txtData->setText(core::ScriviData(QDate::currentDate()));
-  txtCliente->setFocus();
+  const bool conAnno = core::LeggiFlag(lblSolare->text()) == 1;
+  nuovoDocumento(core::kSezioneNumerazioneFatture,
+                 conAnno ? QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy")) : QString());
 }
 
 // ---- Commands that open a screen ----

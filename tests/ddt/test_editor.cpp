@@ -253,6 +253,16 @@ TEST_F(DdtTest, ArchivioVuotoENuovoConInizioNonNumerico) {
     EXPECT_EQ(ddt->txtNumFatt->text(), "");
     EXPECT_EQ(ddt->txtData->text(), "");
   }
+  // A year file that cannot be opened: the same notice, nothing emptied.
+  QFile::remove(dir + "Numerazione.ini");
+  ddt->lblFile->setText(dir);
+  dlg.boxes.clear();
+  digita(ddt->txtCliente, "resta");
+  clic(ddt->cmdNuovo);
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes.back().testo, kAccesso);
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
+  EXPECT_EQ(ddt->txtCliente->text(), "resta");
 }
 
 // A save never stores the totals of a failed calculation.
