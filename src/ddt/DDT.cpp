@@ -95,11 +95,6 @@ void TfrmDDT::creaControlli() {
 
   // Item rows: thirty rows on six pages of five, from the column table.
   creaRighe(108);
-  for (int k = 1; k <= kRighe; ++k) lblNum[size_t(k - 1)] = righe_->numero(k);
-  for (int p = 1; p <= kPagine; ++p) {
-    imgAvanti[size_t(p - 1)] = righe_->avanti(p);
-    imgIndietro[size_t(p - 1)] = righe_->indietro(p);
-  }
   // On the first page the exempt boxes of rows 4 and 5 come last in Tab order.
   setTabOrder(txtPercSconto[4], chkEs[3]);
   setTabOrder(chkEs[3], chkEs[4]);
@@ -174,12 +169,6 @@ void TfrmDDT::configuraEditore() {
       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del Documento di Trasporto."),
       [this] { return primaDegliObbligatori(); });
 }
-
-// ---- Pages ----
-
-void TfrmDDT::mostraPagina(int p) { righe_->mostraPagina(p + 1); }
-
-int TfrmDDT::paginaVisibile() const { return righe_->paginaVisibile() - 1; }
 
 // ---- New and save ----
 

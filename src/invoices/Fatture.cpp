@@ -96,8 +96,6 @@ void TfrmFatture::configuraEditore() {
                      [this] { return calcoloPerSalvare(); });
 }
 
-int TfrmFatture::paginaVisibile() const { return righe_->paginaVisibile(); }
-
 // ---- New and save ----
 
 void TfrmFatture::cmdNuovoClick() {

@@ -39,8 +39,6 @@ class TfrmFatture : public documenti::FormDocumento {
   void cmdRiepMensileClick();
   void cmdRiepTrimestraleClick();
   void cmdGuidaClick() override;
-  // The visible row page, 1 to 6.
-  int paginaVisibile() const;
 
  private:
   void creaControlli() override;
