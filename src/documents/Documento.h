@@ -46,6 +46,8 @@ struct BandeDocumento {
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile);
 // A caption the pointer passes through.
 QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero = false);
+// The face of the header fields.
+QFont FontCampiDocumento();
 // A header edit in its holder with the focus rectangle; the holder goes in the
 // layout. Tab always leaves a header field.
 ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larghezza = 0);
