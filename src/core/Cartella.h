@@ -18,6 +18,8 @@ QString FileAnnuale(const QString& anno, const QString& estensione);
 // A year as the year menus take it: exactly four digits 0 to 9, so a year
 // never leads a file name out of the program folder.
 bool AnnoValido(const QString& anno);
+// The notice for a year that is not one.
+inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
 // A file written a piece at a time into a temporary file beside path, which
 // replaces path only on conferma: a failure, or a writer destroyed before

@@ -3,8 +3,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
-#include "core/Cartella.h"
-#include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/SchedaDDT.h"
 #include "documents/Documento.h"
@@ -23,8 +21,6 @@ TfrmDDT* frmDDT = nullptr;
 using core::TSchedaDDT;
 
 namespace {
-
-QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 bool Invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 bool Navigazione(const QKeyEvent* e) {
@@ -99,11 +95,6 @@ void TfrmDDT::creaControlli() {
 
   // Item rows: thirty rows on six pages of five, from the column table.
   creaRighe(108);
-  for (int k = 1; k <= kRighe; ++k) lblNum[size_t(k - 1)] = righe_->numero(k);
-  for (int p = 1; p <= kPagine; ++p) {
-    imgAvanti[size_t(p - 1)] = righe_->avanti(p);
-    imgIndietro[size_t(p - 1)] = righe_->indietro(p);
-  }
   // On the first page the exempt boxes of rows 4 and 5 come last in Tab order.
   setTabOrder(txtPercSconto[4], chkEs[3]);
   setTabOrder(chkEs[3], chkEs[4]);
@@ -137,11 +128,8 @@ void TfrmDDT::collega() {
   new InvioPreme(btnFocus);
   ui::collega(cmdDatiTrasporto, this, &TfrmDDT::cmdDatiTrasportoClick);
 
-  // Descriptions refuse some characters; a row's button imports an article.
-  for (int k = 0; k < kRighe; ++k) {
-    txtDesc[size_t(k)]->setRifiutati(kRifiutatiDescrizione);
-    ui::collega(impMag[size_t(k)], this, [this, k] { impMagClick(k); });
-  }
+  // Descriptions refuse some characters.
+  for (ui::Edit* e : txtDesc) e->setRifiutati(kRifiutatiDescrizione);
   // Only the second row's price cuts a longer text back on a key release.
   ui::collega(txtPrezzo[1], &ui::Edit::tastoSu, this, [this] {
     if (txtPrezzo[1]->text().size() > 10) txtPrezzo[1]->setText(core::Sinistra(txtPrezzo[1]->text(), 10));
@@ -182,34 +170,9 @@ void TfrmDDT::configuraEditore() {
       [this] { return primaDegliObbligatori(); });
 }
 
-// ---- Pages ----
-
-void TfrmDDT::mostraPagina(int p) { righe_->mostraPagina(p + 1); }
-
-int TfrmDDT::paginaVisibile() const { return righe_->paginaVisibile() - 1; }
-
 // ---- New and save ----
 
-void TfrmDDT::cmdNuovoClick() {
-  try {
-    lblInizio->setText(core::LeggiNumerazione(core::kSezioneNumerazioneDDT, core::kChiaveInizio));
-    if (core::Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
-    qint64 n = 0;
-    {
-      core::Archivio a(core::Trim(lblFile->text()), TSchedaDDT::Dimensione);
-      n = a.conta();
-      a.chiudi();
-    }
-    PulisciScheda();
-    const std::optional<qint64> nuovo = core::NumeroNuovoDocumento(lblInizio->text(), n);
-    if (!nuovo) throw core::ErroreConversione("numbering start");
-    txtNumFatt->setText(QString::number(*nuovo));
-    txtData->setText(core::ScriviData(QDate::currentDate()));
-    txtCliente->setFocus();
-  } catch (const std::exception&) {
-    ui::errore(core::kMessaggioArchivio);
-  }
-}
+void TfrmDDT::cmdNuovoClick() { nuovoDocumento(core::kSezioneNumerazioneDDT); }
 
 bool TfrmDDT::primaDegliObbligatori() {
   btnFocus->setFocus(Qt::OtherFocusReason);
@@ -221,11 +184,7 @@ void TfrmDDT::btnFocusClick() { txtNumFatt->setText(core::Trim(txtNumFatt->text(
 // ---- Commands that open a screen ----
 
 void TfrmDDT::impMagClick(int riga) {
-  auto* f = new TfrmImportaMagazzinoDoc(this);
-  f->lblMemory->setText(QStringLiteral("ddt_art_") + Due(riga + 1));
-  const QString q = core::Trim(txtQuant[size_t(riga)]->text());
-  if (!q.isEmpty()) f->txtQuant->setText(q);
-  ui::mostraPerUso(f);
+  mostraArticoli(new TfrmImportaMagazzinoDoc(this), QStringLiteral("ddt_art_"), riga);
 }
 
 void TfrmDDT::cmdDatiTrasportoClick() {

@@ -4,7 +4,6 @@
 // transport data in hidden labels, delivered flag; one start-up instance.
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <array>
 
 #include "core/CalcoloDocumento.h"
@@ -23,14 +22,12 @@ class TfrmDDT : public documenti::FormDocumento {
     return {memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto};
   }
 
-  std::array<QToolButton*, kPagine> imgIndietro{}, imgAvanti{};
-  std::array<QLabel*, kRighe> lblNum{};
   QPushButton* btnFocus;
 
   // Handlers.
   void cmdNuovoClick() override;
   void btnFocusClick();
-  void impMagClick(int riga);  // 0-based
+  void impMagClick(int riga) override;
   void cmdDatiTrasportoClick();
   void cmdNumerazioneClick() override;
   void cmdGuidaClick() override;
@@ -40,9 +37,6 @@ class TfrmDDT : public documenti::FormDocumento {
   void cmdStampaClick() override;
   void cmdAnteprimaClick() override;
   void cmdPDFClick() override;
-  // Shows page p (0-based) and hides the others.
-  void mostraPagina(int p);
-  int paginaVisibile() const;
 
  private:
   void creaControlli() override;

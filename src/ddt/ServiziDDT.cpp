@@ -6,11 +6,7 @@
 #include "ddt/StampaDDT.h"
 #include "ddt/TrovaDDT.h"
 
-void TfrmDDT::cmdTrovaClick() {
-  auto* f = new TfrmTrovaDDT(this);
-  f->lblMemory->setText(QStringLiteral("ddt"));
-  ui::mostraPerUso(f);
-}
+void TfrmDDT::cmdTrovaClick() { editore_.mostraConChiave(new TfrmTrovaDDT(this)); }
 
 void TfrmDDT::cmdSospeseClick() { ui::mostraPerUso(new TfrmSospesiDDT(this)); }
 

@@ -24,6 +24,7 @@
 namespace ui {
 class RigheDocumento;
 }
+class TfrmImportaMagazzinoDoc;
 
 namespace documenti {
 
@@ -45,6 +46,8 @@ struct BandeDocumento {
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile);
 // A caption the pointer passes through.
 QLabel* Titolo(QWidget* parent, const QString& nome, const QString& testo, bool nero = false);
+// The face of the header fields.
+QFont FontCampiDocumento();
 // A header edit in its holder with the focus rectangle; the holder goes in the
 // layout. Tab always leaves a header field.
 ui::Campo CampoDocumento(QWidget* parent, const QString& nome, int max, int larghezza = 0);
@@ -170,6 +173,8 @@ class FormDocumento : public ui::Form {
   void controllaCodiceFiscale(ui::Edit* campo);
   // The commands each editor answers its own way.
   virtual void cmdNuovoClick() = 0;
+  // A row's article button; riga is the row, 1 to 30.
+  virtual void impMagClick(int riga) = 0;
   virtual void cmdTrovaClick() = 0;
   virtual void cmdSospeseClick() = 0;
   virtual void cmdStampaClick() = 0;
@@ -237,6 +242,15 @@ class FormDocumento : public ui::Form {
   void configuraDocumento(const core::Tracciato& t, int primoTotale, const QString& mancaNumero,
                           const QString& mancaData, std::function<bool()> primaDegliObbligatori);
 
+  // "Nuovo": the screen emptied for the next number, the start in the section
+  // sezione of Numerazione.ini (1 when empty) plus the documents the year file
+  // holds, followed by suffisso, with today's date. A year file that cannot be
+  // opened leaves the screen as it was; a start that gives no number empties
+  // it all the same. Both give the archive notice.
+  void nuovoDocumento(const QString& sezione, const QString& suffisso = QString());
+  // The row picker f for row riga (1 to 30), under the key prefisso and the
+  // row in two digits, with the row's quantity.
+  void mostraArticoli(TfrmImportaMagazzinoDoc* f, const QString& prefisso, int riga);
   // The numbering dialog f for this editor's key, with its caption.
   void mostraNumerazione(NumerazioneDocumento* f, const QString& caption);
 

@@ -99,7 +99,7 @@ void MenuAnnoDocumento::FormShow() {
 void MenuAnnoDocumento::apriEditor() {
   // The year builds a file name: four digits, however they were entered.
   if (!core::AnnoValido(anno_->text())) {
-    ui::avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    ui::avviso(core::kAnnoQuattroCifre);
     anno_->setFocus();
     return;
   }

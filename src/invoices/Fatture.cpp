@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QHBoxLayout>
 
-#include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
@@ -23,12 +22,6 @@
 TfrmFatture* frmFatture = nullptr;
 
 using F = core::TSchedaFattura;
-
-namespace {
-
-QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-}  // namespace
 
 TfrmFatture::TfrmFatture(QWidget* owner)
     : FormDocumento(owner, QStringLiteral("fatture"), QStringLiteral("frmFatture"),
@@ -91,7 +84,6 @@ void TfrmFatture::collega() {
   ui::collega(cmdRiepAnnuale, this, &TfrmFatture::cmdRiepAnnualeClick);
   ui::collega(cmdRiepMensile, this, &TfrmFatture::cmdRiepMensileClick);
   ui::collega(cmdRiepTrimestrale, this, &TfrmFatture::cmdRiepTrimestraleClick);
-  righe_->suPulsante(7, [this](int k) { impMagClick(k); });
 }
 
 static_assert(F::NumFatt == 0 && F::Iban == 21 && F::Destinazione == 22 && F::Colli == 27 &&
@@ -104,38 +96,20 @@ void TfrmFatture::configuraEditore() {
                      [this] { return calcoloPerSalvare(); });
 }
 
-int TfrmFatture::paginaVisibile() const { return righe_->paginaVisibile(); }
-
 // ---- New and save ----
 
 void TfrmFatture::cmdNuovoClick() {
-  lblInizio->setText(core::LeggiNumerazione(core::kSezioneNumerazioneFatture, core::kChiaveInizio));
+  // The number may carry the year it is issued in.
   lblSolare->setText(core::LeggiNumerazione(core::kSezioneNumerazioneFatture, core::kChiaveAnnoSolare));
-  if (core::Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
-  qint64 n = 0;
-  if (!editore_.conArchivio(editore_.config().icone.nuovo, [&n](core::Archivio& a) { n = a.conta(); })) return;
-  PulisciScheda();
-  const std::optional<qint64> nuovo = core::NumeroNuovoDocumento(lblInizio->text(), n);
-  if (!nuovo) {
-    ui::errore(core::kMessaggioArchivio);
-    return;
-  }
-  QString numero = QString::number(*nuovo);
-  if (core::LeggiFlag(lblSolare->text()) == 1)
-    numero += QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy"));
-  txtNumFatt->setText(numero);
-  txtData->setText(core::ScriviData(QDate::currentDate()));
-  txtCliente->setFocus();
+  const bool conAnno = core::LeggiFlag(lblSolare->text()) == 1;
+  nuovoDocumento(core::kSezioneNumerazioneFatture,
+                 conAnno ? QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy")) : QString());
 }
 
 // ---- Commands that open a screen ----
 
 void TfrmFatture::impMagClick(int riga) {
-  auto* f = new TfrmImportaMagazzinoFat(this);
-  f->lblMemory->setText(QStringLiteral("fat_art_") + Due(riga));
-  const QString q = core::Trim(txtQuant[size_t(riga - 1)]->text());
-  if (!q.isEmpty()) f->txtQuant->setText(q);
-  ui::mostraPerUso(f);
+  mostraArticoli(new TfrmImportaMagazzinoFat(this), QStringLiteral("fat_art_"), riga);
 }
 
 void TfrmFatture::cmdDatiComputerClick() {

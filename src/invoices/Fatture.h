@@ -25,7 +25,7 @@ class TfrmFatture : public documenti::FormDocumento {
 
   // Handlers.
   void cmdNuovoClick() override;
-  void impMagClick(int riga);  // 1-based
+  void impMagClick(int riga) override;
   void cmdDatiComputerClick();
   void cmdNumerazioneClick() override;
   void cmdTrovaClick() override;
@@ -39,8 +39,6 @@ class TfrmFatture : public documenti::FormDocumento {
   void cmdRiepMensileClick();
   void cmdRiepTrimestraleClick();
   void cmdGuidaClick() override;
-  // The visible row page, 1 to 6.
-  int paginaVisibile() const;
 
  private:
   void creaControlli() override;

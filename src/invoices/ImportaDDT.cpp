@@ -20,8 +20,6 @@ TfrmImportaDDT* frmImportaDDT = nullptr;
 namespace {
 using D = core::TSchedaDDT;
 
-inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
-
 QString Testo(const ui::RecordGrezzo& r, int campo) {
   const QByteArrayView v = r.testo1252(campo);
   return core::FromWin1252(v.data(), int(v.size()));
@@ -150,7 +148,7 @@ void TfrmImportaDDT::btnApriClick() {
   // Only four digits make a year, however they reached the field.
   const QString a = txtAnno->text();
   if (a.size() != 4 || !core::SoloCifre(a)) {
-    ui::avviso(kAnnoQuattroCifre);
+    ui::avviso(core::kAnnoQuattroCifre);
     txtAnno->setFocus();
     return;
   }

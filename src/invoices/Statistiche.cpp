@@ -213,7 +213,7 @@ void TfrmStatistiche::FormClose() {
 void TfrmStatistiche::btnApriClick() {
   // The year names a file: four digits, however they reached the field.
   if (!core::AnnoValido(txtAnno->text())) {
-    ui::avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    ui::avviso(core::kAnnoQuattroCifre);
     txtAnno->setFocus();
     return;
   }

@@ -99,7 +99,7 @@ namespace {
 // The year of an edit, or "" after the refusal (the notice, the focus back on the edit).
 QString AnnoDi(ui::Edit* e) {
   if (core::AnnoValido(e->text())) return core::Trim(e->text());
-  ui::avviso(kAnnoQuattroCifre);
+  ui::avviso(core::kAnnoQuattroCifre);
   e->setFocus();
   return QString();
 }

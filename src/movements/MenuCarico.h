@@ -53,5 +53,3 @@ class TfrmMenuScarico : public MenuMovimenti {
 
 extern TfrmMenuCarico* frmMenuCarico;
 extern TfrmMenuScarico* frmMenuScarico;
-
-inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

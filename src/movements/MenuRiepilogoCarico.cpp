@@ -10,7 +10,6 @@
 #include "core/Archivio.h"
 #include "core/Cartella.h"
 #include "core/Testo.h"
-#include "movements/MenuCarico.h"
 #include "movements/RiepilogoCarico.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
@@ -277,7 +276,7 @@ void MenuRiepilogoMovimenti::btnVisualizzaClick() {
   try {
     lblDataInizio->clear();
     lblDataFine->clear();
-    if (!core::AnnoValido(txtAnno->text())) return rifiuta(true, kAnnoQuattroCifre, txtAnno);
+    if (!core::AnnoValido(txtAnno->text())) return rifiuta(true, core::kAnnoQuattroCifre, txtAnno);
     const std::pair<QComboBox*, const char*> vuoti[] = {
         {txtGiornoInizio, "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
         {txtMeseInizio, "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},

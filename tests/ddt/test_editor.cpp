@@ -10,6 +10,7 @@
 #include "ddt/DdtTest.h"
 #include "ddt/Numerazione.h"
 #include "shell/Guida.h"
+#include "ui/RigheDocumento.h"
 
 namespace zt {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(DdtTest, NuovoProponeNumeroEDataESalvaAccodandoPoiSovrascrive) {
   premi(ddt->txtPercSconto[0], Qt::Key_Return);
   EXPECT_TRUE(ddt->chkEs[0]->hasFocus());
   // Row 30, on the last page; the exempt box toggles with Enter and keeps the focus.
-  for (int p = 0; p < 5; ++p) clic(ddt->imgAvanti[size_t(p)]);
+  for (int p = 0; p < 5; ++p) clic(ddt->righe().avanti(p + 1));
   EXPECT_TRUE(ddt->grpPage[5]->isVisible());
   EXPECT_TRUE(ddt->txtQuant[25]->hasFocus());
   digita(ddt->txtQuant[29], "1");
@@ -253,6 +254,16 @@ TEST_F(DdtTest, ArchivioVuotoENuovoConInizioNonNumerico) {
     EXPECT_EQ(ddt->txtNumFatt->text(), "");
     EXPECT_EQ(ddt->txtData->text(), "");
   }
+  // A year file that cannot be opened: the same notice, nothing emptied.
+  QFile::remove(dir + "Numerazione.ini");
+  ddt->lblFile->setText(dir);
+  dlg.boxes.clear();
+  digita(ddt->txtCliente, "resta");
+  clic(ddt->cmdNuovo);
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(dlg.boxes.back().testo, kAccesso);
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
+  EXPECT_EQ(ddt->txtCliente->text(), "resta");
 }
 
 // A save never stores the totals of a failed calculation.
@@ -298,10 +309,10 @@ TEST_F(DdtTest, SalvaRifiutaImportiTroppoElevati) {
   apri();
   clic(ddt->cmdNuovo);
   digita(ddt->txtCliente, "Rossi");
-  clic(ddt->imgAvanti[0]);
+  clic(ddt->righe().avanti(1));
   digita(ddt->txtQuant[6], "999999");
   digita(ddt->txtPrezzo[6], "9999999999");
-  clic(ddt->imgIndietro[1]);
+  clic(ddt->righe().indietro(2));
   clic(ddt->cmdSalva);
   EXPECT_EQ(dlg.testi(), QStringList{QString::fromUtf8(
                              "Attenzione: importi troppo elevati.\n\r\n\rRidurre quantità, prezzi o aliquota IVA prima "
