@@ -193,6 +193,10 @@ void TfrmDDT::cmdDatiTrasportoClick() {
   const auto etichette = etichetteTrasporto();
   const auto campi = f->campi();
   for (size_t i = 0; i < campi.size(); ++i) ui::ScriviControllo(campi[i], core::Trim(etichette[i]->text()));
+  ui::collega(f, &TfrmDatiTrasporto::applicati, this, [this](const TfrmDatiTrasporto::Valori& valori) {
+    const auto etichette = etichetteTrasporto();
+    for (size_t i = 0; i < etichette.size(); ++i) etichette[i]->setText(valori[i]);
+  });
   ui::mostraPerUso(f);
 }
 

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/Testo.h"
-#include "ddt/DDT.h"
 #include "documents/Documento.h"
 #include "shell/Comuni.h"
 #include "ui/Artwork.h"
@@ -160,10 +159,11 @@ void TfrmDatiTrasporto::impOraPartenzaClick() { txtOraPartenza->setText(MarcaOra
 void TfrmDatiTrasporto::impOraConsegnaClick() { txtOraConsegna->setText(MarcaOraria(QDateTime::currentDateTime())); }
 
 void TfrmDatiTrasporto::btnApplicaClick() {
-  if (core::Trim(lblMemory->text()) == QLatin1String("ddt") && frmDDT) {
-    const auto etichette = frmDDT->etichetteTrasporto();
+  if (core::Trim(lblMemory->text()) == QLatin1String("ddt")) {
+    Valori valori;
     const auto campi = this->campi();
-    for (size_t i = 0; i < campi.size(); ++i) etichette[i]->setText(core::Trim(ui::LeggiControllo(campi[i])));
+    for (size_t i = 0; i < campi.size(); ++i) valori[i] = core::Trim(ui::LeggiControllo(campi[i]));
+    emit applicati(valori);
   }
   close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The transport data of the DDT on screen: seven values that the editor keeps
-// in hidden labels and that this dialog shows and writes back.
+// in hidden labels and that this dialog shows and hands back to it.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,15 +23,20 @@ class TfrmDatiTrasporto : public ui::Form {
   QPushButton* btnAnnulla;
   QPushButton* btnApplica;
 
-  // The seven fields, in the order of TfrmDDT::etichetteTrasporto.
+  // The seven fields, in the order of the DDT editor's transport labels.
   std::array<QWidget*, 7> campi() const {
     return {txtVettore, txtDestinazione, txtCausale, txtAspetto, txtOraPartenza, txtOraConsegna, txtPorto};
   }
+  using Valori = std::array<QString, 7>;
 
   void impOraPartenzaClick();
   void impOraConsegnaClick();
   void btnApplicaClick();
   void btnAnnullaClick();
+
+ signals:
+  // Applica with the key "ddt": the seven fields trimmed, in the order of campi().
+  void applicati(const TfrmDatiTrasporto::Valori& valori);
 
  protected:
   void FormShow() override;

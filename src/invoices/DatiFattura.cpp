@@ -6,7 +6,6 @@
 
 #include "core/Testo.h"
 #include "documents/Documento.h"
-#include "invoices/Fatture.h"
 #include "shell/Comuni.h"
 #include "ui/Guard.h"
 
@@ -74,12 +73,11 @@ void TfrmDatiFattura::FormShow() {
 }
 
 void TfrmDatiFattura::btnApplicaClick() {
-  if (core::Trim(lblMemory->text()) == QLatin1String("fatture") && frmFatture) {
-    const std::array<QLabel*, 6> mem{frmFatture->memVeicolo,       frmFatture->memMarca,
-                                     frmFatture->memColore,        frmFatture->memImmatricolazione,
-                                     frmFatture->memAlimentazione, frmFatture->memTarga};
+  if (core::Trim(lblMemory->text()) == QLatin1String("fatture")) {
+    Valori valori;
     const auto e = campi();
-    for (size_t k = 0; k < e.size(); ++k) mem[k]->setText(core::Trim(e[k]->text()));
+    for (size_t k = 0; k < e.size(); ++k) valori[k] = core::Trim(e[k]->text());
+    emit applicati(valori);
   }
   close();
 }

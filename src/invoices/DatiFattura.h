@@ -1,6 +1,6 @@
 #pragma once
 // The transport data of the invoice on screen: six values that the editor
-// keeps in hidden labels and that this dialog shows and writes back.
+// keeps in hidden labels and that this dialog shows and hands back to it.
 #include <QLabel>
 #include <QPushButton>
 #include <array>
@@ -24,9 +24,14 @@ class TfrmDatiFattura : public ui::Form {
   std::array<ui::Edit*, 6> campi() const {
     return {txtVeicolo, txtMarca, txtColore, txtImmatricolazione, txtAlimentazione, txtTarga};
   }
+  using Valori = std::array<QString, 6>;
 
   void btnApplicaClick();
   void btnAnnullaClick() { close(); }
+
+ signals:
+  // Applica with the key "fatture": the six edits trimmed, in the order of campi().
+  void applicati(const TfrmDatiFattura::Valori& valori);
 
  protected:
   void FormShow() override;

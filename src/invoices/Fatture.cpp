@@ -117,6 +117,9 @@ void TfrmFatture::cmdDatiComputerClick() {
   f->lblMemory->setText(QStringLiteral("fatture"));
   const std::array<QLabel*, 6> mem{memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga};
   for (size_t i = 0; i < mem.size(); ++i) f->campi()[i]->setText(core::Trim(mem[i]->text()));
+  ui::collega(f, &TfrmDatiFattura::applicati, this, [mem](const TfrmDatiFattura::Valori& valori) {
+    for (size_t i = 0; i < mem.size(); ++i) mem[i]->setText(valori[i]);
+  });
   ui::mostraPerUso(f);
 }
 

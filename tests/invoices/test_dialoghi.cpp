@@ -278,10 +278,13 @@ TEST_F(FattureTest, DatiFatturaApplicaEAnnulla) {
   clic(fat->cmdDatiComputer);
   EXPECT_EQ(fat->memMarca->text(), "");
   // Another key only closes.
-  TfrmDatiFattura altro(fat);
-  altro.lblMemory->setText("ddt");
-  altro.txtMarca->setText("x");
-  altro.btnApplicaClick();
+  modali.push_back([](ui::Form* f) {
+    auto* d = qobject_cast<TfrmDatiFattura*>(f);
+    d->lblMemory->setText("ddt");
+    d->txtMarca->setText("x");
+    clic(d->btnApplica);
+  });
+  clic(fat->cmdDatiComputer);
   EXPECT_EQ(fat->memMarca->text(), "");
 }
 
