@@ -1,6 +1,5 @@
 #include "ddt/DocumentoDDT.h"
 
-#include "ddt/DDT.h"
 #include "documents/StampaDocumento.h"
 
 // Outside any namespace, as the resource's registration asks.
@@ -11,8 +10,8 @@ const ui::ModelloDocumento& ModelloDDT() {
   return m;
 }
 
-ui::Report RiempiDDT(const QImage& logo) {
-  return documenti::RiempiDocumento(ModelloDDT(), logo, frmDDT, "Documento di Trasporto n. ");
+ui::Report RiempiDDT(const documenti::FormDocumento* editore, const QImage& logo) {
+  return documenti::RiempiDocumento(ModelloDDT(), logo, editore, "Documento di Trasporto n. ");
 }
 
 core::InfoPdf InfoPdfDDT() { return documenti::InfoPdfDocumento(QStringLiteral("DDT")); }

@@ -1,6 +1,9 @@
 #include "ddt/StampaDDT.h"
 
+#include <QPointer>
+
 #include "ddt/DocumentoDDT.h"
+#include "documents/Documento.h"
 #include "documents/StampaDocumento.h"
 
 TfrmStampaDDT* frmStampaDDT = nullptr;
@@ -8,21 +11,27 @@ TfrmAnteprimaDDT* frmAnteprimaDDT = nullptr;
 TfrmCrea_PDF_DDT* frmCrea_PDF_DDT = nullptr;
 
 namespace {
-ui::DescrizioneDocumento Stampa() {
-  ui::DescrizioneDocumento d = documenti::DescrizioneUscita(ui::Uscita::Stampa, RiempiDDT);
+ui::DescrizioneDocumento Descrizione(ui::Uscita uscita, documenti::FormDocumento* editore) {
+  return documenti::DescrizioneUscita(uscita, [e = QPointer<documenti::FormDocumento>(editore)](const QImage& logo) {
+    return RiempiDDT(e, logo);
+  });
+}
+
+ui::DescrizioneDocumento Stampa(documenti::FormDocumento* editore) {
+  ui::DescrizioneDocumento d = Descrizione(ui::Uscita::Stampa, editore);
   d.caption = QStringLiteral(" Stampa scheda");
   return d;
 }
 
-ui::DescrizioneDocumento Pdf() {
-  ui::DescrizioneDocumento d = documenti::DescrizioneUscita(ui::Uscita::Pdf, RiempiDDT);
+ui::DescrizioneDocumento Pdf(documenti::FormDocumento* editore) {
+  ui::DescrizioneDocumento d = Descrizione(ui::Uscita::Pdf, editore);
   d.filePdf = QStringLiteral("DDT.pdf");
   d.info = InfoPdfDDT();
   return d;
 }
 }  // namespace
 
-TfrmStampaDDT::TfrmStampaDDT(QWidget* owner) : ui::SchermoDocumento(owner, Stampa()) {}
-TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget* owner)
-    : ui::SchermoDocumento(owner, documenti::DescrizioneUscita(ui::Uscita::Anteprima, RiempiDDT)) {}
-TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(QWidget* owner) : ui::SchermoDocumento(owner, Pdf()) {}
+TfrmStampaDDT::TfrmStampaDDT(documenti::FormDocumento* editore) : ui::SchermoDocumento(editore, Stampa(editore)) {}
+TfrmAnteprimaDDT::TfrmAnteprimaDDT(documenti::FormDocumento* editore)
+    : ui::SchermoDocumento(editore, Descrizione(ui::Uscita::Anteprima, editore)) {}
+TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(documenti::FormDocumento* editore) : ui::SchermoDocumento(editore, Pdf(editore)) {}

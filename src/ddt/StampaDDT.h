@@ -2,22 +2,28 @@
 // The DDT on screen on paper, in the preview or in "DDT.pdf".
 #include "ui/Documento.h"
 
+namespace documenti {
+class FormDocumento;
+}
+
+// editore: the DDT editor that prints, also the owner; the start-up instances
+// have none and print only the logo.
 class TfrmStampaDDT : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmStampaDDT(QWidget* owner = nullptr);
+  explicit TfrmStampaDDT(documenti::FormDocumento* editore = nullptr);
 };
 
 class TfrmAnteprimaDDT : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmAnteprimaDDT(QWidget* owner = nullptr);
+  explicit TfrmAnteprimaDDT(documenti::FormDocumento* editore = nullptr);
 };
 
 class TfrmCrea_PDF_DDT : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmCrea_PDF_DDT(QWidget* owner = nullptr);
+  explicit TfrmCrea_PDF_DDT(documenti::FormDocumento* editore = nullptr);
 };
 
 extern TfrmStampaDDT* frmStampaDDT;

@@ -1,7 +1,6 @@
 #include "invoices/DocumentoFattura.h"
 
 #include "documents/StampaDocumento.h"
-#include "invoices/Fatture.h"
 
 // Outside any namespace, as the resource's registration asks.
 static void RegistraModello() { Q_INIT_RESOURCE(ModelloFattura); }
@@ -12,8 +11,8 @@ const ui::ModelloDocumento& ModelloFattura() {
 }
 
 // The number prints as shown, with its year suffix if it has one.
-ui::Report RiempiFattura(const QImage& logo) {
-  return documenti::RiempiDocumento(ModelloFattura(), logo, frmFatture, "Fattura Proforma n. ");
+ui::Report RiempiFattura(const documenti::FormDocumento* editore, const QImage& logo) {
+  return documenti::RiempiDocumento(ModelloFattura(), logo, editore, "Fattura Proforma n. ");
 }
 
 core::InfoPdf InfoPdfFattura() { return documenti::InfoPdfDocumento(QStringLiteral("Fattura")); }

@@ -1,5 +1,8 @@
 #include "invoices/StampaFat.h"
 
+#include <QPointer>
+
+#include "documents/Documento.h"
 #include "documents/StampaDocumento.h"
 #include "invoices/DocumentoFattura.h"
 
@@ -8,8 +11,11 @@ TfrmAnteprimaFat* frmAnteprimaFat = nullptr;
 TfrmCrea_PDF_Fat* frmCrea_PDF_Fat = nullptr;
 
 namespace {
-ui::DescrizioneDocumento Fattura(ui::Uscita uscita) {
-  ui::DescrizioneDocumento d = documenti::DescrizioneUscita(uscita, RiempiFattura);
+ui::DescrizioneDocumento Fattura(ui::Uscita uscita, documenti::FormDocumento* editore) {
+  ui::DescrizioneDocumento d =
+      documenti::DescrizioneUscita(uscita, [e = QPointer<documenti::FormDocumento>(editore)](const QImage& logo) {
+        return RiempiFattura(e, logo);
+      });
   // A failed run leaves the screen open for another try.
   d.chiudeDopoErrore = false;
   switch (uscita) {
@@ -27,6 +33,9 @@ ui::DescrizioneDocumento Fattura(ui::Uscita uscita) {
 }
 }  // namespace
 
-TfrmStampaFat::TfrmStampaFat(QWidget* owner) : ui::SchermoDocumento(owner, Fattura(ui::Uscita::Stampa)) {}
-TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget* owner) : ui::SchermoDocumento(owner, Fattura(ui::Uscita::Anteprima)) {}
-TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget* owner) : ui::SchermoDocumento(owner, Fattura(ui::Uscita::Pdf)) {}
+TfrmStampaFat::TfrmStampaFat(documenti::FormDocumento* editore)
+    : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Stampa, editore)) {}
+TfrmAnteprimaFat::TfrmAnteprimaFat(documenti::FormDocumento* editore)
+    : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Anteprima, editore)) {}
+TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(documenti::FormDocumento* editore)
+    : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Pdf, editore)) {}

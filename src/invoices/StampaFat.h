@@ -2,22 +2,28 @@
 // The proforma invoice on screen on paper, in the preview or in "Fattura.pdf".
 #include "ui/Documento.h"
 
+namespace documenti {
+class FormDocumento;
+}
+
+// editore: the invoice editor that prints, also the owner; the start-up
+// instances have none and print only the logo.
 class TfrmStampaFat : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmStampaFat(QWidget* owner = nullptr);
+  explicit TfrmStampaFat(documenti::FormDocumento* editore = nullptr);
 };
 
 class TfrmAnteprimaFat : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmAnteprimaFat(QWidget* owner = nullptr);
+  explicit TfrmAnteprimaFat(documenti::FormDocumento* editore = nullptr);
 };
 
 class TfrmCrea_PDF_Fat : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmCrea_PDF_Fat(QWidget* owner = nullptr);
+  explicit TfrmCrea_PDF_Fat(documenti::FormDocumento* editore = nullptr);
 };
 
 extern TfrmStampaFat* frmStampaFat;

@@ -46,8 +46,8 @@ class StampaFattura : public FattureTest {
     fat->memTarga->setText("4");
   }
   QString pdf() const { return dir + "Fattura.pdf"; }
-  static QStringList testiPagina() {
-    ui::Report r = RiempiFattura(QImage());
+  QStringList testiPagina() const {
+    ui::Report r = RiempiFattura(fat, QImage());
     r.prepara();
     EXPECT_EQ(r.pagine().size(), 1u);
     return r.pagine()[0].testi();
@@ -127,7 +127,7 @@ TEST_F(StampaFattura, EditorVuotoERigheSempreAlloStessoPosto) {
                       fat->txtIban, fat->txtPercIva})
     e->clear();
   fat->txtProvDitta->setEditText("");
-  ui::Report vuota = RiempiFattura(QImage());
+  ui::Report vuota = RiempiFattura(fat, QImage());
   vuota.prepara();
   ASSERT_EQ(vuota.pagine().size(), 1u);
   const ui::PaginaReport& p = vuota.pagine()[0];
@@ -149,7 +149,7 @@ TEST_F(StampaFattura, EditorVuotoERigheSempreAlloStessoPosto) {
     fat->txtImporto[size_t(k)]->setText("1234567,89");
   }
   fat->memColore->setText(QString(120, 'X'));
-  ui::Report piena = RiempiFattura(QImage());
+  ui::Report piena = RiempiFattura(fat, QImage());
   piena.prepara();
   ASSERT_EQ(piena.pagine().size(), 1u);
   const ui::PaginaReport& q = piena.pagine()[0];
