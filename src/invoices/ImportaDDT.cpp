@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "core/Cartella.h"
@@ -10,7 +11,7 @@
 #include "core/Testo.h"
 #include "core/Win1252.h"
 #include "ddt/ElencoDDT.h"
-#include "invoices/Fatture.h"
+#include "documents/Documento.h"
 #include "ui/Caratteri.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
@@ -29,7 +30,7 @@ void Spunta(QCheckBox* c, int flag) {
   if (flag >= 0) c->setChecked(flag == 1);
 }
 
-ui::DescrizioneRicerca Descrizione(const std::shared_ptr<QLabel*>& file) {
+ui::DescrizioneRicerca Descrizione(documenti::FormDocumento* editore, const std::shared_ptr<QLabel*>& file) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Importa dati da DDT");
   d.archivio = [file] { return *file ? core::Trim((*file)->text()) : QString(); };
@@ -39,18 +40,18 @@ ui::DescrizioneRicerca Descrizione(const std::shared_ptr<QLabel*>& file) {
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo Documenti di Trasporto emessi");
   d.ordinata = false;
-  d.carica = [](const QString& chiave, const ui::RecordGrezzo& r, qint64) {
+  d.carica = [e = QPointer<documenti::FormDocumento>(editore)](const QString& chiave, const ui::RecordGrezzo& r,
+                                                               qint64) {
     if (chiave != QLatin1String("fatture")) return false;
-    CopiaDDTInFattura(r);
+    if (e) CopiaDDTInFattura(r, *e);
     return true;
   };
   return d;
 }
 }  // namespace
 
-void CopiaDDTInFattura(const ui::RecordGrezzo& r) {
-  TfrmFatture* f = frmFatture;
-  if (!f) return;
+void CopiaDDTInFattura(const ui::RecordGrezzo& r, documenti::FormDocumento& fattura) {
+  documenti::FormDocumento* f = &fattura;
   f->txtCliente->setText(Testo(r, D::Cliente));
   f->txtViaCliente->setText(Testo(r, D::ViaCliente));
   f->txtCapCliente->setText(Testo(r, D::CapCliente));
@@ -64,7 +65,7 @@ void CopiaDDTInFattura(const ui::RecordGrezzo& r) {
   f->txtBanca->setText(Testo(r, D::Banca));
   f->txtIban->setText(Testo(r, D::Iban));
   f->txtNote->setText(Testo(r, D::Note));
-  for (int k = 0; k < TfrmFatture::kRighe; ++k) {
+  for (int k = 0; k < documenti::FormDocumento::kRighe; ++k) {
     const size_t i = size_t(k);
     f->txtQuant[i]->setText(Testo(r, D::Quant + k));
     f->txtCodice[i]->setText(Testo(r, D::Codice + k));
@@ -82,10 +83,11 @@ void CopiaDDTInFattura(const ui::RecordGrezzo& r) {
   f->txtTotFattura->setText(Testo(r, D::TotDDT));
 }
 
-TfrmImportaDDT::TfrmImportaDDT(QWidget* owner) : TfrmImportaDDT(owner, std::make_shared<QLabel*>(nullptr)) {}
+TfrmImportaDDT::TfrmImportaDDT(documenti::FormDocumento* editore)
+    : TfrmImportaDDT(editore, std::make_shared<QLabel*>(nullptr)) {}
 
-TfrmImportaDDT::TfrmImportaDDT(QWidget* owner, std::shared_ptr<QLabel*> file)
-    : ui::SchermoRicerca(owner, Descrizione(file)) {
+TfrmImportaDDT::TfrmImportaDDT(documenti::FormDocumento* editore, std::shared_ptr<QLabel*> file)
+    : ui::SchermoRicerca(editore, Descrizione(editore, file)) {
   panAnno = new QFrame(this);
   panAnno->setObjectName(QStringLiteral("panAnno"));
   auto etichetta = [this](const char* nome, const QString& testo) {

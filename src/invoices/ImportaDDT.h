@@ -7,10 +7,16 @@
 
 #include "ui/Ricerca.h"
 
+namespace documenti {
+class FormDocumento;
+}
+
 class TfrmImportaDDT : public ui::SchermoRicerca {
   Q_OBJECT
  public:
-  explicit TfrmImportaDDT(QWidget* owner = nullptr);
+  // editore: the invoice editor the import fills, also the owner; the
+  // start-up instance has none and fills nothing.
+  explicit TfrmImportaDDT(documenti::FormDocumento* editore = nullptr);
 
   QFrame* panAnno;
   QLabel *lblTitolo, *lblInfo01, *lblInfo02, *lblInfoAnno;
@@ -24,10 +30,10 @@ class TfrmImportaDDT : public ui::SchermoRicerca {
   void FormShow() override;
 
  private:
-  TfrmImportaDDT(QWidget* owner, std::shared_ptr<QLabel*> file);
+  TfrmImportaDDT(documenti::FormDocumento* editore, std::shared_ptr<QLabel*> file);
 };
 
 extern TfrmImportaDDT* frmImportaDDT;
 
-// Copies a stored DDT into the invoice editor's start-up instance.
-void CopiaDDTInFattura(const ui::RecordGrezzo& r);
+// Copies a stored DDT into the invoice editor fattura.
+void CopiaDDTInFattura(const ui::RecordGrezzo& r, documenti::FormDocumento& fattura);

@@ -1,14 +1,20 @@
 // What the DDT and the invoice editors share, checked on both: the client
-// block that the client lookup fills, the issuer block written back on close
-// and the hints of the shared commands.
+// block that the client lookup fills, the issuer block written back on close,
+// the hints of the shared commands and the dialogs that answer their opener.
 #include <map>
 
 #include "core/Numerazione.h"
 #include "core/SchedaAnagrafica.h"
+#include "core/SchedaDDT.h"
 #include "ddt/DDT.h"
+#include "ddt/DatiTrasporto.h"
+#include "invoices/DatiFattura.h"
 #include "invoices/Fatture.h"
+#include "invoices/ImportaDDT.h"
 #include "registries/TrovaClienti.h"
 #include "support/Support.h"
+#include "ui/Documento.h"
+#include "ui/Report.h"
 #include "ui/Ricerca.h"
 
 namespace zt {
@@ -155,6 +161,67 @@ TEST_F(Editori, SuggerimentiDeiComandiComuni) {
   const QString trasporto = QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.");
   EXPECT_EQ(ddt.at("cmdDatiTrasporto"), trasporto);
   EXPECT_EQ(fattura.at("cmdDatiComputer"), trasporto);
+}
+
+// Each editor's dialogs hand their result to the editor that opened them, not
+// to the start-up instance (here the first of each kind).
+TEST_F(Editori, IDialoghiRispondonoAllEditoreCheLiHaAperti) {
+  ASSERT_EQ(frmDDT, ddt);
+  ASSERT_EQ(frmFatture, fat);
+  TfrmDDT altroDdt;
+  TfrmFatture altraFat;
+  for (ui::Form* e : std::initializer_list<ui::Form*>{&altroDdt, &altraFat}) e->show();
+  const QString vettore = ddt->memVettore->text(), marca = fat->memMarca->text(), cliente = fat->txtCliente->text();
+
+  modali.push_back([](ui::Form* f) {
+    auto* d = qobject_cast<TfrmDatiTrasporto*>(f);
+    ASSERT_TRUE(d);
+    d->txtVettore->setText("Corriere");
+    clic(d->btnApplica);
+  });
+  clic(altroDdt.cmdDatiTrasporto);
+  EXPECT_EQ(altroDdt.memVettore->text(), "Corriere");
+  EXPECT_EQ(ddt->memVettore->text(), vettore);
+  modali.push_back([](ui::Form* f) {
+    auto* d = qobject_cast<TfrmDatiFattura*>(f);
+    ASSERT_TRUE(d);
+    d->txtMarca->setText("Corriere");
+    clic(d->btnApplica);
+  });
+  clic(altraFat.cmdDatiComputer);
+  EXPECT_EQ(altraFat.memMarca->text(), "Corriere");
+  EXPECT_EQ(fat->memMarca->text(), marca);
+
+  core::Scheda d(core::TSchedaDDT::tracciato());
+  d.scrivi(core::TSchedaDDT::Cliente, "Bianchi");
+  scriviFile("2021.ddt", d.bytes());
+  modali.push_back([](ui::Form* f) {
+    auto* i = qobject_cast<TfrmImportaDDT*>(f);
+    ASSERT_TRUE(i);
+    i->txtAnno->setText("2021");
+    clic(i->btnApri);
+    clic(i->btnCerca);
+    clicRiga(i->lstRecords, 0, true);
+  });
+  clic(altraFat.cmdImpDDT);
+  EXPECT_EQ(altraFat.txtCliente->text(), "Bianchi");
+  EXPECT_EQ(fat->txtCliente->text(), cliente);
+
+  // The preview fills from the editor it was opened from.
+  const std::pair<documenti::FormDocumento*, QString> anteprime[] = {
+      {&altroDdt, QStringLiteral("Documento di Trasporto n. ")}, {&altraFat, QStringLiteral("Fattura Proforma n. ")}};
+  ddt->txtNumFatt->setText("11");
+  fat->txtNumFatt->setText("11");
+  for (const auto& [e, titolo] : anteprime) {
+    e->txtNumFatt->setText("77");
+    QStringList testi;
+    ui::Report::setHookAnteprima([&testi](ui::Report& r) { testi = r.pagine().at(0).testi(); });
+    modali.push_back([](ui::Form* f) { clic(qobject_cast<ui::SchermoDocumento*>(f)->btnStampa); });
+    clic(e->cmdAnteprima);
+    ui::Report::setHookAnteprima(nullptr);
+    EXPECT_TRUE(testi.contains(titolo + "77")) << titolo.toStdString();
+    EXPECT_FALSE(testi.contains(titolo + "11")) << titolo.toStdString();
+  }
 }
 
 }  // namespace
