@@ -107,7 +107,10 @@ std::vector<Operazione> Operazioni(int n) {
   return misura::OperazioniDocumenti<Contesto, TfrmTrovaFatture, TfrmExpFatture>(
       n, QStringLiteral("Fatture.xls"), [](Contesto& c) -> QWidget* { return c.editore.get(); },
       {{.nome = "riepilogo dell'anno", .chiave = "riepilogo", .obiettivo = 2, .base = grezza,
-        .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmRiepAnnuale>(c.editore.get()); },
+        .prepara =
+            [](Contesto& c) {
+              c.schermo = std::make_unique<TfrmRiepAnnuale>(c.editore.get(), c.editore->lblAnno->text());
+            },
         // Showing runs the scan, the list and the totals.
         .azione = misura::MostraSchermo<Contesto>,
         .verifica =

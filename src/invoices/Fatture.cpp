@@ -145,7 +145,7 @@ void TfrmFatture::cmdImpDDTClick() {
   ui::mostraPerUso(f);
 }
 
-void TfrmFatture::cmdRiepAnnualeClick() { ui::mostraPerUso(new TfrmRiepAnnuale(this)); }
+void TfrmFatture::cmdRiepAnnualeClick() { ui::mostraPerUso(new TfrmRiepAnnuale(this, lblAnno->text())); }
 
 void TfrmFatture::cmdRiepMensileClick() {
   auto* f = new TfrmRiepMensile(this);

@@ -8,7 +8,6 @@
 #include "core/Calcoli.h"
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
-#include "invoices/Fatture.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "ui/Caratteri.h"
@@ -46,7 +45,8 @@ int Mese(QByteArrayView d) {
 QByteArrayView Anno(QByteArrayView d) { return d.size() <= 6 ? QByteArrayView() : core::Rifila(d.sliced(6).first(std::min<qsizetype>(4, d.size() - 6))); }
 }  // namespace
 
-RiepilogoFatture::RiepilogoFatture(Periodo periodo, QWidget* owner) : ui::SchermoElenco(owner), periodo_(periodo) {
+RiepilogoFatture::RiepilogoFatture(Periodo periodo, QWidget* owner, const QString& annoIntero)
+    : ui::SchermoElenco(owner), periodo_(periodo), anno_(annoIntero) {
   const bool anno = periodo == Periodo::Anno;
   const bool mese = periodo == Periodo::Mese;
   setCaption(anno   ? QStringLiteral(" Zozuzoz - Riepilogo annuale fatture proforma emesse")
@@ -167,8 +167,7 @@ void RiepilogoFatture::btnVisualizzaClick() {
 bool RiepilogoFatture::scansiona() {
   azzeraTrova();
   for (QLabel* l : {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale}) l->setText(QStringLiteral("0,00"));
-  const QString y = periodo_ == Periodo::Anno ? (frmFatture ? core::Trim(frmFatture->lblAnno->text()) : QString())
-                                              : core::Trim(lblAnno->text());
+  const QString y = core::Trim(periodo_ == Periodo::Anno ? anno_ : lblAnno->text());
   const QByteArray anno = y.toLatin1();
   const int scelta = cboSelezione ? cboSelezione->currentIndex() : -1;
   const QString p = cboSelezione ? core::MinuscoleAZ(core::Trim(cboSelezione->currentText())) : QString();

@@ -10,7 +10,8 @@ class RiepilogoFatture : public ui::SchermoElenco {
   Q_OBJECT
  public:
   enum class Periodo { Anno, Mese, Trimestre };
-  RiepilogoFatture(Periodo periodo, QWidget* owner);
+  // anno: the year of the whole-year summary, from the editor that opens it.
+  RiepilogoFatture(Periodo periodo, QWidget* owner, const QString& anno = QString());
 
   QFrame* panContainer;
   QLabel* lblTipologia;
@@ -45,12 +46,15 @@ class RiepilogoFatture : public ui::SchermoElenco {
 
  private:
   Periodo periodo_;
+  QString anno_;
 };
 
 class TfrmRiepAnnuale : public RiepilogoFatture {
   Q_OBJECT
  public:
-  explicit TfrmRiepAnnuale(QWidget* owner = nullptr) : RiepilogoFatture(Periodo::Anno, owner) {}
+  // The start-up instance has no year and lists nothing.
+  explicit TfrmRiepAnnuale(QWidget* owner = nullptr, const QString& anno = QString())
+      : RiepilogoFatture(Periodo::Anno, owner, anno) {}
 };
 
 class TfrmRiepMensile : public RiepilogoFatture {
