@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 
-#include "articles/Magazzino.h"
 #include "core/Testo.h"
 #include "ui/Controlli.h"
 
@@ -67,12 +66,8 @@ void TfrmDatiPneumatici::FormShow() {
 }
 
 void TfrmDatiPneumatici::btnApplicaClick() {
-  if (TfrmMagazzino* card = scheda()) {
-    card->memConsumo->setText(core::Trim(txtConsumo->text()));
-    card->memAderenza->setText(core::Trim(txtAderenza->text()));
-    card->memRumore->setText(core::Trim(txtRumore->text()));
-    card->memOnde->setText(core::Trim(txtOnde->text()));
-  }
+  emit applicati({core::Trim(txtConsumo->text()), core::Trim(txtAderenza->text()), core::Trim(txtRumore->text()),
+                  core::Trim(txtOnde->text())});
   close();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The further article data (height, width, length, expiry date) that the card
-// keeps in hidden labels.
+// keeps in hidden labels and that this dialog shows and hands back to it.
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "articles/DialogoScheda.h"
 #include "ui/Controlli.h"
@@ -26,8 +27,14 @@ class TfrmDatiPneumatici : public DialogoScheda {
   QPushButton* btnAnnulla;
   QLabel* imgLogo;
 
+  using Valori = std::array<QString, 4>;
+
   void btnApplicaClick();
   void btnAnnullaClick();
+
+ signals:
+  // Applica e chiudi: the four fields trimmed, in the order above.
+  void applicati(const TfrmDatiPneumatici::Valori& valori);
 
  protected:
   void FormShow() override;

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 
-#include "articles/Magazzino.h"
 #include "ui/Artwork.h"
 #include "ui/Ricerca.h"
 
@@ -40,8 +39,4 @@ void DialogoScheda::pulsanti(QPushButton*& applica, const QString& nomeApplica, 
 void DialogoScheda::fissa(int larghezza) {
   adjustSize();
   setDimensioneFissa(qMax(width(), larghezza), height());
-}
-
-TfrmMagazzino* DialogoScheda::scheda() const {
-  return frmMagazzino ? frmMagazzino : qobject_cast<TfrmMagazzino*>(parentWidget());
 }

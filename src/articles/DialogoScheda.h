@@ -1,14 +1,12 @@
 #pragma once
 // What the card's two small dialogs share: no close box, a picture beside a
-// heading on top, "Applica e chiudi" and "Annulla" at the bottom right, and
-// the card they write their result into.
+// heading on top, "Applica e chiudi" and "Annulla" at the bottom right. Each
+// hands its result to the card that opened it through a signal of its own.
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/Form.h"
-
-class TfrmMagazzino;
 
 class DialogoScheda : public ui::Form {
   Q_OBJECT
@@ -24,8 +22,6 @@ class DialogoScheda : public ui::Form {
                 const QString& nomeAnnulla);
   // Fixed at the size its layout asks for, at least larghezza wide.
   void fissa(int larghezza);
-  // The card's start-up instance, else the owner; null when neither is a card.
-  TfrmMagazzino* scheda() const;
 
  private:
   QVBoxLayout* corpo_;

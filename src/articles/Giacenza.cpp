@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <cmath>
 
-#include "articles/Magazzino.h"
 #include "core/Testo.h"
 #include "ui/Controlli.h"
 #include "ui/Ricerca.h"
@@ -131,7 +130,7 @@ void TfrmGiacenza::btnTotaleClick() { calcolaTotale(); }
 // showing the reset fields.
 void TfrmGiacenza::btnAggiornaClick() {
   if (!calcolaTotale()) return;
-  if (TfrmMagazzino* card = scheda()) card->txtGiacenza->setText(core::Trim(txtTotale->text()));
+  emit aggiornata(core::Trim(txtTotale->text()));
   close();
 }
 

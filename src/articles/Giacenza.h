@@ -1,6 +1,6 @@
 #pragma once
-// Adds a quantity to the card's stock or subtracts one from it; the card
-// stores the result with its next save.
+// Adds a quantity to the card's stock or subtracts one from it and hands the
+// new stock back to the card, which stores it with its next save.
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,6 +28,10 @@ class TfrmGiacenza : public DialogoScheda {
   void btnChiudiClick();
   void txtGiacenzaExit();
   void txtAggiuntaExit();
+
+ signals:
+  // Aggiorna with a total computed: the new stock, trimmed.
+  void aggiornata(const QString& giacenza);
 
  protected:
   void FormShow() override;

@@ -349,6 +349,7 @@ void TfrmMagazzino::apriGiacenza(const QString& didascalia) {
   g->txtGiacenza->setText(attuale);
   g->txtTotale->setText(attuale);
   g->txtAggiunta->setText(kZero);
+  ui::collega(g, &TfrmGiacenza::aggiornata, this, [this](const QString& giacenza) { txtGiacenza->setText(giacenza); });
   ui::mostraPerUso(g);
 }
 
@@ -361,6 +362,10 @@ void TfrmMagazzino::btnPneumaticiClick() {
   d->txtAderenza->setText(core::Trim(memAderenza->text()));
   d->txtRumore->setText(core::Trim(memRumore->text()));
   d->txtOnde->setText(core::Trim(memOnde->text()));
+  ui::collega(d, &TfrmDatiPneumatici::applicati, this, [this](const TfrmDatiPneumatici::Valori& valori) {
+    const std::array<QLabel*, 4> mem{memConsumo, memAderenza, memRumore, memOnde};
+    for (size_t i = 0; i < mem.size(); ++i) mem[i]->setText(valori[i]);
+  });
   ui::mostraPerUso(d);
 }
 

@@ -189,5 +189,31 @@ TEST_F(MeasuresDialog, CancelLeavesTheCardAsItWas) {
   EXPECT_EQ(card->memConsumo->text(), "1");
 }
 
+// Both dialogs answer the card that opened them, not the start-up one.
+TEST_F(MeasuresDialog, BothDialogsAnswerTheCardThatOpenedThem) {
+  TfrmMagazzino altra;
+  altra.show();
+  riscrivi(altra.txtGiacenza, "4");
+  const QString giacenza = card->txtGiacenza->text(), consumo = card->memConsumo->text();
+  modali.push_back([](ui::Form* f) {
+    auto* g = qobject_cast<TfrmGiacenza*>(f);
+    ASSERT_TRUE(g);
+    riscrivi(g->txtAggiunta, "5");
+    clic(g->btnAggiorna);
+  });
+  clic(altra.btnAggiungi);
+  modali.push_back([](ui::Form* f) {
+    auto* d = qobject_cast<TfrmDatiPneumatici*>(f);
+    ASSERT_TRUE(d);
+    riscrivi(d->txtConsumo, "7");
+    clic(d->btnApplica);
+  });
+  clic(altra.btnPneumatici);
+  EXPECT_EQ(altra.txtGiacenza->text(), "9");
+  EXPECT_EQ(altra.memConsumo->text(), "7");
+  EXPECT_EQ(card->txtGiacenza->text(), giacenza);
+  EXPECT_EQ(card->memConsumo->text(), consumo);
+}
+
 }  // namespace
 }  // namespace zt
