@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "articles/ExpMagazzino.h"
-#include "articles/MenuRiepilogo.h"
 #include "articles/Riepilogo.h"
 #include "articles/Sottoscorta.h"
 #include "articles/TrovaMagazzino.h"
@@ -63,11 +62,10 @@ void CreaArchivio(const QString& path, int n) {
 
 const QString kCriterio = QStringLiteral("NUMERO 12");
 
-// The screens the operations open, and the summary menu the inventory reads.
+// The screens the operations open.
 struct Contesto {
   QString path;
   int n, criterio = 0, sottoscorta = 0;
-  std::unique_ptr<TfrmMenuRiepilogo> menu;
   std::unique_ptr<ui::SchermoElenco> lista;
   std::unique_ptr<TfrmExpMagazzino> esporta;
   Contesto(const QString& cartella, int quante) : n(quante) {
@@ -77,13 +75,10 @@ struct Contesto {
       criterio += Descrizione(i).contains(kCriterio, Qt::CaseInsensitive);
       sottoscorta += i % 40 <= i % 7;
     }
-    menu = std::make_unique<TfrmMenuRiepilogo>();
-    frmMenuRiepilogo = menu.get();
   }
   ~Contesto() {
     lista.reset();
     esporta.reset();
-    frmMenuRiepilogo = nullptr;
   }
   TfrmTrovaMagazzino* trova() const { return static_cast<TfrmTrovaMagazzino*>(lista.get()); }
   QString righe(int attese) const { return misura::Righe(lista->lstRecords->conta(), attese); }

@@ -2,7 +2,7 @@
 
 #include "articles/ExpMagazzino.h"
 #include "articles/Magazzino.h"
-#include "articles/MenuRiepilogo.h"
+#include "articles/Riepilogo.h"
 #include "movements/Movimenti.h"
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"

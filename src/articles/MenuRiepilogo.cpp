@@ -4,10 +4,8 @@
 #include <QVBoxLayout>
 
 #include "articles/Riepilogo.h"
-#include "shell/Guida.h"
 #include "ui/Controlli.h"
 #include "ui/Destinazioni.h"
-#include "ui/Editore.h"
 #include "ui/Guard.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
@@ -19,10 +17,6 @@ QLabel* Testo(QWidget* parent, const QString& testo) {
   return l;
 }
 }  // namespace
-
-void ApriGuidaInventario(QWidget* owner) {
-  ui::mostraGuida(new TfrmGuida(owner), TitoloGuidaRiepilogo(), TestoGuidaRiepilogo());
-}
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : ui::Form(owner) {
   setObjectName(QStringLiteral("frmMenuRiepilogo"));
@@ -89,23 +83,11 @@ void TfrmMenuRiepilogo::btnVisualizzaMouseDown() {
   lblAttendere->repaint();
 }
 
-void TfrmMenuRiepilogo::btnVisualizzaClick() { ui::mostraPerUso(new TfrmRiepilogo(this)); }
+void TfrmMenuRiepilogo::btnVisualizzaClick() {
+  ui::mostraPerUso(new TfrmRiepilogo(this, txtTipologia->text()));
+  lblAttendere->hide();
+}
 
 void TfrmMenuRiepilogo::imgEsciClick() { close(); }
 
 void TfrmMenuRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
-
-QString TitoloGuidaRiepilogo() { return QStringLiteral("Applicazione Inventario Merce."); }
-
-QString TestoGuidaRiepilogo() {
-  return QStringLiteral(
-      "Questa applicazione mostra l'inventario di tutti gli articoli presenti in magazzino oppure di una sola "
-      "tipologia: scrivere la tipologia desiderata e premere il pulsante Visualizza; premendo Visualizza senza "
-      "scrivere nulla si ottiene l'inventario di tutti gli articoli.\r\n\r\n"
-      "Ogni riga dell'elenco riporta il codice dell'articolo, la marca e il modello, il costo unitario, la giacenza "
-      "e il valore, cioè il costo moltiplicato per la giacenza; in fondo alla finestra è indicato il valore totale "
-      "del capitale immobilizzato in magazzino.\r\n\r\n"
-      "Perché l'inventario di una tipologia sia completo, occorre scrivere la stessa tipologia in tutte le schede "
-      "degli articoli che vi appartengono.\r\n\r\n"
-      "Il pulsante Stampa inventario stampa l'elenco visualizzato con il valore totale della merce.");
-}

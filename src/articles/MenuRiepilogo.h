@@ -29,8 +29,3 @@ class TfrmMenuRiepilogo : public ui::Form {
 };
 
 extern TfrmMenuRiepilogo* frmMenuRiepilogo;
-
-// The help of the inventory (the same on the start screen and the inventory).
-QString TitoloGuidaRiepilogo();
-QString TestoGuidaRiepilogo();
-void ApriGuidaInventario(QWidget* owner);

@@ -3,14 +3,15 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "articles/MenuRiepilogo.h"
 #include "articles/TrovaMagazzino.h"
 #include "core/Calcoli.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
+#include "shell/Guida.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
+#include "ui/Editore.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
@@ -24,7 +25,12 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
 }
 }  // namespace
 
-TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ui::SchermoElenco(owner) {
+void ApriGuidaInventario(QWidget* owner) {
+  ui::mostraGuida(new TfrmGuida(owner), TitoloGuidaRiepilogo(), TestoGuidaRiepilogo());
+}
+
+TfrmRiepilogo::TfrmRiepilogo(QWidget* owner, const QString& tipologia)
+    : ui::SchermoElenco(owner), tipologia_(tipologia) {
   setCaption(QStringLiteral(" Zozuzoz - Inventario Merce"));
   setWindowState(Qt::WindowMaximized);
   lstRecords->setOrdinata(true);
@@ -66,7 +72,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : ui::SchermoElenco(owner) {
 void TfrmRiepilogo::FormShow() {
   azzeraTrova();
   lblTotale->setText(QStringLiteral("0,00"));
-  const QString filtro = frmMenuRiepilogo ? frmMenuRiepilogo->txtTipologia->text() : QString();
+  const QString& filtro = tipologia_;
   const bool tutti = core::Trim(filtro).isEmpty();
   titTipologia->setText(tutti ? QStringLiteral("Tutti gli articoli in magazzino.") : core::Trim(filtro));
   const QByteArray ago = ui::Ago1252(filtro);
@@ -92,10 +98,7 @@ void TfrmRiepilogo::FormShow() {
   txtTrova->setFocus();
 }
 
-void TfrmRiepilogo::FormClose() {
-  lstRecords->svuota();
-  if (frmMenuRiepilogo) frmMenuRiepilogo->lblAttendere->hide();
-}
+void TfrmRiepilogo::FormClose() { lstRecords->svuota(); }
 
 QString TfrmRiepilogo::titoloStampa() const {
   return QStringLiteral("Inventario merce - Tipologia: ") + core::Trim(titTipologia->text());
@@ -119,4 +122,19 @@ void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga) {
   static constexpr core::Letterale1252 kCosto("  Costo: € ");
   static constexpr core::Letterale1252 kValore("  Valore: € ");
   RigaArticoloCon(r, riga, kCosto, kValore, A::Valore);
+}
+
+QString TitoloGuidaRiepilogo() { return QStringLiteral("Applicazione Inventario Merce."); }
+
+QString TestoGuidaRiepilogo() {
+  return QStringLiteral(
+      "Questa applicazione mostra l'inventario di tutti gli articoli presenti in magazzino oppure di una sola "
+      "tipologia: scrivere la tipologia desiderata e premere il pulsante Visualizza; premendo Visualizza senza "
+      "scrivere nulla si ottiene l'inventario di tutti gli articoli.\r\n\r\n"
+      "Ogni riga dell'elenco riporta il codice dell'articolo, la marca e il modello, il costo unitario, la giacenza "
+      "e il valore, cioè il costo moltiplicato per la giacenza; in fondo alla finestra è indicato il valore totale "
+      "del capitale immobilizzato in magazzino.\r\n\r\n"
+      "Perché l'inventario di una tipologia sia completo, occorre scrivere la stessa tipologia in tutte le schede "
+      "degli articoli che vi appartengono.\r\n\r\n"
+      "Il pulsante Stampa inventario stampa l'elenco visualizzato con il valore totale della merce.");
 }

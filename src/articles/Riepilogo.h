@@ -5,7 +5,9 @@
 class TfrmRiepilogo : public ui::SchermoElenco {
   Q_OBJECT
  public:
-  explicit TfrmRiepilogo(QWidget* owner = nullptr);
+  // tipologia: the category typed on the start screen that opens it, as typed;
+  // blank lists every article.
+  explicit TfrmRiepilogo(QWidget* owner = nullptr, const QString& tipologia = QString());
 
   QLabel* lblTipologia;
   QLabel* titTipologia;
@@ -24,9 +26,17 @@ class TfrmRiepilogo : public ui::SchermoElenco {
   void FormShow() override;
   void FormClose() override;
   void avvisoListaVuota() override;
+
+ private:
+  QString tipologia_;
 };
 
 extern TfrmRiepilogo* frmRiepilogo;
 
 // The inventory line.
 void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga);
+
+// The help of the inventory (the same on the start screen and the inventory).
+QString TitoloGuidaRiepilogo();
+QString TestoGuidaRiepilogo();
+void ApriGuidaInventario(QWidget* owner);

@@ -87,7 +87,6 @@ class Inventario : public Liste {
   void SetUp() override {
     Liste::SetUp();
     menu = new TfrmMenuRiepilogo;
-    frmMenuRiepilogo = menu;
   }
   void TearDown() override {
     delete menu;
@@ -98,8 +97,7 @@ class Inventario : public Liste {
   }
   // Opens the inventory with the filter typed on the start screen.
   std::unique_ptr<TfrmRiepilogo> apri(const QString& filtro) {
-    menu->txtTipologia->setText(filtro);
-    auto r = std::make_unique<TfrmRiepilogo>(menu);
+    auto r = std::make_unique<TfrmRiepilogo>(menu, filtro);
     r->show();
     return r;
   }
