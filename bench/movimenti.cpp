@@ -11,7 +11,6 @@
 
 #include "core/SchedaMovimento.h"
 #include "movements/Carichi.h"
-#include "movements/MenuRiepilogoCarico.h"
 #include "movements/RiepilogoCarico.h"
 #include "movements/Sospese.h"
 #include "movements/TrovaCarichi.h"
@@ -58,27 +57,20 @@ struct Attese {
   }
 };
 
-// The start-up instances the screens read: the editor with its year and the summary menu.
+// The start-up instance the screens read: the editor with its year.
 struct Contesto {
   QString path;
   Attese attese;
   std::unique_ptr<TfrmCarichi> editore;
-  std::unique_ptr<TfrmMenuRiepilogoCarico> menu;
   std::unique_ptr<ui::SchermoElenco> schermo;
   Contesto(const QString& p, int n) : path(p), attese(n) {
     editore = std::make_unique<TfrmCarichi>();
     ui::registraIstanza(QStringLiteral("TfrmCarichi"), editore.get());
     editore->lblFile->setText(path);
-    menu = std::make_unique<TfrmMenuRiepilogoCarico>();
-    ui::registraIstanza(QStringLiteral("TfrmMenuRiepilogoCarico"), menu.get());
-    menu->lblFile->setText(path);
-    menu->lblDataInizio->setText(QStringLiteral("01/01/2024"));
-    menu->lblDataFine->setText(QStringLiteral("31/12/2024"));
   }
   ~Contesto() {
     schermo.reset();
     ui::registraIstanza(QStringLiteral("TfrmCarichi"), nullptr);
-    ui::registraIstanza(QStringLiteral("TfrmMenuRiepilogoCarico"), nullptr);
   }
   QString righe(int attese) const { return misura::Righe(schermo->lstRecords->conta(), attese); }
 };
@@ -108,8 +100,9 @@ std::vector<Operazione> Operazioni(int) {
   };
   auto riepilogo = [](const QString& filtro) {
     return [filtro](Contesto& c) {
-      c.menu->txtTipologia->setText(filtro);
-      c.schermo = std::make_unique<TfrmRiepilogoCarico>();
+      // What the summary menu hands over for the whole year.
+      c.schermo = std::make_unique<TfrmRiepilogoCarico>(
+          nullptr, RichiestaRiepilogo{c.path, filtro, QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024")});
     };
   };
   auto chiudi = [](Contesto& c) { c.schermo.reset(); };

@@ -309,9 +309,12 @@ void MenuRiepilogoMovimenti::btnVisualizzaClick() {
                                         "intervallo di tempo valido."),
                      nullptr);
     lblFile->setText(core::FileAnnuale(txtAnno->text(), lato_.estensione));
-    ui::Form* riepilogo = lato_.carico ? static_cast<ui::Form*>(new TfrmRiepilogoCarico(this))
-                                       : new TfrmRiepilogoScarico(this);
+    const RichiestaRiepilogo richiesta{lblFile->text(), txtTipologia->text(), lblDataInizio->text(),
+                                       lblDataFine->text()};
+    ui::Form* riepilogo = lato_.carico ? static_cast<ui::Form*>(new TfrmRiepilogoCarico(this, richiesta))
+                                       : new TfrmRiepilogoScarico(this, richiesta);
     ui::mostraPerUso(riepilogo);
+    lblAttendere->hide();
   } catch (...) {
     ui::messaggio(core::kFileNonAccessibile);
     lblAttendere->hide();

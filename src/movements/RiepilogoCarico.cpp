@@ -7,7 +7,6 @@
 #include "core/Calcoli.h"
 #include "core/SchedaMovimento.h"
 #include "core/Testo.h"
-#include "movements/MenuRiepilogoCarico.h"
 #include "shell/Guida.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
@@ -45,8 +44,9 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
 }
 }  // namespace
 
-RiepilogoMovimenti::RiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner)
-    : ui::SchermoElenco(owner), lato_(lato) {
+RiepilogoMovimenti::RiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner,
+                                       std::optional<RichiestaRiepilogo> richiesta)
+    : ui::SchermoElenco(owner), lato_(lato), richiesta_(std::move(richiesta)) {
   setCaption(QStringLiteral(" Zozuzoz - Riepilogo movimenti di ") + lato.parola + QStringLiteral(" merce"));
   setWindowState(Qt::WindowMaximized);
   lstRecords->setOrdinata(false);
@@ -100,17 +100,17 @@ RiepilogoMovimenti::RiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner
 void RiepilogoMovimenti::FormShow() {
   azzeraTrova();
   lblTotCosti->setText(QStringLiteral("0,00"));
-  MenuRiepilogoMovimenti* menu = MenuRiepilogoDi(lato_);
-  if (!menu) return;
-  const QString filtro = menu->txtTipologia->text();
+  if (!richiesta_) return;
+  const RichiestaRiepilogo& richiesta = *richiesta_;
+  const QString& filtro = richiesta.filtro;
   const bool tutti = core::Trim(filtro).isEmpty();
   const QByteArray ago = ui::Ago1252(filtro);
-  const QDate inizio = core::LeggiData(core::Trim(menu->lblDataInizio->text()));
-  const QDate fine = core::LeggiData(core::Trim(menu->lblDataFine->text()));
+  const QDate inizio = core::LeggiData(core::Trim(richiesta.inizio));
+  const QDate fine = core::LeggiData(core::Trim(richiesta.fine));
   const QString mostrato = tutti ? QStringLiteral("Tutti gli articoli") : core::Trim(filtro);
   bool esaminato = false;
   double totale = 0;
-  const bool ok = riempi(core::Trim(menu->lblFile->text()), M::tracciato(),
+  const bool ok = riempi(core::Trim(richiesta.file), M::tracciato(),
                          [&](const ui::RecordGrezzo& r, QByteArray& riga) {
                            if (!tutti) {
                              const QByteArrayView codice = r.testo1252(M::Codice);
@@ -134,17 +134,14 @@ void RiepilogoMovimenti::FormShow() {
     return;
   }
   if (esaminato) titTipologia->setText(mostrato);
-  lblIntervallo->setText(QStringLiteral("Dal   ") + core::Trim(menu->lblDataInizio->text()) + QStringLiteral("   al   ") +
-                         core::Trim(menu->lblDataFine->text()));
+  lblIntervallo->setText(QStringLiteral("Dal   ") + core::Trim(richiesta.inizio) + QStringLiteral("   al   ") +
+                         core::Trim(richiesta.fine));
   lblTotCosti->setText(QStringLiteral("€ ") + core::NormalizzaImporto(totale, 4));
   txtTotMov->setText(QString::number(lstRecords->conta()));
   txtTrova->setFocus();
 }
 
-void RiepilogoMovimenti::FormClose() {
-  lstRecords->svuota();
-  if (MenuRiepilogoMovimenti* menu = MenuRiepilogoDi(lato_)) menu->lblAttendere->hide();
-}
+void RiepilogoMovimenti::FormClose() { lstRecords->svuota(); }
 
 QString RiepilogoMovimenti::titoloStampa() const {
   return QStringLiteral("Movimenti di ") + lato_.parola + QStringLiteral(" merce - Codice articolo: ") +

@@ -1,13 +1,22 @@
 #pragma once
 // The movement summaries: the operations of an interval of the year, for
 // every article or one code, in file order, with count and total; printable.
+#include <optional>
+
 #include "movements/Movimenti.h"
 #include "ui/Ricerca.h"
+
+// What a summary lists, as the menu that opens it checked it: the year file,
+// the article-code filter as typed and the interval's first and last days.
+struct RichiestaRiepilogo {
+  QString file, filtro, inizio, fine;
+};
 
 class RiepilogoMovimenti : public ui::SchermoElenco {
   Q_OBJECT
  public:
-  RiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner);
+  // Without a request (the start-up instances) it lists nothing.
+  RiepilogoMovimenti(const LatoMovimento& lato, QWidget* owner, std::optional<RichiestaRiepilogo> richiesta);
 
   QLabel* lblTipologia;
   QLabel* titTipologia;
@@ -33,18 +42,21 @@ class RiepilogoMovimenti : public ui::SchermoElenco {
 
  private:
   const LatoMovimento& lato_;
+  std::optional<RichiestaRiepilogo> richiesta_;
 };
 
 class TfrmRiepilogoCarico : public RiepilogoMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmRiepilogoCarico(QWidget* owner = nullptr) : RiepilogoMovimenti(LatoCarico(), owner) {}
+  explicit TfrmRiepilogoCarico(QWidget* owner = nullptr, std::optional<RichiestaRiepilogo> richiesta = std::nullopt)
+      : RiepilogoMovimenti(LatoCarico(), owner, std::move(richiesta)) {}
 };
 
 class TfrmRiepilogoScarico : public RiepilogoMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmRiepilogoScarico(QWidget* owner = nullptr) : RiepilogoMovimenti(LatoScarico(), owner) {}
+  explicit TfrmRiepilogoScarico(QWidget* owner = nullptr, std::optional<RichiestaRiepilogo> richiesta = std::nullopt)
+      : RiepilogoMovimenti(LatoScarico(), owner, std::move(richiesta)) {}
 };
 
 extern TfrmRiepilogoCarico* frmRiepilogoCarico;
