@@ -3,7 +3,7 @@
 #include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
-#include "registries/Clienti.h"
+#include "registries/SchedaAnagrafica.h"
 
 TfrmTrovaClienti* frmTrovaClienti = nullptr;
 
@@ -74,7 +74,7 @@ QString NomeCliente(const ui::RecordGrezzo& r) {
 
 bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
   if (chiave == QLatin1String("clienti")) {
-    if (auto* card = qobject_cast<TfrmClienti*>(ui::istanza(QStringLiteral("TfrmClienti"))))
+    if (auto* card = qobject_cast<SchedaAnagrafica*>(ui::istanza(QStringLiteral("TfrmClienti"))))
       card->carica(r, numero);
     return true;
   }

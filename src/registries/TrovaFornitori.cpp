@@ -1,7 +1,7 @@
 #include "registries/TrovaFornitori.h"
 
 #include "core/SchedaAnagrafica.h"
-#include "registries/Fornitori.h"
+#include "registries/SchedaAnagrafica.h"
 
 TfrmTrovaFornitori* frmTrovaFornitori = nullptr;
 
@@ -64,7 +64,7 @@ void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
 
 bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
   if (chiave == QLatin1String("fornitori")) {
-    if (auto* card = qobject_cast<TfrmFornitori*>(ui::istanza(QStringLiteral("TfrmFornitori"))))
+    if (auto* card = qobject_cast<SchedaAnagrafica*>(ui::istanza(QStringLiteral("TfrmFornitori"))))
       card->carica(r, numero);
     return true;
   }
