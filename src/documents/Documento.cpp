@@ -12,7 +12,6 @@
 #include "core/Numerazione.h"
 #include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
-#include "documents/ImportaMagazzinoDoc.h"
 #include "documents/Logo.h"
 #include "documents/NumerazioneDocumento.h"
 #include "registries/TrovaClienti.h"
@@ -21,6 +20,7 @@
 #include "ui/Destinazioni.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
+#include "ui/ImportaArticolo.h"
 #include "ui/RigheDocumento.h"
 
 namespace documenti {
@@ -200,7 +200,7 @@ void FormDocumento::nuovoDocumento(const QString& sezione, const QString& suffis
   txtCliente->setFocus();
 }
 
-void FormDocumento::mostraArticoli(TfrmImportaMagazzinoDoc* f, const QString& prefisso, int riga) {
+void FormDocumento::mostraArticoli(ui::SchermoImportaArticolo* f, const QString& prefisso, int riga) {
   f->lblMemory->setText(prefisso + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0')));
   const QString q = core::Trim(txtQuant[size_t(riga - 1)]->text());
   if (!q.isEmpty()) f->txtQuant->setText(q);

@@ -23,8 +23,8 @@
 
 namespace ui {
 class RigheDocumento;
+class SchermoImportaArticolo;
 }
-class TfrmImportaMagazzinoDoc;
 
 namespace documenti {
 
@@ -250,7 +250,7 @@ class FormDocumento : public ui::Form {
   void nuovoDocumento(const QString& sezione, const QString& suffisso = QString());
   // The row picker f for row riga (1 to 30), under the key prefisso and the
   // row in two digits, with the row's quantity.
-  void mostraArticoli(TfrmImportaMagazzinoDoc* f, const QString& prefisso, int riga);
+  void mostraArticoli(ui::SchermoImportaArticolo* f, const QString& prefisso, int riga);
   // The numbering dialog f for this editor's key, with its caption.
   void mostraNumerazione(NumerazioneDocumento* f, const QString& caption);
 
