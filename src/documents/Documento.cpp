@@ -79,7 +79,7 @@ void FormDocumento::costruisci() {
 void FormDocumento::scriviCliente(const ui::RecordGrezzo& r) {
   // The client block only: the document keeps its number, rows and totals.
   using C = core::TSchedaCliente;
-  ui::ScriviControllo(txtCliente, NomeCliente(r));
+  ui::ScriviControllo(txtCliente, registries::NomeCliente(r));
   ui::ScriviControllo(txtViaCliente, r.testo(C::IndirizzoRes));
   ui::ScriviControllo(txtCapCliente, r.testo(C::CapRes));
   ui::ScriviControllo(txtCittaCliente, r.testo(C::ComuneRes));

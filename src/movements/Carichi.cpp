@@ -54,7 +54,7 @@ EditoreMovimenti::EditoreMovimenti(const LatoMovimento& lato, QWidget* owner)
                                           [this](const QString& data) { txtDataDoc->setText(data); });
   if (!lato.carico) {
     TfrmTrovaClienti::destinazioni().registra(lato.chiave, this, [this](const ui::RecordGrezzo& r) {
-      ui::ScriviControllo(txtFornitore, NomeCliente(r));
+      ui::ScriviControllo(txtFornitore, registries::NomeCliente(r));
       ui::ScriviControllo(txtRecapiti, r.testo(core::TSchedaCliente::Recapito));
     });
   }

@@ -8,11 +8,10 @@
 
 TfrmClienti* frmClienti = nullptr;
 
+namespace registries {
 namespace {
 
 using C = core::TSchedaCliente;
-using ui::Filtro;
-using ui::Trasforma;
 
 DescrizioneAnagrafica Descrizione() {
   DescrizioneAnagrafica d;
@@ -42,16 +41,21 @@ DescrizioneAnagrafica Descrizione() {
 }
 
 }  // namespace
+}  // namespace registries
 
-TfrmClienti::TfrmClienti(QWidget* owner) : SchedaAnagrafica(owner, Descrizione()) {
-  const char* car = kRifiutatiCliente;
+TfrmClienti::TfrmClienti(QWidget* owner) : SchedaAnagrafica(owner, registries::Descrizione()) {
+  using C = core::TSchedaCliente;
+  using registries::CampoAnagrafica;
+  using ui::Filtro;
+  using ui::Trasforma;
+  const char* car = registries::kRifiutatiCliente;
 #define E(n) &txt##n, nullptr, &eff##n, #n
 #define P(n) nullptr, &txt##n, &eff##n, #n
   // In Enter order; the last leads back to the first.
   const std::vector<CampoAnagrafica> campi = {
       {E(Cognome), "Cognome:", 1, 0, C::Cognome, Filtro::Nessuno, car},
       {E(Nome), "Nome:", 1, 0, C::Nome, Filtro::Nessuno, car},
-      {E(Ditta), "Denominazione Ditta:", 1, 0, C::Ditta, Filtro::Nessuno, kRifiutatiDitta},
+      {E(Ditta), "Denominazione Ditta:", 1, 0, C::Ditta, Filtro::Nessuno, registries::kRifiutatiDitta},
       {E(Sesso), "Sesso:", 1, 1, C::Sesso, Filtro::Nessuno, nullptr, Trasforma::Maiuscolo, false, nullptr, 3},
       {E(Recapito), "Telefono preferenziale:", 1, 1, C::Recapito, Filtro::Nessuno, car},
       {E(IndirizzoRes), "Residente in Via / Piazza e numero civico:", 1, 1, C::IndirizzoRes, Filtro::Nessuno, car},
@@ -141,6 +145,8 @@ ui::RigheScheda TfrmClienti::righeStampa() const {
   };
 }
 
+namespace registries {
+
 QString TitoloGuidaClienti() { return QStringLiteral("Applicazione Anagrafica Clienti."); }
 
 QString TestoGuidaClienti() {
@@ -184,3 +190,5 @@ QString TestoGuidaClienti() {
   for (const char* p : paragrafi) testo << QString::fromUtf8(p);
   return testo.join(QStringLiteral("\r\n\r\n"));
 }
+
+}  // namespace registries

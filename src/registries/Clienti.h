@@ -2,7 +2,7 @@
 // The client card: one record of Clienti.pro at a time.
 #include "registries/SchedaAnagrafica.h"
 
-class TfrmClienti : public SchedaAnagrafica {
+class TfrmClienti : public registries::SchedaAnagrafica {
   Q_OBJECT
  public:
   explicit TfrmClienti(QWidget* owner = nullptr);
@@ -80,5 +80,9 @@ class TfrmClienti : public SchedaAnagrafica {
 
 extern TfrmClienti* frmClienti;
 
+namespace registries {
+
 QString TitoloGuidaClienti();
 QString TestoGuidaClienti();
+
+}  // namespace registries

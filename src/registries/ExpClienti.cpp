@@ -8,6 +8,7 @@
 TfrmExpClienti* frmExpClienti = nullptr;
 TfrmExpFornitori* frmExpFornitori = nullptr;
 
+namespace registries {
 namespace {
 
 // Title and grid header are the same text; every cell is left-aligned.
@@ -109,11 +110,16 @@ QString TestoGuidaExp(const char* chi) {
 }
 
 }  // namespace
+}  // namespace registries
 
-TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ui::SchermoEsportazione(owner, Clienti()) {}
-TfrmExpFornitori::TfrmExpFornitori(QWidget* owner) : ui::SchermoEsportazione(owner, Fornitori()) {}
+TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ui::SchermoEsportazione(owner, registries::Clienti()) {}
+TfrmExpFornitori::TfrmExpFornitori(QWidget* owner) : ui::SchermoEsportazione(owner, registries::Fornitori()) {}
+
+namespace registries {
 
 QString TitoloGuidaExpClienti() { return QStringLiteral("Esportazione archivio clienti in Microsoft Excel."); }
 QString TestoGuidaExpClienti() { return TestoGuidaExp("i clienti"); }
 QString TitoloGuidaExpFornitori() { return QStringLiteral("Esportazione archivio fornitori in Microsoft Excel."); }
 QString TestoGuidaExpFornitori() { return TestoGuidaExp("i fornitori"); }
+
+}  // namespace registries

@@ -10,5 +10,9 @@ class TfrmExpClienti : public ui::SchermoEsportazione {
 
 extern TfrmExpClienti* frmExpClienti;
 
+namespace registries {
+
 QString TitoloGuidaExpClienti();
 QString TestoGuidaExpClienti();
+
+}  // namespace registries

@@ -10,5 +10,9 @@ class TfrmExpFornitori : public ui::SchermoEsportazione {
 
 extern TfrmExpFornitori* frmExpFornitori;
 
+namespace registries {
+
 QString TitoloGuidaExpFornitori();
 QString TestoGuidaExpFornitori();
+
+}  // namespace registries

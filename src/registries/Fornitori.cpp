@@ -8,11 +8,10 @@
 
 TfrmFornitori* frmFornitori = nullptr;
 
+namespace registries {
 namespace {
 
 using F = core::TSchedaFornitore;
-using ui::Filtro;
-using ui::Trasforma;
 
 DescrizioneAnagrafica Descrizione() {
   DescrizioneAnagrafica d;
@@ -44,8 +43,13 @@ DescrizioneAnagrafica Descrizione() {
 }
 
 }  // namespace
+}  // namespace registries
 
-TfrmFornitori::TfrmFornitori(QWidget* owner) : SchedaAnagrafica(owner, Descrizione()) {
+TfrmFornitori::TfrmFornitori(QWidget* owner) : SchedaAnagrafica(owner, registries::Descrizione()) {
+  using F = core::TSchedaFornitore;
+  using registries::CampoAnagrafica;
+  using ui::Filtro;
+  using ui::Trasforma;
 #define E(n) &txt##n, nullptr, &eff##n, #n
 #define P(n) nullptr, &txt##n, &eff##n, #n
   // In Enter order; the last leads back to the first.
@@ -121,10 +125,12 @@ ui::RigheScheda TfrmFornitori::righeStampa() const {
       {QStringLiteral("Offerte e sconti:"), t(txtOfferte)},
       {QStringLiteral("Modalità di ordine merce:"), t(txtOrdine)},
       {QStringLiteral("Questioni in sospeso:"), t(txtQuestioni)},
-      {QStringLiteral("Da ricontattare:"), SiNo(chkRicontatta)},
+      {QStringLiteral("Da ricontattare:"), registries::SiNo(chkRicontatta)},
       {QStringLiteral("Note:"), t(txtNote)},
   };
 }
+
+namespace registries {
 
 QString TitoloGuidaFornitori() { return QStringLiteral("Applicazione Archivio Fornitori."); }
 
@@ -167,3 +173,5 @@ QString TestoGuidaFornitori() {
   for (const char* p : paragrafi) testo << QString::fromUtf8(p);
   return testo.join(QStringLiteral("\r\n\r\n"));
 }
+
+}  // namespace registries

@@ -2,7 +2,7 @@
 // The supplier card: one record of Fornitori.pro at a time.
 #include "registries/SchedaAnagrafica.h"
 
-class TfrmFornitori : public SchedaAnagrafica {
+class TfrmFornitori : public registries::SchedaAnagrafica {
   Q_OBJECT
  public:
   explicit TfrmFornitori(QWidget* owner = nullptr);
@@ -64,5 +64,9 @@ class TfrmFornitori : public SchedaAnagrafica {
 
 extern TfrmFornitori* frmFornitori;
 
+namespace registries {
+
 QString TitoloGuidaFornitori();
 QString TestoGuidaFornitori();
+
+}  // namespace registries

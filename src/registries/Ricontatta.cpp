@@ -8,6 +8,7 @@
 TfrmRicontatta* frmRicontatta = nullptr;
 TfrmRicontattaFor* frmRicontattaFor = nullptr;
 
+namespace registries {
 namespace {
 
 // Only "Sì" as written counts: "Si" or "SÌ" is not the flag.
@@ -48,6 +49,7 @@ ui::DescrizioneElenco Fornitori() {
 }
 
 }  // namespace
+}  // namespace registries
 
-TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ui::ElencoSubito(owner, Clienti()) {}
-TfrmRicontattaFor::TfrmRicontattaFor(QWidget* owner) : ui::ElencoSubito(owner, Fornitori()) {}
+TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ui::ElencoSubito(owner, registries::Clienti()) {}
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget* owner) : ui::ElencoSubito(owner, registries::Fornitori()) {}

@@ -17,6 +17,8 @@
 #include "ui/Shell.h"
 #include "ui/Stile.h"
 
+namespace registries {
+
 const char* const kRifiutatiCliente = "&/<>€£°ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü";
 const char* const kRifiutatiDitta = "/<>€£°ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü";
 
@@ -325,3 +327,5 @@ void SchedaAnagrafica::btnEmailClick() {
   // a body or an attachment to the message.
   TMisc::Open(QStringLiteral("\"mailto:") + IndirizzoMail(core::Trim(txtEmail_->text())) + QLatin1Char('"'));
 }
+
+}  // namespace registries

@@ -17,6 +17,8 @@
 #include "ui/ReportScheda.h"
 #include "ui/SchermoEditore.h"
 
+namespace registries {
+
 class SchedaAnagrafica;
 
 // One field of a card, in Enter order.
@@ -147,3 +149,5 @@ extern const char* const kRifiutatiDitta;
 
 // "Sì" / "No" of a check box, as the card print shows it.
 QString SiNo(const QCheckBox* c);
+
+}  // namespace registries

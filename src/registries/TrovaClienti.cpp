@@ -7,6 +7,7 @@
 
 TfrmTrovaClienti* frmTrovaClienti = nullptr;
 
+namespace registries {
 namespace {
 using C = core::TSchedaCliente;
 
@@ -40,18 +41,21 @@ ui::DescrizioneRicerca Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace registries
 
 ui::Scrittori<const ui::RecordGrezzo&>& TfrmTrovaClienti::destinazioni() {
   static ui::Scrittori<const ui::RecordGrezzo&> d;
   return d;
 }
 
-TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, registries::Descrizione()) {
   ui::Edit** campi[] = {&txtCognome,  &txtDitta,      &txtPartitaIva, &txtCodFisc,    &txtComuneRes,
                         &txtTelCel,   &txtConducente, &txtCodiceDest, &txtQuestioni,  &txtNote};
   for (size_t i = 0; i < std::size(campi); ++i) *campi[i] = criteri[i];
   lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
 }
+
+namespace registries {
 
 void RigaCliente(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
   ui::ScritturaRiga w(s);
@@ -80,3 +84,5 @@ bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 nume
   }
   return TfrmTrovaClienti::destinazioni().scrivi(chiave, r);
 }
+
+}  // namespace registries

@@ -27,6 +27,8 @@ class TfrmTrovaClienti : public ui::SchermoRicerca {
 
 extern TfrmTrovaClienti* frmTrovaClienti;
 
+namespace registries {
+
 // The client line: name, phone, codice fiscale and town columns, then the
 // trimmed text of the last field (Note in the search, Questioni in the call-back list).
 void RigaCliente(const ui::RecordGrezzo& r, QByteArray& riga, int ultimo);
@@ -35,3 +37,5 @@ QString NomeCliente(const ui::RecordGrezzo& r);
 // Loads the record into the client card (key "clienti") or hands it to the
 // screen registered for the key; false when there is none.
 bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero);
+
+}  // namespace registries

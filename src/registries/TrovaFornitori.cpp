@@ -5,6 +5,7 @@
 
 TfrmTrovaFornitori* frmTrovaFornitori = nullptr;
 
+namespace registries {
 namespace {
 using F = core::TSchedaFornitore;
 
@@ -38,18 +39,21 @@ ui::DescrizioneRicerca Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace registries
 
 ui::Scrittori<const ui::RecordGrezzo&>& TfrmTrovaFornitori::destinazioni() {
   static ui::Scrittori<const ui::RecordGrezzo&> d;
   return d;
 }
 
-TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owner, registries::Descrizione()) {
   ui::Edit** campi[] = {&txtDitta,     &txtTitolare, &txtPartitaIva, &txtCodFisc,   &txtIndirizzoRes,
                         &txtComuneRes, &txtArticoli, &txtOfferte,    &txtQuestioni, &txtNote};
   for (size_t i = 0; i < std::size(campi); ++i) *campi[i] = criteri[i];
   lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
 }
+
+namespace registries {
 
 void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
   ui::ScritturaRiga w(s);
@@ -70,3 +74,5 @@ bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 nu
   }
   return TfrmTrovaFornitori::destinazioni().scrivi(chiave, r);
 }
+
+}  // namespace registries

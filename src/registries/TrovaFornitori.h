@@ -26,9 +26,13 @@ class TfrmTrovaFornitori : public ui::SchermoRicerca {
 
 extern TfrmTrovaFornitori* frmTrovaFornitori;
 
+namespace registries {
+
 // The supplier line: firm, owner and phone columns, then the trimmed text of
 // the last field (Note in the search, Questioni in the call-back list).
 void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& riga, int ultimo);
 // Loads the record into the supplier card (key "fornitori") or hands it to
 // the screen registered for the key; false when there is none.
 bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero);
+
+}  // namespace registries

@@ -27,8 +27,9 @@ class StandIn : public QObject {
  public:
   explicit StandIn(const QString& chiave) {
     TfrmTrovaClienti::destinazioni().registra(chiave, this, [this](const ui::RecordGrezzo& r) {
-      ricevuti.push_back({NomeCliente(r), r.testo(C::IndirizzoRes), r.testo(C::CapRes), r.testo(C::ComuneRes),
-                          r.testo(C::ProvRes), r.testo(C::PartitaIva), r.testo(C::CodFisc), r.testo(C::Recapito)});
+      ricevuti.push_back({registries::NomeCliente(r), r.testo(C::IndirizzoRes), r.testo(C::CapRes),
+                          r.testo(C::ComuneRes), r.testo(C::ProvRes), r.testo(C::PartitaIva), r.testo(C::CodFisc),
+                          r.testo(C::Recapito)});
     });
   }
   std::vector<QStringList> ricevuti;

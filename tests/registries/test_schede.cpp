@@ -299,7 +299,7 @@ TEST_F(Clienti, CheckButtonsOpenTheirDialogPrefilled) {
 }
 
 TEST_F(Clienti, AttachmentsComeBackIntoEitherCard) {
-  for (SchedaAnagrafica* card : std::initializer_list<SchedaAnagrafica*>{clienti, fornitori}) {
+  for (registries::SchedaAnagrafica* card : std::initializer_list<registries::SchedaAnagrafica*>{clienti, fornitori}) {
     mostra(card);
     card->lblFile01->setText("resta.pdf");
     modali.push_back(AllegaSecondo);
@@ -375,7 +375,7 @@ TEST_F(Clienti, HintBarSentencesOfBothCards) {
   };
   for (const auto& [w, frase] : frasi) {
     entra(w);
-    auto* card = static_cast<SchedaAnagrafica*>(w->window());
+    auto* card = static_cast<registries::SchedaAnagrafica*>(w->window());
     EXPECT_EQ(card->panInfo->text(), frase);
   }
   entra(clienti->txtCognome);  // fields have no hint
