@@ -20,9 +20,9 @@ std::vector<std::pair<QString, QString>> VociManuale() {
   // The general help first, then one line per screen with a help command.
   return {
       {TitoloGuidaAvvio(), TestoGuidaAvvio()},
-      {TitoloGuidaMagazzino(), TestoGuidaMagazzino()},
-      {TitoloGuidaExpMagazzino(), TestoGuidaExpMagazzino()},
-      {TitoloGuidaRiepilogo(), TestoGuidaRiepilogo()},
+      {articles::TitoloGuidaMagazzino(), articles::TestoGuidaMagazzino()},
+      {articles::TitoloGuidaExpMagazzino(), articles::TestoGuidaExpMagazzino()},
+      {articles::TitoloGuidaRiepilogo(), articles::TestoGuidaRiepilogo()},
       {registries::TitoloGuidaClienti(), registries::TestoGuidaClienti()},
       {registries::TitoloGuidaExpClienti(), registries::TestoGuidaExpClienti()},
       {registries::TitoloGuidaFornitori(), registries::TestoGuidaFornitori()},

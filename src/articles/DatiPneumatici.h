@@ -9,7 +9,7 @@
 #include "articles/DialogoScheda.h"
 #include "ui/Controlli.h"
 
-class TfrmDatiPneumatici : public DialogoScheda {
+class TfrmDatiPneumatici : public articles::DialogoScheda {
   Q_OBJECT
  public:
   explicit TfrmDatiPneumatici(QWidget* owner = nullptr);

@@ -5,6 +5,8 @@
 #include "ui/Artwork.h"
 #include "ui/Ricerca.h"
 
+namespace articles {
+
 DialogoScheda::DialogoScheda(QWidget* owner, const QString& nome, const QString& caption) : ui::Form(owner) {
   setObjectName(nome);
   setCaption(caption);
@@ -40,3 +42,5 @@ void DialogoScheda::fissa(int larghezza) {
   adjustSize();
   setDimensioneFissa(qMax(width(), larghezza), height());
 }
+
+}  // namespace articles

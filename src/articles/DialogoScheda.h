@@ -8,6 +8,8 @@
 
 #include "ui/Form.h"
 
+namespace articles {
+
 class DialogoScheda : public ui::Form {
   Q_OBJECT
  public:
@@ -26,3 +28,5 @@ class DialogoScheda : public ui::Form {
  private:
   QVBoxLayout* corpo_;
 };
+
+}  // namespace articles

@@ -6,6 +6,7 @@
 
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
 
+namespace articles {
 namespace {
 using A = core::TSchedaArticolo;
 
@@ -50,8 +51,11 @@ ui::DescrizioneEsportazione Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace articles
 
-TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : ui::SchermoEsportazione(owner, Descrizione()) {}
+TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : ui::SchermoEsportazione(owner, articles::Descrizione()) {}
+
+namespace articles {
 
 QString TitoloGuidaExpMagazzino() { return QStringLiteral("Esportazione archivio beni e servizi in Microsoft Excel."); }
 
@@ -63,3 +67,5 @@ QString TestoGuidaExpMagazzino() {
       "aprirlo subito con il programma associato.\r\n\r\n"
       "Una volta aperto il file, salvarlo con il nome e nella cartella preferiti.");
 }
+
+}  // namespace articles

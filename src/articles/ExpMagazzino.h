@@ -10,5 +10,9 @@ class TfrmExpMagazzino : public ui::SchermoEsportazione {
 
 extern TfrmExpMagazzino* frmExpMagazzino;
 
+namespace articles {
+
 QString TitoloGuidaExpMagazzino();
 QString TestoGuidaExpMagazzino();
+
+}  // namespace articles

@@ -11,6 +11,7 @@
 
 TfrmGiacenza* frmGiacenza = nullptr;
 
+namespace articles {
 namespace {
 const QString kZero = QStringLiteral("0");
 const QString kAggiungi = QStringLiteral("Quantità da aggiungere:");
@@ -30,6 +31,7 @@ void vuotoAZero(ui::Edit* e) {
   if (core::Trim(e->text()).isEmpty()) e->setText(kZero);
 }
 }  // namespace
+}  // namespace articles
 
 TfrmGiacenza::TfrmGiacenza(QWidget* owner)
     : DialogoScheda(owner, QStringLiteral("frmGiacenza"), QStringLiteral(" Aggiornamento giacenza")) {
@@ -44,12 +46,12 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
   corpo()->addLayout(g);
   lblGiacenza = new QLabel(QStringLiteral("Giacenza attuale:"), this);
   lblGiacenza->setObjectName(QStringLiteral("lblGiacenza"));
-  txtGiacenza = campoNumero(this, "txtGiacenza");
-  lblAggiunta = new QLabel(kAggiungi, this);
+  txtGiacenza = articles::campoNumero(this, "txtGiacenza");
+  lblAggiunta = new QLabel(articles::kAggiungi, this);
   lblAggiunta->setObjectName(QStringLiteral("lblAggiunta"));
-  txtAggiunta = campoNumero(this, "txtAggiunta");
+  txtAggiunta = articles::campoNumero(this, "txtAggiunta");
   btnTotale = ui::creaPulsante(this, QStringLiteral("btnTotale"), QStringLiteral("Calcola totale"));
-  txtTotale = campoNumero(this, "txtTotale");
+  txtTotale = articles::campoNumero(this, "txtTotale");
   txtTotale->setReadOnly(true);
   txtTotale->setStyleSheet(QStringLiteral("color: crimson;"));
   g->addWidget(lblGiacenza, 0, 0);
@@ -104,20 +106,20 @@ void TfrmGiacenza::tastoNumero(ui::Edit* e, QKeyEvent* k, bool* gestito) {
 }
 
 bool TfrmGiacenza::calcolaTotale() {
-  vuotoAZero(txtGiacenza);
-  vuotoAZero(txtAggiunta);
-  vuotoAZero(txtTotale);
+  articles::vuotoAZero(txtGiacenza);
+  articles::vuotoAZero(txtAggiunta);
+  articles::vuotoAZero(txtTotale);
   double s = 0, q = 0;
   if (!core::TestoInNumero(txtGiacenza->text(), s) || !core::TestoInNumero(txtAggiunta->text(), q)) {
-    txtGiacenza->setText(kZero);
-    txtAggiunta->setText(kZero);
-    txtTotale->setText(kZero);
+    txtGiacenza->setText(articles::kZero);
+    txtAggiunta->setText(articles::kZero);
+    txtTotale->setText(articles::kZero);
     return false;
   }
   const QString op = core::Trim(lblAggiunta->text());
   double totale = 0;
-  if (op == kAggiungi) totale = s + q;
-  else if (op == kSottrai) totale = s - q;
+  if (op == articles::kAggiungi) totale = s + q;
+  else if (op == articles::kSottrai) totale = s - q;
   else return false;
   if (!std::isfinite(totale)) return false;
   txtTotale->setText(core::NumeroInTesto(totale));
@@ -137,9 +139,9 @@ void TfrmGiacenza::btnAggiornaClick() {
 void TfrmGiacenza::btnChiudiClick() { close(); }
 
 void TfrmGiacenza::txtGiacenzaExit() {
-  txtGiacenza->setText(core::NormalizzaQuantita(txtGiacenza->text(), 0, kZero, kZero));
+  txtGiacenza->setText(core::NormalizzaQuantita(txtGiacenza->text(), 0, articles::kZero, articles::kZero));
 }
 
 void TfrmGiacenza::txtAggiuntaExit() {
-  txtAggiunta->setText(core::NormalizzaQuantita(txtAggiunta->text(), 0, kZero, kZero));
+  txtAggiunta->setText(core::NormalizzaQuantita(txtAggiunta->text(), 0, articles::kZero, articles::kZero));
 }

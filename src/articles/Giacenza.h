@@ -7,7 +7,7 @@
 #include "articles/DialogoScheda.h"
 #include "ui/Controlli.h"
 
-class TfrmGiacenza : public DialogoScheda {
+class TfrmGiacenza : public articles::DialogoScheda {
   Q_OBJECT
  public:
   explicit TfrmGiacenza(QWidget* owner = nullptr);

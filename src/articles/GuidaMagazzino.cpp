@@ -1,6 +1,8 @@
 // The article card's help, also collected by the manual.
 #include "articles/Magazzino.h"
 
+namespace articles {
+
 QString TitoloGuidaMagazzino() { return QStringLiteral("Applicazione Magazzino Prodotti."); }
 
 QString TestoGuidaMagazzino() {
@@ -54,3 +56,5 @@ QString TestoGuidaMagazzino() {
   for (const char* p : paragrafi) testo << QString::fromUtf8(p);
   return testo.join(QStringLiteral("\r\n\r\n"));
 }
+
+}  // namespace articles

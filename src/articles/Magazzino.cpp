@@ -21,6 +21,7 @@
 
 TfrmMagazzino* frmMagazzino = nullptr;
 
+namespace articles {
 namespace {
 
 using A = core::TSchedaArticolo;
@@ -62,6 +63,7 @@ void vuotoA(ui::Edit* e, const QString& t) {
 }
 
 }  // namespace
+}  // namespace articles
 
 TfrmMagazzino::TfrmMagazzino(QWidget* owner) : ui::SchermoEditore(owner) {
   setObjectName(QStringLiteral("frmMagazzino"));
@@ -85,6 +87,7 @@ TfrmMagazzino::~TfrmMagazzino() {
 }
 
 void TfrmMagazzino::creaControlli() {
+  using A = core::TSchedaArticolo;
   auto* corpo = creaCorpo();
   shpContainer = new QFrame(panContainer);
   shpContainer->setObjectName(QStringLiteral("shpContainer"));
@@ -207,22 +210,23 @@ void TfrmMagazzino::creaControlli() {
 }
 
 void TfrmMagazzino::configuraEditore() {
+  using A = core::TSchedaArticolo;
   ui::ConfigEditore c;
   c.tracciato = &A::tracciato();
   c.percorso = [] { return core::FileMagazzino(); };
   // The price with VAT has its calculation's message; the edits are bound by the frame.
-  c.campi = {{A::Prezzo_con_Iva, txtPrezzo_con_Iva, true, kErroreCalcola, txtPrezzo_con_Iva},
+  c.campi = {{A::Prezzo_con_Iva, txtPrezzo_con_Iva, true, articles::kErroreCalcola, txtPrezzo_con_Iva},
              {A::Altezza, memConsumo},     {A::Larghezza, memAderenza},   {A::Lunghezza, memRumore},
              {A::Scadenza, memOnde},       {A::File01, lblFile01},        {A::File02, lblFile02},
              {A::File03, lblFile03},       {A::Desc01, lblDesc01},        {A::Desc02, lblDesc02},
              {A::Desc03, lblDesc03},       {A::Cartella, lblCartella},    {A::CartellaDesc, lblCartellaDesc}};
   c.primoCampo = txtCodice;
-  c.obbligatori = {{txtCodice, kCodiceMancante}};
-  c.chiave = kChiave;
+  c.obbligatori = {{txtCodice, articles::kCodiceMancante}};
+  c.chiave = articles::kChiave;
   c.altriAllegati = {lblCartella, lblCartellaDesc};
   c.icone = ui::kIconeArticolo;
   c.prepara = [this](ui::ValoriCalcolati& v) { return preparaSalvataggio(v); };
-  c.numeroTroppoLungo = {kErroreValoreSalva, txtCosto};
+  c.numeroTroppoLungo = {articles::kErroreValoreSalva, txtCosto};
   c.sfondo = {panContainer, shpContainer, shpSezione01, shpSezione02, shpSezione03, shpSezione04, imgDecoro};
   ui::SchermoEditore::configuraEditore(std::move(c));
 }
@@ -233,11 +237,11 @@ void TfrmMagazzino::cmdFileClick() { editore().mostraAllegati(new TfrmAllegaCart
 void TfrmMagazzino::cmdTrovaClick() { editore().mostraConChiave(new TfrmTrovaMagazzino(this)); }
 void TfrmMagazzino::cmdEsportaClick() { ui::mostraPerUso(new TfrmExpMagazzino(this)); }
 void TfrmMagazzino::cmdSottoscortaClick() { ui::mostraPerUso(new TfrmSottoscorta(this)); }
-void TfrmMagazzino::cmdStampaClick() { StampaSchedaArticolo(*this); }
-void TfrmMagazzino::cmdPDFClick() { PdfSchedaArticolo(*this); }
+void TfrmMagazzino::cmdStampaClick() { articles::StampaSchedaArticolo(*this); }
+void TfrmMagazzino::cmdPDFClick() { articles::PdfSchedaArticolo(*this); }
 
 void TfrmMagazzino::cmdGuidaClick() {
-  ui::mostraGuida(new TfrmGuida(this), TitoloGuidaMagazzino(), TestoGuidaMagazzino());
+  ui::mostraGuida(new TfrmGuida(this), articles::TitoloGuidaMagazzino(), articles::TestoGuidaMagazzino());
 }
 
 void TfrmMagazzino::impFornitoreClick() {
@@ -249,7 +253,7 @@ void TfrmMagazzino::impFornitoreClick() {
 void TfrmMagazzino::cmdWebClick() {
   const QString marca = core::Trim(txtMarca->text());
   if (marca.isEmpty()) {
-    ui::avviso(kMarcaMancante);
+    ui::avviso(articles::kMarcaMancante);
     txtMarca->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -261,44 +265,44 @@ void TfrmMagazzino::cmdWebClick() {
         .replace(QLatin1Char('+'), QLatin1String("%2B"));
   };
   try {
-    TMisc::Open(QLatin1Char('"') + kMotoreRicerca + query(marca) + QLatin1Char(' ') +
+    TMisc::Open(QLatin1Char('"') + articles::kMotoreRicerca + query(marca) + QLatin1Char(' ') +
                 query(core::Trim(txtModello->text())) + QLatin1Char('"'));
   } catch (...) {
-    ui::avviso(kErroreWeb);
+    ui::avviso(articles::kErroreWeb);
   }
 }
 
-void TfrmMagazzino::txtGiacenzaExit() { normalizzaIntero(txtGiacenza); }
-void TfrmMagazzino::txtSottoscortaExit() { normalizzaIntero(txtSottoscorta); }
-void TfrmMagazzino::txtPercIvaExit() { normalizzaIntero(txtPercIva); }
-void TfrmMagazzino::txtCostoExit() { normalizzaImporto(txtCosto); }
-void TfrmMagazzino::txtValoreExit() { normalizzaImporto(txtValore); }
-void TfrmMagazzino::txtPrezzoExit() { normalizzaImporto(txtPrezzo); }
-void TfrmMagazzino::txtPrezzo_con_IvaExit() { normalizzaImporto(txtPrezzo_con_Iva); }
+void TfrmMagazzino::txtGiacenzaExit() { articles::normalizzaIntero(txtGiacenza); }
+void TfrmMagazzino::txtSottoscortaExit() { articles::normalizzaIntero(txtSottoscorta); }
+void TfrmMagazzino::txtPercIvaExit() { articles::normalizzaIntero(txtPercIva); }
+void TfrmMagazzino::txtCostoExit() { articles::normalizzaImporto(txtCosto); }
+void TfrmMagazzino::txtValoreExit() { articles::normalizzaImporto(txtValore); }
+void TfrmMagazzino::txtPrezzoExit() { articles::normalizzaImporto(txtPrezzo); }
+void TfrmMagazzino::txtPrezzo_con_IvaExit() { articles::normalizzaImporto(txtPrezzo_con_Iva); }
 
 // A failed price calculation: its warning, the three price fields to zero.
 void TfrmMagazzino::prezziNonValidi(const QString& messaggio) {
   ui::avviso(messaggio);
-  txtPrezzo->setText(kZeroImporto);
-  txtPercIva->setText(kZero);
-  txtPrezzo_con_Iva->setText(kZeroImporto);
+  txtPrezzo->setText(articles::kZeroImporto);
+  txtPercIva->setText(articles::kZero);
+  txtPrezzo_con_Iva->setText(articles::kZeroImporto);
   txtPrezzo_con_Iva->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMagazzino::btnCalcolaClick() {
-  vuotoA(txtPrezzo, kZeroImporto);
-  vuotoA(txtPercIva, kZero);
-  vuotoA(txtPrezzo_con_Iva, kZeroImporto);
+  articles::vuotoA(txtPrezzo, articles::kZeroImporto);
+  articles::vuotoA(txtPercIva, articles::kZero);
+  articles::vuotoA(txtPrezzo_con_Iva, articles::kZeroImporto);
   if (auto r = core::PrezzoConIva(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text())) {
     txtPrezzo_con_Iva->setText(*r);
     return;
   }
-  prezziNonValidi(kErroreCalcola);
+  prezziNonValidi(articles::kErroreCalcola);
 }
 
 void TfrmMagazzino::btnScorporaClick() {
-  vuotoA(txtPercIva, kZero);
-  vuotoA(txtPrezzo_con_Iva, kZeroImporto);
+  articles::vuotoA(txtPercIva, articles::kZero);
+  articles::vuotoA(txtPrezzo_con_Iva, articles::kZeroImporto);
   double r = 0;
   // A rate of -100 divides by zero: that fails like a text that is not a number.
   if (auto p = core::PrezzoScorporato(txtPrezzo_con_Iva->text(), txtPercIva->text());
@@ -307,20 +311,20 @@ void TfrmMagazzino::btnScorporaClick() {
     txtPercIva->setText(core::NumeroInTesto(r));
     return;
   }
-  prezziNonValidi(kErroreScorpora);
+  prezziNonValidi(articles::kErroreScorpora);
 }
 
 void TfrmMagazzino::btnValoreClick() {
-  vuotoA(txtCosto, kZeroImporto);
-  vuotoA(txtGiacenza, kZero);
-  vuotoA(txtValore, kZeroImporto);
+  articles::vuotoA(txtCosto, articles::kZeroImporto);
+  articles::vuotoA(txtGiacenza, articles::kZero);
+  articles::vuotoA(txtValore, articles::kZeroImporto);
   if (auto v = core::ValoreMerce(txtCosto->text(), txtGiacenza->text())) {
     txtValore->setText(*v);
     return;
   }
-  txtCosto->setText(kZeroImporto);
-  txtGiacenza->setText(kZero);
-  txtValore->setText(kZeroImporto);
+  txtCosto->setText(articles::kZeroImporto);
+  txtGiacenza->setText(articles::kZero);
+  txtValore->setText(articles::kZeroImporto);
 }
 
 // The values are computed here and written by the editor only when the save
@@ -332,7 +336,7 @@ bool TfrmMagazzino::preparaSalvataggio(ui::ValoriCalcolati& v) {
   if (errore == core::ErroreArticolo::NonNumero) throw core::ErroreConversione("not a number");
   if (errore != core::ErroreArticolo::Nessuno) {
     const bool prezzo = errore == core::ErroreArticolo::PrezzoConIva;
-    ui::avviso(prezzo ? kErroreCalcola : kErroreValoreSalva);
+    ui::avviso(prezzo ? articles::kErroreCalcola : articles::kErroreValoreSalva);
     (prezzo ? txtPrezzo_con_Iva : txtCosto)->setFocus(Qt::OtherFocusReason);
     return false;
   }
@@ -342,19 +346,19 @@ bool TfrmMagazzino::preparaSalvataggio(ui::ValoriCalcolati& v) {
 }
 
 void TfrmMagazzino::apriGiacenza(const QString& didascalia) {
-  vuotoA(txtGiacenza, kZero);
+  articles::vuotoA(txtGiacenza, articles::kZero);
   auto* g = new TfrmGiacenza(this);
   const QString attuale = core::Trim(txtGiacenza->text());
   g->lblAggiunta->setText(didascalia);
   g->txtGiacenza->setText(attuale);
   g->txtTotale->setText(attuale);
-  g->txtAggiunta->setText(kZero);
+  g->txtAggiunta->setText(articles::kZero);
   ui::collega(g, &TfrmGiacenza::aggiornata, this, [this](const QString& giacenza) { txtGiacenza->setText(giacenza); });
   ui::mostraPerUso(g);
 }
 
-void TfrmMagazzino::btnAggiungiClick() { apriGiacenza(kAggiungi); }
-void TfrmMagazzino::btnSottraiClick() { apriGiacenza(kSottrai); }
+void TfrmMagazzino::btnAggiungiClick() { apriGiacenza(articles::kAggiungi); }
+void TfrmMagazzino::btnSottraiClick() { apriGiacenza(articles::kSottrai); }
 
 void TfrmMagazzino::btnPneumaticiClick() {
   auto* d = new TfrmDatiPneumatici(this);

@@ -137,6 +137,10 @@ class TfrmMagazzino : public ui::SchermoEditore {
 
 extern TfrmMagazzino* frmMagazzino;
 
+namespace articles {
+
 // The card's help, also collected by the manual.
 QString TitoloGuidaMagazzino();
 QString TestoGuidaMagazzino();
+
+}  // namespace articles

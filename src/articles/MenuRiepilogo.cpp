@@ -10,6 +10,7 @@
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
+namespace articles {
 namespace {
 QLabel* Testo(QWidget* parent, const QString& testo) {
   auto* l = new QLabel(testo, parent);
@@ -17,6 +18,7 @@ QLabel* Testo(QWidget* parent, const QString& testo) {
   return l;
 }
 }  // namespace
+}  // namespace articles
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : ui::Form(owner) {
   setObjectName(QStringLiteral("frmMenuRiepilogo"));
@@ -48,9 +50,11 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : ui::Form(owner) {
   alto->addWidget(imgEsci);
   v->addLayout(alto);
   v->addStretch(1);
-  v->addWidget(Testo(this, QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza.")));
-  v->addWidget(Testo(this, QStringLiteral("Per ottenere l'inventario di tutti gli articoli in magazzino, premere il "
-                                          "pulsante Visualizza senza indicare alcuna tipologia.")));
+  v->addWidget(
+      articles::Testo(this, QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza.")));
+  v->addWidget(
+      articles::Testo(this, QStringLiteral("Per ottenere l'inventario di tutti gli articoli in magazzino, premere il "
+                                           "pulsante Visualizza senza indicare alcuna tipologia.")));
   auto* filtro = new QHBoxLayout;
   filtro->addWidget(campo.holder, 1);
   filtro->addWidget(btnVisualizza);
@@ -90,4 +94,4 @@ void TfrmMenuRiepilogo::btnVisualizzaClick() {
 
 void TfrmMenuRiepilogo::imgEsciClick() { close(); }
 
-void TfrmMenuRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
+void TfrmMenuRiepilogo::imgGuidaClick() { articles::ApriGuidaInventario(this); }

@@ -15,6 +15,7 @@
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
+namespace articles {
 namespace {
 using A = core::TSchedaArticolo;
 
@@ -29,17 +30,21 @@ void ApriGuidaInventario(QWidget* owner) {
   ui::mostraGuida(new TfrmGuida(owner), TitoloGuidaRiepilogo(), TestoGuidaRiepilogo());
 }
 
+}  // namespace articles
+
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner, const QString& tipologia)
     : ui::SchermoElenco(owner), tipologia_(tipologia) {
   setCaption(QStringLiteral(" Zozuzoz - Inventario Merce"));
   setWindowState(Qt::WindowMaximized);
   lstRecords->setOrdinata(true);
-  lblTipologia = Etichetta(this, QStringLiteral("lblTipologia"), QStringLiteral("Tipologia selezionata:"));
-  titTipologia = Etichetta(this, QStringLiteral("titTipologia"), QStringLiteral("Tutti gli articoli in magazzino."));
-  infValore = Etichetta(this, QStringLiteral("infValore"), QStringLiteral("Valore totale:"));
-  lblTotale = Etichetta(this, QStringLiteral("lblTotale"), QStringLiteral("0,00"));
+  lblTipologia = articles::Etichetta(this, QStringLiteral("lblTipologia"), QStringLiteral("Tipologia selezionata:"));
+  titTipologia =
+      articles::Etichetta(this, QStringLiteral("titTipologia"), QStringLiteral("Tutti gli articoli in magazzino."));
+  infValore = articles::Etichetta(this, QStringLiteral("infValore"), QStringLiteral("Valore totale:"));
+  lblTotale = articles::Etichetta(this, QStringLiteral("lblTotale"), QStringLiteral("0,00"));
   lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  panInfo = Etichetta(this, QStringLiteral("panInfo"), QStringLiteral("Il presente inventario contiene 0 articoli."));
+  panInfo = articles::Etichetta(this, QStringLiteral("panInfo"),
+                                QStringLiteral("Il presente inventario contiene 0 articoli."));
   panInfo->setFrameShape(QFrame::Panel);
   panInfo->setFrameShadow(QFrame::Sunken);
   btnStampa->setText(QStringLiteral("Stampa inventario"));
@@ -70,6 +75,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner, const QString& tipologia)
 }
 
 void TfrmRiepilogo::FormShow() {
+  using A = core::TSchedaArticolo;
   azzeraTrova();
   lblTotale->setText(QStringLiteral("0,00"));
   const QString& filtro = tipologia_;
@@ -82,7 +88,7 @@ void TfrmRiepilogo::FormShow() {
       const QByteArrayView tipologia = r.testo1252(A::Tipologia);
       if (tipologia.isEmpty() || ago.isEmpty() || !core::ContieneMinuscoleAZ(tipologia, ago)) return false;
     }
-    RigaInventario(r, riga);
+    articles::RigaInventario(r, riga);
     // A value that is not a number counts as 0: the article is still listed.
     double valore = 0;
     if (r.numero(A::Valore, valore)) core::Accumula(totale, valore);
@@ -115,7 +121,9 @@ void TfrmRiepilogo::avvisoListaVuota() { ui::informazione(ui::kRicercaNonApplica
 
 void TfrmRiepilogo::btnEsciClick() { close(); }
 
-void TfrmRiepilogo::imgGuidaClick() { ApriGuidaInventario(this); }
+void TfrmRiepilogo::imgGuidaClick() { articles::ApriGuidaInventario(this); }
+
+namespace articles {
 
 void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga) {
   // "€" is byte 0x80 in Windows-1252.
@@ -138,3 +146,5 @@ QString TestoGuidaRiepilogo() {
       "degli articoli che vi appartengono.\r\n\r\n"
       "Il pulsante Stampa inventario stampa l'elenco visualizzato con il valore totale della merce.");
 }
+
+}  // namespace articles

@@ -33,6 +33,8 @@ class TfrmRiepilogo : public ui::SchermoElenco {
 
 extern TfrmRiepilogo* frmRiepilogo;
 
+namespace articles {
+
 // The inventory line.
 void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga);
 
@@ -40,3 +42,5 @@ void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga);
 QString TitoloGuidaRiepilogo();
 QString TestoGuidaRiepilogo();
 void ApriGuidaInventario(QWidget* owner);
+
+}  // namespace articles

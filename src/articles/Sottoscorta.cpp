@@ -7,6 +7,7 @@
 
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
+namespace articles {
 namespace {
 using A = core::TSchedaArticolo;
 
@@ -29,5 +30,6 @@ ui::DescrizioneElenco Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace articles
 
-TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : ui::ElencoSubito(owner, Descrizione()) {}
+TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : ui::ElencoSubito(owner, articles::Descrizione()) {}

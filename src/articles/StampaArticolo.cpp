@@ -4,6 +4,7 @@
 #include "core/Testo.h"
 #include "ui/ReportScheda.h"
 
+namespace articles {
 namespace {
 
 const QString kTitolo = QStringLiteral("SCHEDA ARTICOLO");
@@ -47,3 +48,5 @@ void StampaSchedaArticolo(TfrmMagazzino& card) { ui::StampaScheda(&card, kTitolo
 void PdfSchedaArticolo(TfrmMagazzino& card) {
   ui::PdfScheda(&card, kTitolo, RigheArticolo(card), QStringLiteral("Articolo.pdf"));
 }
+
+}  // namespace articles

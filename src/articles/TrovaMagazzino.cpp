@@ -6,6 +6,7 @@
 
 TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
 
+namespace articles {
 namespace {
 using A = core::TSchedaArticolo;
 
@@ -27,8 +28,9 @@ ui::DescrizioneRicerca Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace articles
 
-TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owner, Descrizione()) {
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owner, articles::Descrizione()) {
   txtCodice = criteri[0];
   txtTipologia = criteri[1];
   txtMarca = criteri[2];
@@ -41,6 +43,10 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owne
   txtNote = criteri[9];
 }
 
+namespace articles {
+
 void CaricaArticolo(TfrmMagazzino* f, const ui::RecordGrezzo& r, qint64 numero) {
   if (f) f->editore().mostra(r, numero);
 }
+
+}  // namespace articles

@@ -24,8 +24,12 @@ extern TfrmTrovaMagazzino* frmTrovaMagazzino;
 
 class TfrmMagazzino;
 
+namespace articles {
+
 // The article line and its columns live beside the article record.
 using core::RigaArticolo;
 using core::RigaArticoloCon;
 // Copies an article into the card's controls and sets its lblPosizione.
 void CaricaArticolo(TfrmMagazzino* card, const ui::RecordGrezzo& r, qint64 numero);
+
+}  // namespace articles

@@ -132,8 +132,8 @@ TEST_F(Esporta, DidascaliaEGuida) {
   auto e = apri();
   EXPECT_EQ(e->caption(), " Esporta archivio prodotti e servizi in Microsoft Excel");
   EXPECT_EQ(e->panInfo->text(), "Esportazione archivio in Microsoft Excel.");
-  EXPECT_EQ(TitoloGuidaExpMagazzino(), "Esportazione archivio beni e servizi in Microsoft Excel.");
-  EXPECT_EQ(TestoGuidaExpMagazzino().split("\r\n\r\n").size(), 3);
+  EXPECT_EQ(articles::TitoloGuidaExpMagazzino(), "Esportazione archivio beni e servizi in Microsoft Excel.");
+  EXPECT_EQ(articles::TestoGuidaExpMagazzino().split("\r\n\r\n").size(), 3);
   const std::pair<QWidget*, QString> frasi[] = {
       {e->cmdEsporta, "Esporta l'archivio in formato Microsoft Excel."},
       {e->cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
@@ -153,7 +153,7 @@ TEST_F(Esporta, DidascaliaEGuida) {
   modali.push_back([&](ui::Form* f) { titolo = f->findChild<QLabel*>("lblTitolo")->text(); });
   clic(e->cmdGuida);
   EXPECT_EQ(modaliMostrati, std::vector<QString>{"TfrmGuida"});
-  EXPECT_EQ(titolo, TitoloGuidaExpMagazzino());
+  EXPECT_EQ(titolo, articles::TitoloGuidaExpMagazzino());
   clic(e->cmdEsci);
   EXPECT_FALSE(e->isVisible());
 }

@@ -228,8 +228,8 @@ TEST_F(Inventario, LaStampaAggiungeIlTotale) {
 }
 
 TEST_F(Inventario, LaGuidaEUgualeSuiDueSchermi) {
-  EXPECT_EQ(TitoloGuidaRiepilogo(), "Applicazione Inventario Merce.");
-  EXPECT_EQ(TestoGuidaRiepilogo().split("\r\n\r\n").size(), 4);
+  EXPECT_EQ(articles::TitoloGuidaRiepilogo(), "Applicazione Inventario Merce.");
+  EXPECT_EQ(articles::TestoGuidaRiepilogo().split("\r\n\r\n").size(), 4);
   QStringList titoli;
   auto leggi = [&](ui::Form* f) { titoli << f->findChild<QLabel*>("lblTitolo")->text(); };
   modali = {leggi, leggi};

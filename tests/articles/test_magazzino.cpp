@@ -563,7 +563,7 @@ TEST_F(CardCommands, HelpShowsFourteenParagraphs) {
   });
   clic(card->cmdGuida);
   EXPECT_EQ(titolo, "Applicazione Magazzino Prodotti.");
-  EXPECT_EQ(TestoGuidaMagazzino().split("\r\n\r\n").size(), 14);
+  EXPECT_EQ(articles::TestoGuidaMagazzino().split("\r\n\r\n").size(), 14);
   EXPECT_FALSE(testo.isEmpty());
 }
 

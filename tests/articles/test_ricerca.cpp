@@ -215,7 +215,7 @@ TEST_F(Ricerca, SenzaCaricamentoIlDoppioClicNonChiude) {
   ui::DescrizioneRicerca d;
   d.archivio = [] { return core::FileMagazzino(); };
   d.tracciato = &A::tracciato();
-  d.riga = RigaArticolo;
+  d.riga = core::RigaArticolo;
   d.conteggio = [](int n) { return QString::number(n); };
   ui::SchermoRicerca picker(card, d);
   picker.show();
