@@ -102,7 +102,8 @@ std::vector<Operazione> Operazioni(int) {
     return [filtro](Contesto& c) {
       // What the summary menu hands over for the whole year.
       c.schermo = std::make_unique<TfrmRiepilogoCarico>(
-          nullptr, RichiestaRiepilogo{c.path, filtro, QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024")});
+          nullptr,
+          movements::RichiestaRiepilogo{c.path, filtro, QStringLiteral("01/01/2024"), QStringLiteral("31/12/2024")});
     };
   };
   auto chiudi = [](Contesto& c) { c.schermo.reset(); };

@@ -17,6 +17,8 @@
 #include "shell/Avvio.h"
 
 std::vector<std::pair<QString, QString>> VociManuale() {
+  using movements::LatoCarico;
+  using movements::LatoScarico;
   // The general help first, then one line per screen with a help command.
   return {
       {TitoloGuidaAvvio(), TestoGuidaAvvio()},
@@ -27,12 +29,12 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {registries::TitoloGuidaExpClienti(), registries::TestoGuidaExpClienti()},
       {registries::TitoloGuidaFornitori(), registries::TestoGuidaFornitori()},
       {registries::TitoloGuidaExpFornitori(), registries::TestoGuidaExpFornitori()},
-      {LatoCarico().titoloGuida, TestoGuidaMovimenti(LatoCarico())},
-      {LatoCarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoCarico())},
-      {LatoCarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoCarico())},
-      {LatoScarico().titoloGuida, TestoGuidaMovimenti(LatoScarico())},
-      {LatoScarico().titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(LatoScarico())},
-      {LatoScarico().titoloGuidaEsporta, TestoGuidaEsportaMovimenti(LatoScarico())},
+      {LatoCarico().titoloGuida, movements::TestoGuidaMovimenti(LatoCarico())},
+      {LatoCarico().titoloGuidaRiepilogo, movements::TestoGuidaRiepilogoMovimenti(LatoCarico())},
+      {LatoCarico().titoloGuidaEsporta, movements::TestoGuidaEsportaMovimenti(LatoCarico())},
+      {LatoScarico().titoloGuida, movements::TestoGuidaMovimenti(LatoScarico())},
+      {LatoScarico().titoloGuidaRiepilogo, movements::TestoGuidaRiepilogoMovimenti(LatoScarico())},
+      {LatoScarico().titoloGuidaEsporta, movements::TestoGuidaEsportaMovimenti(LatoScarico())},
       {TitoloGuidaDDT(), TestoGuidaDDT()},
       {TitoloGuidaFatture(), TestoGuidaFatture()},
       {TitoloGuidaExpDDT(), TestoGuidaExpDDT()},

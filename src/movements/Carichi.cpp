@@ -26,6 +26,8 @@
 TfrmCarichi* frmCarichi = nullptr;
 TfrmScarichi* frmScarichi = nullptr;
 
+namespace movements {
+
 namespace {
 using M = core::TSchedaMovimento;
 
@@ -311,3 +313,5 @@ void EditoreMovimenti::txtCostoTotExit() {
 void EditoreMovimenti::txtQuantExit() {
   txtQuant->setText(core::NormalizzaQuantita(txtQuant->text(), 0, kZero, kZero));
 }
+
+}  // namespace movements

@@ -9,6 +9,8 @@
 #include "ui/Controlli.h"
 #include "ui/SchermoEditore.h"
 
+namespace movements {
+
 class EditoreMovimenti : public ui::SchermoEditore {
   Q_OBJECT
  public:
@@ -90,16 +92,18 @@ class EditoreMovimenti : public ui::SchermoEditore {
   const LatoMovimento& lato_;
 };
 
-class TfrmCarichi : public EditoreMovimenti {
+}  // namespace movements
+
+class TfrmCarichi : public movements::EditoreMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmCarichi(QWidget* owner = nullptr) : EditoreMovimenti(LatoCarico(), owner) {}
+  explicit TfrmCarichi(QWidget* owner = nullptr) : EditoreMovimenti(movements::LatoCarico(), owner) {}
 };
 
-class TfrmScarichi : public EditoreMovimenti {
+class TfrmScarichi : public movements::EditoreMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmScarichi(QWidget* owner = nullptr) : EditoreMovimenti(LatoScarico(), owner) {}
+  explicit TfrmScarichi(QWidget* owner = nullptr) : EditoreMovimenti(movements::LatoScarico(), owner) {}
 };
 
 extern TfrmCarichi* frmCarichi;

@@ -7,6 +7,8 @@
 TfrmExpCarichi* frmExpCarichi = nullptr;
 TfrmExpScarichi* frmExpScarichi = nullptr;
 
+namespace movements {
+
 ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lato) {
   using M = core::TSchedaMovimento;
   const bool c = lato.carico;
@@ -44,3 +46,5 @@ ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lat
   d.apriGuida = ApriGuida;
   return d;
 }
+
+}  // namespace movements

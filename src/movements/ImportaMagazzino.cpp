@@ -6,6 +6,8 @@
 TfrmImportaMagazzino* frmImportaMagazzino = nullptr;
 TfrmImportaMagazzinoSca* frmImportaMagazzinoSca = nullptr;
 
+namespace movements {
+
 ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& lato) {
   using A = core::TSchedaArticolo;
   ui::DescrizioneImportaArticolo d;
@@ -30,3 +32,5 @@ ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& 
   };
   return d;
 }
+
+}  // namespace movements

@@ -4,20 +4,24 @@
 #include "movements/Movimenti.h"
 #include "ui/ImportaArticolo.h"
 
+namespace movements {
+
 ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& lato);
+
+}  // namespace movements
 
 class TfrmImportaMagazzino : public ui::SchermoImportaArticolo {
   Q_OBJECT
  public:
   explicit TfrmImportaMagazzino(QWidget* owner = nullptr)
-      : ui::SchermoImportaArticolo(owner, DescrizioneImportaMovimento(LatoCarico())) {}
+      : ui::SchermoImportaArticolo(owner, movements::DescrizioneImportaMovimento(movements::LatoCarico())) {}
 };
 
 class TfrmImportaMagazzinoSca : public ui::SchermoImportaArticolo {
   Q_OBJECT
  public:
   explicit TfrmImportaMagazzinoSca(QWidget* owner = nullptr)
-      : ui::SchermoImportaArticolo(owner, DescrizioneImportaMovimento(LatoScarico())) {}
+      : ui::SchermoImportaArticolo(owner, movements::DescrizioneImportaMovimento(movements::LatoScarico())) {}
 };
 
 extern TfrmImportaMagazzino* frmImportaMagazzino;

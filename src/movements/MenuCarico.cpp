@@ -19,6 +19,8 @@
 TfrmMenuCarico* frmMenuCarico = nullptr;
 TfrmMenuScarico* frmMenuScarico = nullptr;
 
+namespace movements {
+
 namespace {
 const QString kAvvio = QStringLiteral("avvio");
 
@@ -152,3 +154,5 @@ void MenuMovimenti::imgEsciClick() { close(); }
 void MenuMovimenti::imgGuidaClick() {
   ui::mostraGuida(new TfrmGuida(this), lato_.titoloGuida, TestoGuidaMovimenti(lato_));
 }
+
+}  // namespace movements

@@ -8,6 +8,8 @@
 #include "ui/Controlli.h"
 #include "ui/Form.h"
 
+namespace movements {
+
 class MenuMovimenti : public ui::Form {
   Q_OBJECT
  public:
@@ -39,16 +41,18 @@ class MenuMovimenti : public ui::Form {
   const LatoMovimento& lato_;
 };
 
-class TfrmMenuCarico : public MenuMovimenti {
+}  // namespace movements
+
+class TfrmMenuCarico : public movements::MenuMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmMenuCarico(QWidget* owner = nullptr) : MenuMovimenti(LatoCarico(), owner) {}
+  explicit TfrmMenuCarico(QWidget* owner = nullptr) : MenuMovimenti(movements::LatoCarico(), owner) {}
 };
 
-class TfrmMenuScarico : public MenuMovimenti {
+class TfrmMenuScarico : public movements::MenuMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmMenuScarico(QWidget* owner = nullptr) : MenuMovimenti(LatoScarico(), owner) {}
+  explicit TfrmMenuScarico(QWidget* owner = nullptr) : MenuMovimenti(movements::LatoScarico(), owner) {}
 };
 
 extern TfrmMenuCarico* frmMenuCarico;

@@ -20,6 +20,8 @@
 TfrmMenuRiepilogoCarico* frmMenuRiepilogoCarico = nullptr;
 TfrmMenuRiepilogoScarico* frmMenuRiepilogoScarico = nullptr;
 
+namespace movements {
+
 namespace {
 const char* const kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                              "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
@@ -320,3 +322,5 @@ void MenuRiepilogoMovimenti::btnVisualizzaClick() {
     lblAttendere->hide();
   }
 }
+
+}  // namespace movements

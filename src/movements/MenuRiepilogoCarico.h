@@ -11,6 +11,8 @@
 #include "ui/Controlli.h"
 #include "ui/Form.h"
 
+namespace movements {
+
 class MenuRiepilogoMovimenti : public ui::Form {
   Q_OBJECT
  public:
@@ -62,21 +64,28 @@ class MenuRiepilogoMovimenti : public ui::Form {
   const LatoMovimento& lato_;
 };
 
-class TfrmMenuRiepilogoCarico : public MenuRiepilogoMovimenti {
+}  // namespace movements
+
+class TfrmMenuRiepilogoCarico : public movements::MenuRiepilogoMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmMenuRiepilogoCarico(QWidget* owner = nullptr) : MenuRiepilogoMovimenti(LatoCarico(), owner) {}
+  explicit TfrmMenuRiepilogoCarico(QWidget* owner = nullptr) : MenuRiepilogoMovimenti(movements::LatoCarico(), owner) {}
 };
 
-class TfrmMenuRiepilogoScarico : public MenuRiepilogoMovimenti {
+class TfrmMenuRiepilogoScarico : public movements::MenuRiepilogoMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmMenuRiepilogoScarico(QWidget* owner = nullptr) : MenuRiepilogoMovimenti(LatoScarico(), owner) {}
+  explicit TfrmMenuRiepilogoScarico(QWidget* owner = nullptr)
+      : MenuRiepilogoMovimenti(movements::LatoScarico(), owner) {}
 };
 
 extern TfrmMenuRiepilogoCarico* frmMenuRiepilogoCarico;
 extern TfrmMenuRiepilogoScarico* frmMenuRiepilogoScarico;
 
+namespace movements {
+
 MenuRiepilogoMovimenti* MenuRiepilogoDi(const LatoMovimento& lato);
 // "01" to "12" for an Italian month name in any case of A to Z; "" otherwise.
 QString NumeroMese(const QString& mese);
+
+}  // namespace movements

@@ -6,6 +6,8 @@
 #include "movements/Carichi.h"
 #include "ui/ElencoArchivio.h"
 
+namespace movements {
+
 namespace {
 using M = core::TSchedaMovimento;
 
@@ -168,3 +170,5 @@ QString TestoGuidaEsportaMovimenti(const LatoMovimento& l) {
                         "creato immediatamente; rispondendo sì alla domanda che segue il file viene aperto.\r\n\r\n"
                         "Una volta aperto il file, salvarlo con il nome e nella cartella preferiti.");
 }
+
+}  // namespace movements

@@ -3,13 +3,16 @@
 // design given one of these two sides.
 #include <QString>
 
-class EditoreMovimenti;
 namespace core {
 class RecordGrezzo;
 }
 namespace ui {
 using core::RecordGrezzo;
 }
+
+namespace movements {
+
+class EditoreMovimenti;
 
 struct LatoMovimento {
   bool carico;
@@ -61,3 +64,5 @@ void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint6
 QString TestoGuidaMovimenti(const LatoMovimento& lato);
 QString TestoGuidaRiepilogoMovimenti(const LatoMovimento& lato);
 QString TestoGuidaEsportaMovimenti(const LatoMovimento& lato);
+
+}  // namespace movements

@@ -16,6 +16,8 @@
 TfrmRiepilogoCarico* frmRiepilogoCarico = nullptr;
 TfrmRiepilogoScarico* frmRiepilogoScarico = nullptr;
 
+namespace movements {
+
 namespace {
 using M = core::TSchedaMovimento;
 
@@ -171,3 +173,5 @@ void RiepilogoMovimenti::btnEsciClick() { close(); }
 void RiepilogoMovimenti::imgGuidaClick() {
   ui::mostraGuida(new TfrmGuida(this), lato_.titoloGuidaRiepilogo, TestoGuidaRiepilogoMovimenti(lato_));
 }
+
+}  // namespace movements

@@ -6,6 +6,8 @@
 #include "movements/Movimenti.h"
 #include "ui/Ricerca.h"
 
+namespace movements {
+
 // What a summary lists, as the menu that opens it checked it: the year file,
 // the article-code filter as typed and the interval's first and last days.
 struct RichiestaRiepilogo {
@@ -45,18 +47,22 @@ class RiepilogoMovimenti : public ui::SchermoElenco {
   std::optional<RichiestaRiepilogo> richiesta_;
 };
 
-class TfrmRiepilogoCarico : public RiepilogoMovimenti {
+}  // namespace movements
+
+class TfrmRiepilogoCarico : public movements::RiepilogoMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmRiepilogoCarico(QWidget* owner = nullptr, std::optional<RichiestaRiepilogo> richiesta = std::nullopt)
-      : RiepilogoMovimenti(LatoCarico(), owner, std::move(richiesta)) {}
+  explicit TfrmRiepilogoCarico(QWidget* owner = nullptr,
+                               std::optional<movements::RichiestaRiepilogo> richiesta = std::nullopt)
+      : RiepilogoMovimenti(movements::LatoCarico(), owner, std::move(richiesta)) {}
 };
 
-class TfrmRiepilogoScarico : public RiepilogoMovimenti {
+class TfrmRiepilogoScarico : public movements::RiepilogoMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmRiepilogoScarico(QWidget* owner = nullptr, std::optional<RichiestaRiepilogo> richiesta = std::nullopt)
-      : RiepilogoMovimenti(LatoScarico(), owner, std::move(richiesta)) {}
+  explicit TfrmRiepilogoScarico(QWidget* owner = nullptr,
+                                std::optional<movements::RichiestaRiepilogo> richiesta = std::nullopt)
+      : RiepilogoMovimenti(movements::LatoScarico(), owner, std::move(richiesta)) {}
 };
 
 extern TfrmRiepilogoCarico* frmRiepilogoCarico;

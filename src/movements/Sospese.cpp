@@ -5,6 +5,8 @@
 TfrmSospese* frmSospese = nullptr;
 TfrmSospeseSca* frmSospeseSca = nullptr;
 
+namespace movements {
+
 ui::DescrizioneElenco DescrizioneSospese(const LatoMovimento& lato) {
   using M = core::TSchedaMovimento;
   ui::DescrizioneElenco d;
@@ -18,3 +20,5 @@ ui::DescrizioneElenco DescrizioneSospese(const LatoMovimento& lato) {
   d.carica = [&lato](const ui::RecordGrezzo& r, qint64 numero) { CaricaMovimento(lato, r, numero); };
   return d;
 }
+
+}  // namespace movements

@@ -4,18 +4,24 @@
 #include "movements/Movimenti.h"
 #include "ui/Elenco.h"
 
+namespace movements {
+
 ui::DescrizioneElenco DescrizioneSospese(const LatoMovimento& lato);
+
+}  // namespace movements
 
 class TfrmSospese : public ui::ElencoSubito {
   Q_OBJECT
  public:
-  explicit TfrmSospese(QWidget* owner = nullptr) : ui::ElencoSubito(owner, DescrizioneSospese(LatoCarico())) {}
+  explicit TfrmSospese(QWidget* owner = nullptr)
+      : ui::ElencoSubito(owner, movements::DescrizioneSospese(movements::LatoCarico())) {}
 };
 
 class TfrmSospeseSca : public ui::ElencoSubito {
   Q_OBJECT
  public:
-  explicit TfrmSospeseSca(QWidget* owner = nullptr) : ui::ElencoSubito(owner, DescrizioneSospese(LatoScarico())) {}
+  explicit TfrmSospeseSca(QWidget* owner = nullptr)
+      : ui::ElencoSubito(owner, movements::DescrizioneSospese(movements::LatoScarico())) {}
 };
 
 extern TfrmSospese* frmSospese;

@@ -13,6 +13,8 @@
 TfrmStampaCarico* frmStampaCarico = nullptr;
 TfrmStampaScarico* frmStampaScarico = nullptr;
 
+namespace movements {
+
 namespace {
 using O = ui::OggettoReport;
 
@@ -122,3 +124,5 @@ void StampaMovimento::btnStampaClick() {
   });
   close();
 }
+
+}  // namespace movements

@@ -8,6 +8,8 @@
 #include "ui/Form.h"
 #include "ui/Report.h"
 
+namespace movements {
+
 class StampaMovimento : public ui::Form {
   Q_OBJECT
  public:
@@ -26,20 +28,26 @@ class StampaMovimento : public ui::Form {
   const LatoMovimento& lato_;
 };
 
-class TfrmStampaCarico : public StampaMovimento {
+}  // namespace movements
+
+class TfrmStampaCarico : public movements::StampaMovimento {
   Q_OBJECT
  public:
-  explicit TfrmStampaCarico(QWidget* owner = nullptr) : StampaMovimento(LatoCarico(), owner) {}
+  explicit TfrmStampaCarico(QWidget* owner = nullptr) : StampaMovimento(movements::LatoCarico(), owner) {}
 };
 
-class TfrmStampaScarico : public StampaMovimento {
+class TfrmStampaScarico : public movements::StampaMovimento {
   Q_OBJECT
  public:
-  explicit TfrmStampaScarico(QWidget* owner = nullptr) : StampaMovimento(LatoScarico(), owner) {}
+  explicit TfrmStampaScarico(QWidget* owner = nullptr) : StampaMovimento(movements::LatoScarico(), owner) {}
 };
 
 extern TfrmStampaCarico* frmStampaCarico;
 extern TfrmStampaScarico* frmStampaScarico;
 
+namespace movements {
+
 // The card template `repDocumento` filled from the side's editor at a moment, not yet prepared.
 ui::Report ReportMovimento(const LatoMovimento& lato, const QDateTime& quando = QDateTime::currentDateTime());
+
+}  // namespace movements

@@ -5,6 +5,8 @@
 TfrmTrovaCarichi* frmTrovaCarichi = nullptr;
 TfrmTrovaScarichi* frmTrovaScarichi = nullptr;
 
+namespace movements {
+
 namespace {
 using M = core::TSchedaMovimento;
 
@@ -46,3 +48,5 @@ TrovaMovimenti::TrovaMovimenti(const LatoMovimento& lato, QWidget* owner)
                         &txtMarca,  &txtDescrizione, &txtCostoUni, &txtFornitore, &txtNote};
   for (size_t i = 0; i < criteri.size(); ++i) *campi[i] = criteri[i];
 }
+
+}  // namespace movements

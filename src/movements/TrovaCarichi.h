@@ -4,6 +4,8 @@
 #include "movements/Movimenti.h"
 #include "ui/Ricerca.h"
 
+namespace movements {
+
 class TrovaMovimenti : public ui::SchermoRicerca {
   Q_OBJECT
  public:
@@ -21,16 +23,18 @@ class TrovaMovimenti : public ui::SchermoRicerca {
   ui::Edit* txtNote;
 };
 
-class TfrmTrovaCarichi : public TrovaMovimenti {
+}  // namespace movements
+
+class TfrmTrovaCarichi : public movements::TrovaMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmTrovaCarichi(QWidget* owner = nullptr) : TrovaMovimenti(LatoCarico(), owner) {}
+  explicit TfrmTrovaCarichi(QWidget* owner = nullptr) : TrovaMovimenti(movements::LatoCarico(), owner) {}
 };
 
-class TfrmTrovaScarichi : public TrovaMovimenti {
+class TfrmTrovaScarichi : public movements::TrovaMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmTrovaScarichi(QWidget* owner = nullptr) : TrovaMovimenti(LatoScarico(), owner) {}
+  explicit TfrmTrovaScarichi(QWidget* owner = nullptr) : TrovaMovimenti(movements::LatoScarico(), owner) {}
 };
 
 extern TfrmTrovaCarichi* frmTrovaCarichi;

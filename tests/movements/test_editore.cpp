@@ -15,6 +15,8 @@
 namespace zt {
 namespace {
 
+using movements::EditoreMovimenti;
+
 class Editore : public MovimentiTest {
  protected:
   void SetUp() override {

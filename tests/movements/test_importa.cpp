@@ -9,7 +9,7 @@ namespace {
 class Importa : public MovimentiTest {
  protected:
   // Opens the side's picker from its editor and acts on it.
-  void apri(EditoreMovimenti* e, std::function<void(ui::SchermoImportaArticolo*)> azione) {
+  void apri(movements::EditoreMovimenti* e, std::function<void(ui::SchermoImportaArticolo*)> azione) {
     e->show();
     modali.push_back([azione](ui::Form* f) { azione(static_cast<ui::SchermoImportaArticolo*>(f)); });
     clic(e->btnImpEsame);

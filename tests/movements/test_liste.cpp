@@ -27,7 +27,7 @@ class Liste : public MovimentiTest {
 TEST_F(Liste, RigaMovimento) {
   QByteArray riga;
   const QByteArray r = mov("A12", "No");
-  RigaMovimento(core::RecordGrezzo(M::tracciato(), r.constData()), riga);
+  movements::RigaMovimento(core::RecordGrezzo(M::tracciato(), r.constData()), riga);
   EXPECT_EQ(riga, QByteArray("Data: 05/03/2024  Cod. A12") + QByteArray(15, ' ') + "  Quant. 3" + QByteArray(9, ' ') +
                       "  Tipo Viteria" + QByteArray(21, ' ') + "  Vite M6" + QByteArray(30, ' ') + "  Tot. \x80 4,50");
   EXPECT_EQ(riga.size(), 143 + 4);
@@ -97,9 +97,10 @@ TEST_F(Liste, StampaSchedaSullaPagina) {
   carichi->txtNumDoc->clear();
   carichi->txtFornitore->setText("  Rossi  ");
   carichi->txtNote->setText("[nota]");
-  const ui::Report r0 = ReportMovimento(LatoScarico(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+  const ui::Report r0 =
+      movements::ReportMovimento(movements::LatoScarico(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
   EXPECT_EQ(r0.nome, "Scheda Scarico Merce");
-  ui::Report r = ReportMovimento(LatoCarico(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+  ui::Report r = movements::ReportMovimento(movements::LatoCarico(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
   r.prepara();
   ASSERT_EQ(r.pagine().size(), 1u);
   const QStringList t = r.pagine()[0].testi();
@@ -116,7 +117,7 @@ TEST_F(Liste, StampaSchedaSullaPagina) {
   const QStringList didascalie = {"Documento n.", "Data emissione:", "Cliente:", "Telefono preferenziale:",
                                   "Data scarico:", "Codice articolo:", "Tipologia:", "Marca e modello:",
                                   "Descrizione:", "Prezzo unitario:", "Quantità scaricata:", "Prezzo totale:", "Note:"};
-  ui::Report s = ReportMovimento(LatoScarico());
+  ui::Report s = movements::ReportMovimento(movements::LatoScarico());
   EXPECT_EQ(s.oggetto("titArcataSup").text(), "SCHEDA SCARICO MERCE");
   for (int k = 0; k < 13; ++k)
     EXPECT_EQ(s.oggetto(QStringLiteral("titRiga%1").arg(k + 1, 2, 10, QLatin1Char('0'))).text(), didascalie[k]);

@@ -95,9 +95,9 @@ class Riepilogo : public MovimentiTest {
     return movimento({{M::Data, data}, {M::Codice, codice}, {M::CostoTot, totale}});
   }
   // Views the summary; the action sees the summary screen.
-  void visualizza(std::function<void(RiepilogoMovimenti*)> azione = nullptr) {
+  void visualizza(std::function<void(movements::RiepilogoMovimenti*)> azione = nullptr) {
     modali.push_back([azione](ui::Form* f) {
-      if (azione) azione(static_cast<RiepilogoMovimenti*>(f));
+      if (azione) azione(static_cast<movements::RiepilogoMovimenti*>(f));
     });
     clic(riepCarico->btnVisualizza);
   }
@@ -169,7 +169,7 @@ TEST_F(Riepilogo, IntervalloFiltroConteggioTotale) {
     SCOPED_TRACE(c.filtro);
     riepCarico->txtTipologia->setText(c.filtro);
     intervallo(c.gi, c.mi, c.gf, c.mf);
-    visualizza([&c](RiepilogoMovimenti* s) {
+    visualizza([&c](movements::RiepilogoMovimenti* s) {
       EXPECT_EQ(s->lstRecords->conta(), c.righe);
       EXPECT_EQ(s->txtTotMov->text(), QString::number(c.righe));
       EXPECT_EQ(s->lblTotCosti->text(), QString::fromUtf8(c.totale));
@@ -184,7 +184,7 @@ TEST_F(Riepilogo, UnCostoCheTraboccaContaZero) {
   anno("2024.odc", {mov("01/03/2024", "A", "1E308"), mov("02/03/2024", "A", "1E308"), mov("03/03/2024", "A", "-1E308"),
                     mov("04/03/2024", "A", "5")});
   intervallo("01", "Marzo", "31", "Marzo");
-  visualizza([](RiepilogoMovimenti* s) {
+  visualizza([](movements::RiepilogoMovimenti* s) {
     EXPECT_EQ(s->lstRecords->conta(), 4);
     EXPECT_EQ(s->lblTotCosti->text(), "€ 5,00");
   });
@@ -193,7 +193,7 @@ TEST_F(Riepilogo, UnCostoCheTraboccaContaZero) {
 TEST_F(Riepilogo, AnnoSenzaFileStampaEFileIlleggibile) {
   riepCarico->txtAnno->setText("2022");
   intervallo("01", "Gennaio", "31", "Dicembre");
-  visualizza([this](RiepilogoMovimenti* s) {
+  visualizza([this](movements::RiepilogoMovimenti* s) {
     EXPECT_EQ(s->lstRecords->conta(), 0);
     EXPECT_EQ(s->lblTotCosti->text(), "€ 0,00");
     EXPECT_EQ(s->titTipologia->text(), "- - -");
@@ -208,7 +208,7 @@ TEST_F(Riepilogo, AnnoSenzaFileStampaEFileIlleggibile) {
   riepCarico->txtAnno->setText("2024");
   dlg.boxes.clear();
   dlg.risposte = {false};
-  visualizza([this](RiepilogoMovimenti* s) {
+  visualizza([this](movements::RiepilogoMovimenti* s) {
     EXPECT_EQ(s->titoloStampa(), "Movimenti di carico merce - Codice articolo: Tutti gli articoli");
     const QStringList r = s->righeStampa();
     ASSERT_EQ(r.size(), 5);
@@ -224,7 +224,7 @@ TEST_F(Riepilogo, AnnoSenzaFileStampaEFileIlleggibile) {
   riepCarico->txtAnno->setText("2021");
   dlg.boxes.clear();
   bool aperto = true;
-  visualizza([&aperto](RiepilogoMovimenti* s) { aperto = s->isVisible(); });
+  visualizza([&aperto](movements::RiepilogoMovimenti* s) { aperto = s->isVisible(); });
   EXPECT_FALSE(aperto);
   EXPECT_EQ(dlg.testi(), QStringList{"Attenzione: il file di archivio non risulta accessibile."});
   EXPECT_FALSE(riepCarico->lblAttendere->isVisible());

@@ -213,7 +213,7 @@ class Percorso : public ::testing::Test {
   void fornitori();
   void magazzino();
   void inventario();
-  void movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovimenti* menu, bool carico);
+  void movimento(movements::EditoreMovimenti* e, shell::Cliccabile* area, movements::MenuMovimenti* menu, bool carico);
   void riepilogoCarichi();
   void ddt();
   void fatture();
@@ -337,7 +337,8 @@ void Percorso::inventario() {
 
 // Goods-in or goods-out: the year menu, the editor with an article taken from
 // the archive (its stock moves), the search, the card print, the export.
-void Percorso::movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovimenti* menu, bool carico) {
+void Percorso::movimento(movements::EditoreMovimenti* e, shell::Cliccabile* area, movements::MenuMovimenti* menu,
+                         bool carico) {
   clic(area);
   inPrimoPiano(menu, menu->txtAnnoLavoro);
   const QString anno = menu->txtAnnoLavoro->text();
@@ -374,10 +375,10 @@ void Percorso::movimento(EditoreMovimenti* e, shell::Cliccabile* area, MenuMovim
   using A = core::TSchedaArticolo;
   EXPECT_EQ(core::Scheda(A::tracciato(), leggi("Magazzino.pro")).leggi(A::Giacenza), carico ? "13" : "9");
   clic(e->cmdNuovo);
-  trova<TrovaMovimenti>(e, e->cmdTrova, &TrovaMovimenti::txtCodice, "a1");
+  trova<movements::TrovaMovimenti>(e, e->cmdTrova, &movements::TrovaMovimenti::txtCodice, "a1");
   EXPECT_EQ(e->txtNumDoc->text(), carico ? "F 12" : "R 7");
   EXPECT_EQ(e->lblPosizione->text(), "1");
-  poi<StampaMovimento>([](StampaMovimento* s) { clic(s->btnStampa); });
+  poi<movements::StampaMovimento>([](movements::StampaMovimento* s) { clic(s->btnStampa); });
   clic(e->cmdStampa);
   stampato();
   esporta(e->cmdEsporta, carico ? "Operazioni_Carico.xls" : "Operazioni_Scarico.xls", carico ? "F 12" : "R 7");
@@ -393,7 +394,7 @@ void Percorso::riepilogoCarichi() {
   r->txtMeseInizio->setEditText("Gennaio");
   r->txtGiornoFine->setEditText("31");
   r->txtMeseFine->setEditText("Dicembre");
-  poi<RiepilogoMovimenti>([this](RiepilogoMovimenti* l) {
+  poi<movements::RiepilogoMovimenti>([this](movements::RiepilogoMovimenti* l) {
     ASSERT_EQ(l->lstRecords->conta(), 1);
     EXPECT_TRUE(l->lstRecords->riga(0).contains("A1"));
     clic(l->btnStampa);
