@@ -130,7 +130,7 @@ struct Contesto {
 
 using Operazione = misura::Operazione<Contesto>;
 
-QString Posizione(const documenti::FormDocumento& e, qint64 attesa) {
+QString Posizione(const documents::FormDocumento& e, qint64 attesa) {
   const QString p = e.lblPosizione->text();
   return p == QString::number(attesa) ? QString() : QStringLiteral("scheda %1 invece di %2").arg(p).arg(attesa);
 }
@@ -141,7 +141,7 @@ template <class S>
 Operazione Uscita(const char* nome, const char* chiave, double obiettivo, bool fattura, bool stampante,
                   const QString& file) {
   auto pronto = [fattura, stampante, file](Contesto& c) {
-    documenti::FormDocumento* e = fattura ? static_cast<documenti::FormDocumento*>(c.fat.get()) : c.ddt.get();
+    documents::FormDocumento* e = fattura ? static_cast<documents::FormDocumento*>(c.fat.get()) : c.ddt.get();
     e->cmdUltimoClick();
     const QString path = core::FileProgramma(file);
     QFile::remove(path);
@@ -177,7 +177,7 @@ Operazione Uscita(const char* nome, const char* chiave, double obiettivo, bool f
 // An overwriting save of the last document of the editor's year.
 Operazione Salva(const char* nome, const char* chiave, bool fattura) {
   auto editore = [fattura](Contesto& c) {
-    return fattura ? static_cast<documenti::FormDocumento*>(c.fat.get()) : c.ddt.get();
+    return fattura ? static_cast<documents::FormDocumento*>(c.fat.get()) : c.ddt.get();
   };
   return {.nome = nome, .chiave = chiave,
           .base = [fattura](Contesto& c, qint64) { misura::ScriviRecord(fattura ? c.annoFat : c.anno, kDocumenti - 1, c.record); },

@@ -103,7 +103,7 @@ void TfrmDDT::creaControlli() {
   setTabOrder(txtPercSconto[3], txtQuant[4]);
 
   // Totals and bottom bands.
-  const documenti::BandeDocumento bande = creaBande(QStringLiteral("TOTALE DDT:"), QStringLiteral("Consegnato"));
+  const documents::BandeDocumento bande = creaBande(QStringLiteral("TOTALE DDT:"), QStringLiteral("Consegnato"));
   // Parks the focus during a save: visible to Qt (a hidden widget takes no
   // focus) but too small and plain for the user to see.
   btnFocus = new QPushButton(panContainer);

@@ -9,7 +9,7 @@
 #include "core/CalcoloDocumento.h"
 #include "documents/Documento.h"
 
-class TfrmDDT : public documenti::FormDocumento {
+class TfrmDDT : public documents::FormDocumento {
   Q_OBJECT
  public:
   explicit TfrmDDT(QWidget* owner = nullptr);

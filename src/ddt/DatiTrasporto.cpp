@@ -30,7 +30,7 @@ QString MarcaOraria(const QDateTime& adesso) {
 }
 
 TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
-  const documenti::CorniceDati cornice = documenti::CreaCorniceDati(this, QStringLiteral(" Dati trasporto"));
+  const documents::CorniceDati cornice = documents::CreaCorniceDati(this, QStringLiteral(" Dati trasporto"));
   lblIstruzioni = cornice.istruzioni;
   lblMemory = cornice.memory;
   btnAnnulla = cornice.annulla;
@@ -39,8 +39,8 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
   imgSezione->setObjectName(QStringLiteral("imgSezione"));
   imgSezione->setPixmap(ui::Artwork::immagine(QStringLiteral("ddt"), QSize(170, 148)));
 
-  auto titolo = [this](const char* nome, const char* testo) { return documenti::TitoloDati(this, nome, testo); };
-  auto campo = [&](const QString& nome) { return documenti::CampoDati(this, nome, 50, cornice.font); };
+  auto titolo = [this](const char* nome, const char* testo) { return documents::TitoloDati(this, nome, testo); };
+  auto campo = [&](const QString& nome) { return documents::CampoDati(this, nome, 50, cornice.font); };
   ui::Campo vettore = campo(QStringLiteral("Vettore"));
   ui::Campo destinazione = campo(QStringLiteral("Destinazione"));
   ui::Campo causale = campo(QStringLiteral("Causale"));

@@ -6,12 +6,12 @@
 static void RegistraModello() { Q_INIT_RESOURCE(ModelloDDT); }
 
 const ui::ModelloDocumento& ModelloDDT() {
-  static const ui::ModelloDocumento m = documenti::ModelloVendita(QStringLiteral("DDT"), RegistraModello);
+  static const ui::ModelloDocumento m = documents::ModelloVendita(QStringLiteral("DDT"), RegistraModello);
   return m;
 }
 
-ui::Report RiempiDDT(const documenti::FormDocumento* editore, const QImage& logo) {
-  return documenti::RiempiDocumento(ModelloDDT(), logo, editore, "Documento di Trasporto n. ");
+ui::Report RiempiDDT(const documents::FormDocumento* editore, const QImage& logo) {
+  return documents::RiempiDocumento(ModelloDDT(), logo, editore, "Documento di Trasporto n. ");
 }
 
-core::InfoPdf InfoPdfDDT() { return documenti::InfoPdfDocumento(QStringLiteral("DDT")); }
+core::InfoPdf InfoPdfDDT() { return documents::InfoPdfDocumento(QStringLiteral("DDT")); }

@@ -8,13 +8,13 @@
 using D = core::TSchedaDDT;
 
 void RigaDDT(const core::RecordGrezzo& r, QByteArray& s) {
-  static constexpr documenti::CampiRigaDocumento kCampi{D::NumDDT,     D::Data,        D::Cliente,
+  static constexpr documents::CampiRigaDocumento kCampi{D::NumDDT,     D::Data,        D::Cliente,
                                                         D::IvaCliente, D::Riferimenti, D::TotDDT};
-  documenti::RigaDocumento(r, "DDT n. ", kCampi, s);
+  documents::RigaDocumento(r, "DDT n. ", kCampi, s);
 }
 
 std::span<const core::CriterioCampo> CriteriDDT() {
-  static const auto criteri = documenti::CriteriDocumento<D>("Documento di Trasporto n.", D::NumDDT);
+  static const auto criteri = documents::CriteriDocumento<D>("Documento di Trasporto n.", D::NumDDT);
   return criteri;
 }
 

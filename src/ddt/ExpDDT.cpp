@@ -13,7 +13,7 @@ QString TitoloGuidaExpDDT() {
 }
 
 QString TestoGuidaExpDDT() {
-  return documenti::TestoGuidaDocumentiEsportati(QStringLiteral("tutti i Documenti di Trasporto emessi"),
+  return documents::TestoGuidaDocumentiEsportati(QStringLiteral("tutti i Documenti di Trasporto emessi"),
                                                  QStringLiteral("XLS"));
 }
 
@@ -26,7 +26,7 @@ ui::DescrizioneEsportazione Descrizione() {
   d.tracciato = &D::tracciato();
   d.foglio = QStringLiteral("Riepilogo DDT");
   d.file = QStringLiteral("DDT.xls");
-  d.colonne = documenti::ColonneDocumentoEsportato<D>(D::NumDDT, D::TotDDT, D::Consegnato, QStringLiteral("DDT n."),
+  d.colonne = documents::ColonneDocumentoEsportato<D>(D::NumDDT, D::TotDDT, D::Consegnato, QStringLiteral("DDT n."),
                                                       QStringLiteral("TOTALE DDT"), QStringLiteral("Consegnato"));
   d.titoloGuida = TitoloGuidaExpDDT();
   d.testoGuida = TestoGuidaExpDDT();

@@ -3,7 +3,7 @@
 // the company-logo dialog.
 #include "documents/MenuAnnoDocumento.h"
 
-class TfrmMenuDDT : public documenti::MenuAnnoDocumento {
+class TfrmMenuDDT : public documents::MenuAnnoDocumento {
   Q_OBJECT
  public:
   explicit TfrmMenuDDT(QWidget* owner = nullptr);

@@ -2,7 +2,7 @@
 // The numbering-start dialog of the DDTs.
 #include "documents/NumerazioneDocumento.h"
 
-class TfrmNumerazione : public documenti::NumerazioneDocumento {
+class TfrmNumerazione : public documents::NumerazioneDocumento {
   Q_OBJECT
  public:
   explicit TfrmNumerazione(QWidget* owner = nullptr);

@@ -11,19 +11,19 @@ TfrmAnteprimaDDT* frmAnteprimaDDT = nullptr;
 TfrmCrea_PDF_DDT* frmCrea_PDF_DDT = nullptr;
 
 namespace {
-ui::DescrizioneDocumento Descrizione(ui::Uscita uscita, documenti::FormDocumento* editore) {
-  return documenti::DescrizioneUscita(uscita, [e = QPointer<documenti::FormDocumento>(editore)](const QImage& logo) {
+ui::DescrizioneDocumento Descrizione(ui::Uscita uscita, documents::FormDocumento* editore) {
+  return documents::DescrizioneUscita(uscita, [e = QPointer<documents::FormDocumento>(editore)](const QImage& logo) {
     return RiempiDDT(e, logo);
   });
 }
 
-ui::DescrizioneDocumento Stampa(documenti::FormDocumento* editore) {
+ui::DescrizioneDocumento Stampa(documents::FormDocumento* editore) {
   ui::DescrizioneDocumento d = Descrizione(ui::Uscita::Stampa, editore);
   d.caption = QStringLiteral(" Stampa scheda");
   return d;
 }
 
-ui::DescrizioneDocumento Pdf(documenti::FormDocumento* editore) {
+ui::DescrizioneDocumento Pdf(documents::FormDocumento* editore) {
   ui::DescrizioneDocumento d = Descrizione(ui::Uscita::Pdf, editore);
   d.filePdf = QStringLiteral("DDT.pdf");
   d.info = InfoPdfDDT();
@@ -31,7 +31,7 @@ ui::DescrizioneDocumento Pdf(documenti::FormDocumento* editore) {
 }
 }  // namespace
 
-TfrmStampaDDT::TfrmStampaDDT(documenti::FormDocumento* editore) : ui::SchermoDocumento(editore, Stampa(editore)) {}
-TfrmAnteprimaDDT::TfrmAnteprimaDDT(documenti::FormDocumento* editore)
+TfrmStampaDDT::TfrmStampaDDT(documents::FormDocumento* editore) : ui::SchermoDocumento(editore, Stampa(editore)) {}
+TfrmAnteprimaDDT::TfrmAnteprimaDDT(documents::FormDocumento* editore)
     : ui::SchermoDocumento(editore, Descrizione(ui::Uscita::Anteprima, editore)) {}
-TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(documenti::FormDocumento* editore) : ui::SchermoDocumento(editore, Pdf(editore)) {}
+TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(documents::FormDocumento* editore) : ui::SchermoDocumento(editore, Pdf(editore)) {}

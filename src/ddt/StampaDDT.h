@@ -2,7 +2,7 @@
 // The DDT on screen on paper, in the preview or in "DDT.pdf".
 #include "ui/Documento.h"
 
-namespace documenti {
+namespace documents {
 class FormDocumento;
 }
 
@@ -11,19 +11,19 @@ class FormDocumento;
 class TfrmStampaDDT : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmStampaDDT(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmStampaDDT(documents::FormDocumento* editore = nullptr);
 };
 
 class TfrmAnteprimaDDT : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmAnteprimaDDT(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmAnteprimaDDT(documents::FormDocumento* editore = nullptr);
 };
 
 class TfrmCrea_PDF_DDT : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmCrea_PDF_DDT(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmCrea_PDF_DDT(documents::FormDocumento* editore = nullptr);
 };
 
 extern TfrmStampaDDT* frmStampaDDT;

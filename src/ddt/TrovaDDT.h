@@ -4,7 +4,7 @@
 // under the key "ddt".
 #include "documents/TrovaDocumenti.h"
 
-class TfrmTrovaDDT : public documenti::TrovaDocumenti {
+class TfrmTrovaDDT : public documents::TrovaDocumenti {
   Q_OBJECT
  public:
   explicit TfrmTrovaDDT(QWidget* owner = nullptr);

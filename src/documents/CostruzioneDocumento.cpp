@@ -13,7 +13,7 @@
 #include "ui/Editore.h"
 #include "ui/RigheDocumento.h"
 
-namespace documenti {
+namespace documents {
 
 namespace {
 
@@ -412,4 +412,4 @@ void FormDocumento::impostaSuggerimenti(const NomeDocumento& nome, std::vector<u
   suggerimenti_ = std::move(s);
 }
 
-}  // namespace documenti
+}  // namespace documents

@@ -23,7 +23,7 @@
 #include "ui/ImportaArticolo.h"
 #include "ui/RigheDocumento.h"
 
-namespace documenti {
+namespace documents {
 
 namespace {
 
@@ -223,4 +223,4 @@ void FormDocumento::impClienteClick() {
 
 void FormDocumento::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }
 
-}  // namespace documenti
+}  // namespace documents

@@ -26,7 +26,7 @@ class RigheDocumento;
 class SchermoImportaArticolo;
 }
 
-namespace documenti {
+namespace documents {
 
 class NumerazioneDocumento;
 
@@ -296,4 +296,4 @@ class FormDocumento : public ui::Form {
   QPushButton* pulsanteDati_ = nullptr;  // the transport button (creaAnagrafiche)
 };
 
-}  // namespace documenti
+}  // namespace documents

@@ -1,6 +1,6 @@
 #include "documents/EsportaDocumenti.h"
 
-namespace documenti {
+namespace documents {
 
 QString TestoGuidaDocumentiEsportati(const QString& quali, const QString& formato) {
   return QStringList{
@@ -65,4 +65,4 @@ std::vector<ui::ColonnaEsportazione> ColonneDocumentoEsportato(const std::array<
   };
 }
 
-}  // namespace documenti
+}  // namespace documents

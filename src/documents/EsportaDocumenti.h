@@ -6,7 +6,7 @@
 
 #include "ui/Esportazione.h"
 
-namespace documenti {
+namespace documents {
 
 // The export help of a year of documents: which documents go ("tutti i ...
 // emessi") and the format the second paragraph names.
@@ -28,4 +28,4 @@ std::vector<ui::ColonnaEsportazione> ColonneDocumentoEsportato(int numero, int t
                                    titoloNumero, titoloTotale, titoloFlag);
 }
 
-}  // namespace documenti
+}  // namespace documents

@@ -6,6 +6,7 @@
 
 TfrmImportaMagazzinoDoc* frmImportaMagazzinoDoc = nullptr;
 
+namespace documents {
 namespace {
 
 const QString kQuantitaSuperiore = QStringLiteral(
@@ -19,10 +20,10 @@ int Riga(const QString& chiave, const QString& prefisso) {
   const QChar d = chiave.at(prefisso.size()), u = chiave.at(prefisso.size() + 1);
   if (d < QLatin1Char('0') || d > QLatin1Char('9') || u < QLatin1Char('0') || u > QLatin1Char('9')) return 0;
   const int n = (d.unicode() - '0') * 10 + (u.unicode() - '0');
-  return n >= 1 && n <= documenti::FormDocumento::kRighe ? n : 0;
+  return n >= 1 && n <= FormDocumento::kRighe ? n : 0;
 }
 
-ui::DescrizioneImportaArticolo Descrizione(documenti::FormDocumento* editore, const QString& prefisso) {
+ui::DescrizioneImportaArticolo Descrizione(FormDocumento* editore, const QString& prefisso) {
   ui::DescrizioneImportaArticolo d;
   d.titQuant = QStringLiteral("Quantità da scaricare:");
   d.segno = -1;
@@ -32,7 +33,7 @@ ui::DescrizioneImportaArticolo Descrizione(documenti::FormDocumento* editore, co
     ui::avviso(kQuantitaSuperiore);
     return false;
   };
-  d.scrivi = [prefisso, e = QPointer<documenti::FormDocumento>(editore)](const QString& chiave, const core::Scheda& a,
+  d.scrivi = [prefisso, e = QPointer<FormDocumento>(editore)](const QString& chiave, const core::Scheda& a,
                                                                const QString&) {
     const int n = Riga(chiave, prefisso);
     if (n == 0 || !e) return false;
@@ -48,9 +49,10 @@ ui::DescrizioneImportaArticolo Descrizione(documenti::FormDocumento* editore, co
 }
 
 }  // namespace
+}  // namespace documents
 
-TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore)
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(documents::FormDocumento* editore)
     : TfrmImportaMagazzinoDoc(editore, QStringLiteral("ddt_art_")) {}
 
-TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore, const QString& prefisso)
-    : ui::SchermoImportaArticolo(editore, Descrizione(editore, prefisso)) {}
+TfrmImportaMagazzinoDoc::TfrmImportaMagazzinoDoc(documents::FormDocumento* editore, const QString& prefisso)
+    : ui::SchermoImportaArticolo(editore, documents::Descrizione(editore, prefisso)) {}

@@ -6,7 +6,7 @@
 
 #include "ui/ImportaArticolo.h"
 
-namespace documenti {
+namespace documents {
 class FormDocumento;
 }
 
@@ -15,11 +15,11 @@ class TfrmImportaMagazzinoDoc : public ui::SchermoImportaArticolo {
  public:
   // editore: the document editor whose rows the import fills, also the
   // owner; the start-up instance has none and fills nothing.
-  explicit TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmImportaMagazzinoDoc(documents::FormDocumento* editore = nullptr);
 
  protected:
   // prefisso: the row keys (prefisso + the row in two digits).
-  TfrmImportaMagazzinoDoc(documenti::FormDocumento* editore, const QString& prefisso);
+  TfrmImportaMagazzinoDoc(documents::FormDocumento* editore, const QString& prefisso);
 };
 
 extern TfrmImportaMagazzinoDoc* frmImportaMagazzinoDoc;

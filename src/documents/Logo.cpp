@@ -18,13 +18,13 @@
 
 TfrmLogo* frmLogo = nullptr;
 
+namespace documents {
+
 namespace {
 const QString kLogoNonSalvato = QStringLiteral(
     "Attenzione: il sistema non permette di salvare il logo.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }  // namespace
-
-namespace documenti {
 
 QString FileLogo() { return core::FileProgramma(QStringLiteral("Logo.bmp")); }
 
@@ -58,10 +58,7 @@ QImage LogoDaStampare() {
   return LogoPredefinito();
 }
 
-}  // namespace documenti
-
-using documenti::FileLogo;
-using documenti::LogoPredefinito;
+}  // namespace documents
 
 TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
   setCaption(QStringLiteral(" Impostazione logo"));
@@ -106,7 +103,7 @@ TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
   setDimensioneFissa(362, 368);
   setTabOrder(btnApplica, btnAnnulla);
   setTabOrder(btnAnnulla, btnSfoglia);
-  imposta(LogoPredefinito());
+  imposta(documents::LogoPredefinito());
 
   ui::collega(btnSfoglia, this, &TfrmLogo::btnSfogliaClick);
   ui::collega(btnCancLogo, this, &TfrmLogo::btnCancLogoClick);
@@ -126,7 +123,7 @@ void TfrmLogo::imposta(const QImage& i) {
 void TfrmLogo::carica(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    imposta(LogoPredefinito());
+    imposta(documents::LogoPredefinito());
     return;
   }
   // The extension names the format; a file that does not decode as that, or too large a picture, changes nothing.
@@ -136,7 +133,7 @@ void TfrmLogo::carica(const QString& path) {
 
 void TfrmLogo::FormShow() {
   shell::CentraSulloSchermo(this);
-  imposta(documenti::LogoDaStampare());
+  imposta(documents::LogoDaStampare());
 }
 
 void TfrmLogo::btnSfogliaClick() {
@@ -153,7 +150,7 @@ void TfrmLogo::btnCancLogoClick() {
   imposta(bianco);
 }
 
-void TfrmLogo::imgEuroClick() { imposta(LogoPredefinito()); }
+void TfrmLogo::imgEuroClick() { imposta(documents::LogoPredefinito()); }
 
 void TfrmLogo::btnApplicaClick() {
   // A bitmap has no transparency: the picture lies on white.
@@ -168,11 +165,11 @@ void TfrmLogo::btnApplicaClick() {
   b.open(QIODevice::WriteOnly);
   try {
     if (!piatta.save(&b, "BMP")) throw core::ErroreFile("codifica BMP non riuscita");
-    core::ScriviFileAtomico(FileLogo(), dati);
+    core::ScriviFileAtomico(documents::FileLogo(), dati);
   } catch (const core::ErroreFile&) {
     // The old file stays whole; the dialog shows the built-in logo and closes.
-    imposta(LogoPredefinito());
-    ui::avviso(kLogoNonSalvato);
+    imposta(documents::LogoPredefinito());
+    ui::avviso(documents::kLogoNonSalvato);
   }
   close();
 }

@@ -8,7 +8,7 @@
 #include "ui/Controlli.h"
 #include "ui/Form.h"
 
-namespace documenti {
+namespace documents {
 // The built-in logo, 297 x 184: a blue euro sign on a transparent background.
 QImage LogoPredefinito();
 // The program folder + "Logo.bmp".
@@ -17,7 +17,7 @@ QString FileLogo();
 // read within the logo's size limit, or the built-in logo when the file is
 // missing, cannot be read, is not a picture or is too large.
 QImage LogoDaStampare();
-}  // namespace documenti
+}  // namespace documents
 
 class TfrmLogo : public ui::Form {
   Q_OBJECT

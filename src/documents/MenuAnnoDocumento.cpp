@@ -14,7 +14,7 @@
 #include "ui/Editore.h"
 #include "ui/Guard.h"
 
-namespace documenti {
+namespace documents {
 
 MenuAnnoDocumento::MenuAnnoDocumento(QWidget* owner, Descrizione d) : ui::Form(owner), d_(std::move(d)) {
   setObjectName(d_.oggetto);
@@ -125,4 +125,4 @@ void MenuAnnoDocumento::imgGuidaClick() { ui::mostraGuida(new TfrmGuida(this), d
 
 void MenuAnnoDocumento::lnkWebClick() { ui::mostraPerUso(new TfrmLogo(this)); }
 
-}  // namespace documenti
+}  // namespace documents

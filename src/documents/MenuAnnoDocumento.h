@@ -12,7 +12,7 @@
 #include "ui/Controlli.h"
 #include "ui/Form.h"
 
-namespace documenti {
+namespace documents {
 
 class MenuAnnoDocumento : public ui::Form {
   Q_OBJECT
@@ -68,4 +68,4 @@ class MenuAnnoDocumento : public ui::Form {
   std::vector<std::pair<QString, QString>> destinazioni_;
 };
 
-}  // namespace documenti
+}  // namespace documents

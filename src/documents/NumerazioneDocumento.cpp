@@ -14,7 +14,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
 
-namespace documenti {
+namespace documents {
 
 namespace {
 
@@ -142,4 +142,4 @@ void NumerazioneDocumento::btnApplicaClick() {
 
 void NumerazioneDocumento::btnAnnullaClick() { close(); }
 
-}  // namespace documenti
+}  // namespace documents

@@ -12,7 +12,7 @@
 #include "ui/Controlli.h"
 #include "ui/Form.h"
 
-namespace documenti {
+namespace documents {
 
 class NumerazioneDocumento : public ui::Form {
   Q_OBJECT
@@ -45,4 +45,4 @@ class NumerazioneDocumento : public ui::Form {
   QString sezione_;
 };
 
-}  // namespace documenti
+}  // namespace documents

@@ -8,7 +8,7 @@
 #include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 
-namespace documenti {
+namespace documents {
 
 QFrame* Riquadro(QWidget* parent, const QString& nome, const QString& stile) {
   auto* f = new QFrame(parent);
@@ -111,4 +111,4 @@ ui::Comando* BarraComandi::comando(const char* nome, const char* icona, const QS
   return c;
 }
 
-}  // namespace documenti
+}  // namespace documents

@@ -3,7 +3,7 @@
 #include "core/Win1252.h"
 #include "ui/ElencoArchivio.h"
 
-namespace documenti {
+namespace documents {
 
 void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const CampiRigaDocumento& c, QByteArray& s) {
   ui::ScritturaRiga w(s);
@@ -27,4 +27,4 @@ void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const Camp
   ui::Accoda(w, r.testo1252(c.totale));
 }
 
-}  // namespace documenti
+}  // namespace documents

@@ -7,7 +7,7 @@
 
 #include "core/RecordGrezzo.h"
 
-namespace documenti {
+namespace documents {
 
 // The list line of a stored DDT or invoice: the prefix, number " del " date in
 // 25 characters, client, VAT number, references and the total.
@@ -32,4 +32,4 @@ std::array<core::CriterioCampo, 10> CriteriDocumento(const char* numero, int cam
            {"Note:", "Note", R::Note}}};
 }
 
-}  // namespace documenti
+}  // namespace documents

@@ -10,7 +10,7 @@
 #include "ui/Editore.h"
 #include "ui/RigheDocumento.h"
 
-namespace documenti {
+namespace documents {
 
 namespace {
 
@@ -172,4 +172,4 @@ bool FormDocumento::prepara() {
   return numeriSenzaTagli();
 }
 
-}  // namespace documenti
+}  // namespace documents

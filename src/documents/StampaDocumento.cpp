@@ -7,7 +7,7 @@
 #include "documents/Documento.h"
 #include "documents/Logo.h"
 
-namespace documenti {
+namespace documents {
 
 ui::ModelloDocumento ModelloVendita(const QString& nome, void (*registra)()) {
   registra();
@@ -128,4 +128,4 @@ core::InfoPdf InfoPdfDocumento(const QString& titolo) {
   return info;
 }
 
-}  // namespace documenti
+}  // namespace documents

@@ -11,7 +11,7 @@
 #include "ui/Documento.h"
 #include "ui/Report.h"
 
-namespace documenti {
+namespace documents {
 
 class FormDocumento;
 
@@ -39,4 +39,4 @@ ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, std::function<ui::
 // The document information of a sales document's PDF: title and subject as given.
 core::InfoPdf InfoPdfDocumento(const QString& titolo);
 
-}  // namespace documenti
+}  // namespace documents

@@ -1,6 +1,6 @@
 #include "documents/TrovaDocumenti.h"
 
-namespace documenti {
+namespace documents {
 
 TrovaDocumenti::TrovaDocumenti(QWidget* owner, ui::DescrizioneRicerca d) : ui::SchermoRicerca(owner, std::move(d)) {
   ui::Edit** campi[] = {&txtNumFatt,   &txtData,       &txtCliente,        &txtViaCliente,  &txtCittaCliente,
@@ -8,4 +8,4 @@ TrovaDocumenti::TrovaDocumenti(QWidget* owner, ui::DescrizioneRicerca d) : ui::S
   for (size_t i = 0; i < criteri.size(); ++i) *campi[i] = criteri[i];
 }
 
-}  // namespace documenti
+}  // namespace documents

@@ -2,7 +2,7 @@
 // The search over a DDT or invoice year: its ten criteria edits by name.
 #include "ui/Ricerca.h"
 
-namespace documenti {
+namespace documents {
 
 class TrovaDocumenti : public ui::SchermoRicerca {
   Q_OBJECT
@@ -22,4 +22,4 @@ class TrovaDocumenti : public ui::SchermoRicerca {
   TrovaDocumenti(QWidget* owner, ui::DescrizioneRicerca d);
 };
 
-}  // namespace documenti
+}  // namespace documents

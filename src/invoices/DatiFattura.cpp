@@ -12,7 +12,7 @@
 TfrmDatiFattura* frmDatiFattura = nullptr;
 
 TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
-  const documenti::CorniceDati cornice = documenti::CreaCorniceDati(this, QStringLiteral(" Altre informazioni"));
+  const documents::CorniceDati cornice = documents::CreaCorniceDati(this, QStringLiteral(" Altre informazioni"));
   lblIstruzioni = cornice.istruzioni;
   lblMemory = cornice.memory;
   btnAnnulla = cornice.annulla;
@@ -38,9 +38,9 @@ TfrmDatiFattura::TfrmDatiFattura(QWidget* owner) : ui::Form(owner) {
   auto* g = new QGridLayout;
   int i = 0;
   for (const Voce& v : voci) {
-    ui::Campo c = documenti::CampoDati(this, QString::fromLatin1(v.nome), v.max, cornice.font);
+    ui::Campo c = documents::CampoDati(this, QString::fromLatin1(v.nome), v.max, cornice.font);
     *v.edit = c.edit;
-    g->addWidget(documenti::TitoloDati(this, v.titolo, v.testo), (i / 2) * 2, i % 2);
+    g->addWidget(documents::TitoloDati(this, v.titolo, v.testo), (i / 2) * 2, i % 2);
     g->addWidget(c.holder, (i / 2) * 2 + 1, i % 2);
     ++i;
   }

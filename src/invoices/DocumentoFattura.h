@@ -6,7 +6,7 @@
 #include "core/Pdf.h"
 #include "ui/Documento.h"
 
-namespace documenti {
+namespace documents {
 class FormDocumento;
 }
 
@@ -14,6 +14,6 @@ class FormDocumento;
 const ui::ModelloDocumento& ModelloFattura();
 // The template filled from the editor as it stands (with none, only the logo)
 // and given the logo, not yet prepared.
-ui::Report RiempiFattura(const documenti::FormDocumento* editore, const QImage& logo);
+ui::Report RiempiFattura(const documents::FormDocumento* editore, const QImage& logo);
 // The document information of "Fattura.pdf".
 core::InfoPdf InfoPdfFattura();

@@ -13,7 +13,7 @@ QString TitoloGuidaExpFatture() {
 }
 
 QString TestoGuidaExpFatture() {
-  return documenti::TestoGuidaDocumentiEsportati(QStringLiteral("tutte le fatture proforma emesse"),
+  return documents::TestoGuidaDocumentiEsportati(QStringLiteral("tutte le fatture proforma emesse"),
                                                  QStringLiteral(".XLS"));
 }
 
@@ -26,7 +26,7 @@ ui::DescrizioneEsportazione Descrizione() {
   d.tracciato = &F::tracciato();
   d.foglio = QStringLiteral("Riepilogo annuale fatture");
   d.file = QStringLiteral("Fatture.xls");
-  d.colonne = documenti::ColonneDocumentoEsportato<F>(F::NumFatt, F::TotFattura, F::Saldata,
+  d.colonne = documents::ColonneDocumentoEsportato<F>(F::NumFatt, F::TotFattura, F::Saldata,
                                                       QStringLiteral("Fattura n."), QStringLiteral("TOTALE FATTURA"),
                                                       QStringLiteral("Saldata"));
   d.titoloGuida = TitoloGuidaExpFatture();

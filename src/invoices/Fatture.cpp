@@ -37,17 +37,17 @@ TfrmFatture::~TfrmFatture() {
 void TfrmFatture::creaControlli() {
   QHBoxLayout* barra = creaBarra(
       4, false,
-      [this](documenti::BarraComandi& b) {
+      [this](documents::BarraComandi& b) {
         b.blocco("shpImpDDT");
         cmdImpDDT = b.comando("cmdImpDDT", "avanti");
       },
-      [this](documenti::BarraComandi& b) {
+      [this](documents::BarraComandi& b) {
         b.blocco("shpRiepiloghi");
         cmdRiepMensile = b.comando("cmdRiepMensile", "mensile");
         cmdRiepTrimestrale = b.comando("cmdRiepTrimestrale", "trimestrale");
         cmdRiepAnnuale = b.comando("cmdRiepAnnuale", "annuale");
       });
-  lblSolare = documenti::Nascosta(panContainer, "lblSolare", "ANNO");
+  lblSolare = documents::Nascosta(panContainer, "lblSolare", "ANNO");
 
   // Header: issuer, client, document.
   cmdDatiComputer = creaAnagrafiche(QStringLiteral("Cognome e nome o ragione sociale Cliente:"),

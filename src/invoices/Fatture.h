@@ -8,7 +8,7 @@
 #include "core/CalcoloDocumento.h"
 #include "documents/Documento.h"
 
-class TfrmFatture : public documenti::FormDocumento {
+class TfrmFatture : public documents::FormDocumento {
   Q_OBJECT
  public:
   explicit TfrmFatture(QWidget* owner = nullptr);

@@ -30,7 +30,7 @@ void Spunta(QCheckBox* c, int flag) {
   if (flag >= 0) c->setChecked(flag == 1);
 }
 
-ui::DescrizioneRicerca Descrizione(documenti::FormDocumento* editore, const std::shared_ptr<QLabel*>& file) {
+ui::DescrizioneRicerca Descrizione(documents::FormDocumento* editore, const std::shared_ptr<QLabel*>& file) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Importa dati da DDT");
   d.archivio = [file] { return *file ? core::Trim((*file)->text()) : QString(); };
@@ -40,7 +40,7 @@ ui::DescrizioneRicerca Descrizione(documenti::FormDocumento* editore, const std:
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo Documenti di Trasporto emessi");
   d.ordinata = false;
-  d.carica = [e = QPointer<documenti::FormDocumento>(editore)](const QString& chiave, const ui::RecordGrezzo& r,
+  d.carica = [e = QPointer<documents::FormDocumento>(editore)](const QString& chiave, const ui::RecordGrezzo& r,
                                                                qint64) {
     if (chiave != QLatin1String("fatture")) return false;
     if (e) CopiaDDTInFattura(r, *e);
@@ -50,8 +50,8 @@ ui::DescrizioneRicerca Descrizione(documenti::FormDocumento* editore, const std:
 }
 }  // namespace
 
-void CopiaDDTInFattura(const ui::RecordGrezzo& r, documenti::FormDocumento& fattura) {
-  documenti::FormDocumento* f = &fattura;
+void CopiaDDTInFattura(const ui::RecordGrezzo& r, documents::FormDocumento& fattura) {
+  documents::FormDocumento* f = &fattura;
   f->txtCliente->setText(Testo(r, D::Cliente));
   f->txtViaCliente->setText(Testo(r, D::ViaCliente));
   f->txtCapCliente->setText(Testo(r, D::CapCliente));
@@ -65,7 +65,7 @@ void CopiaDDTInFattura(const ui::RecordGrezzo& r, documenti::FormDocumento& fatt
   f->txtBanca->setText(Testo(r, D::Banca));
   f->txtIban->setText(Testo(r, D::Iban));
   f->txtNote->setText(Testo(r, D::Note));
-  for (int k = 0; k < documenti::FormDocumento::kRighe; ++k) {
+  for (int k = 0; k < documents::FormDocumento::kRighe; ++k) {
     const size_t i = size_t(k);
     f->txtQuant[i]->setText(Testo(r, D::Quant + k));
     f->txtCodice[i]->setText(Testo(r, D::Codice + k));
@@ -83,10 +83,10 @@ void CopiaDDTInFattura(const ui::RecordGrezzo& r, documenti::FormDocumento& fatt
   f->txtTotFattura->setText(Testo(r, D::TotDDT));
 }
 
-TfrmImportaDDT::TfrmImportaDDT(documenti::FormDocumento* editore)
+TfrmImportaDDT::TfrmImportaDDT(documents::FormDocumento* editore)
     : TfrmImportaDDT(editore, std::make_shared<QLabel*>(nullptr)) {}
 
-TfrmImportaDDT::TfrmImportaDDT(documenti::FormDocumento* editore, std::shared_ptr<QLabel*> file)
+TfrmImportaDDT::TfrmImportaDDT(documents::FormDocumento* editore, std::shared_ptr<QLabel*> file)
     : ui::SchermoRicerca(editore, Descrizione(editore, file)) {
   panAnno = new QFrame(this);
   panAnno->setObjectName(QStringLiteral("panAnno"));

@@ -7,7 +7,7 @@
 
 #include "ui/Ricerca.h"
 
-namespace documenti {
+namespace documents {
 class FormDocumento;
 }
 
@@ -16,7 +16,7 @@ class TfrmImportaDDT : public ui::SchermoRicerca {
  public:
   // editore: the invoice editor the import fills, also the owner; the
   // start-up instance has none and fills nothing.
-  explicit TfrmImportaDDT(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmImportaDDT(documents::FormDocumento* editore = nullptr);
 
   QFrame* panAnno;
   QLabel *lblTitolo, *lblInfo01, *lblInfo02, *lblInfoAnno;
@@ -30,10 +30,10 @@ class TfrmImportaDDT : public ui::SchermoRicerca {
   void FormShow() override;
 
  private:
-  TfrmImportaDDT(documenti::FormDocumento* editore, std::shared_ptr<QLabel*> file);
+  TfrmImportaDDT(documents::FormDocumento* editore, std::shared_ptr<QLabel*> file);
 };
 
 extern TfrmImportaDDT* frmImportaDDT;
 
 // Copies a stored DDT into the invoice editor fattura.
-void CopiaDDTInFattura(const ui::RecordGrezzo& r, documenti::FormDocumento& fattura);
+void CopiaDDTInFattura(const ui::RecordGrezzo& r, documents::FormDocumento& fattura);

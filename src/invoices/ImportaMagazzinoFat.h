@@ -6,7 +6,7 @@
 class TfrmImportaMagazzinoFat : public TfrmImportaMagazzinoDoc {
   Q_OBJECT
  public:
-  explicit TfrmImportaMagazzinoFat(documenti::FormDocumento* editore = nullptr)
+  explicit TfrmImportaMagazzinoFat(documents::FormDocumento* editore = nullptr)
       : TfrmImportaMagazzinoDoc(editore, QStringLiteral("fat_art_")) {}
 };
 

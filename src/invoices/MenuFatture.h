@@ -3,7 +3,7 @@
 // opens, the revenue chart, the help and the company-logo dialog.
 #include "documents/MenuAnnoDocumento.h"
 
-class TfrmMenuFatture : public documenti::MenuAnnoDocumento {
+class TfrmMenuFatture : public documents::MenuAnnoDocumento {
   Q_OBJECT
  public:
   explicit TfrmMenuFatture(QWidget* owner = nullptr);

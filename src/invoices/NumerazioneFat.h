@@ -5,7 +5,7 @@
 
 #include "documents/NumerazioneDocumento.h"
 
-class TfrmNumerazioneFat : public documenti::NumerazioneDocumento {
+class TfrmNumerazioneFat : public documents::NumerazioneDocumento {
   Q_OBJECT
  public:
   explicit TfrmNumerazioneFat(QWidget* owner = nullptr);

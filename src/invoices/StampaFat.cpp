@@ -11,9 +11,9 @@ TfrmAnteprimaFat* frmAnteprimaFat = nullptr;
 TfrmCrea_PDF_Fat* frmCrea_PDF_Fat = nullptr;
 
 namespace {
-ui::DescrizioneDocumento Fattura(ui::Uscita uscita, documenti::FormDocumento* editore) {
+ui::DescrizioneDocumento Fattura(ui::Uscita uscita, documents::FormDocumento* editore) {
   ui::DescrizioneDocumento d =
-      documenti::DescrizioneUscita(uscita, [e = QPointer<documenti::FormDocumento>(editore)](const QImage& logo) {
+      documents::DescrizioneUscita(uscita, [e = QPointer<documents::FormDocumento>(editore)](const QImage& logo) {
         return RiempiFattura(e, logo);
       });
   // A failed run leaves the screen open for another try.
@@ -33,9 +33,9 @@ ui::DescrizioneDocumento Fattura(ui::Uscita uscita, documenti::FormDocumento* ed
 }
 }  // namespace
 
-TfrmStampaFat::TfrmStampaFat(documenti::FormDocumento* editore)
+TfrmStampaFat::TfrmStampaFat(documents::FormDocumento* editore)
     : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Stampa, editore)) {}
-TfrmAnteprimaFat::TfrmAnteprimaFat(documenti::FormDocumento* editore)
+TfrmAnteprimaFat::TfrmAnteprimaFat(documents::FormDocumento* editore)
     : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Anteprima, editore)) {}
-TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(documenti::FormDocumento* editore)
+TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(documents::FormDocumento* editore)
     : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Pdf, editore)) {}

@@ -2,7 +2,7 @@
 // The proforma invoice on screen on paper, in the preview or in "Fattura.pdf".
 #include "ui/Documento.h"
 
-namespace documenti {
+namespace documents {
 class FormDocumento;
 }
 
@@ -11,19 +11,19 @@ class FormDocumento;
 class TfrmStampaFat : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmStampaFat(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmStampaFat(documents::FormDocumento* editore = nullptr);
 };
 
 class TfrmAnteprimaFat : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmAnteprimaFat(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmAnteprimaFat(documents::FormDocumento* editore = nullptr);
 };
 
 class TfrmCrea_PDF_Fat : public ui::SchermoDocumento {
   Q_OBJECT
  public:
-  explicit TfrmCrea_PDF_Fat(documenti::FormDocumento* editore = nullptr);
+  explicit TfrmCrea_PDF_Fat(documents::FormDocumento* editore = nullptr);
 };
 
 extern TfrmStampaFat* frmStampaFat;

@@ -15,7 +15,7 @@ ui::DescrizioneRicerca Descrizione() {
   d.caption = QStringLiteral(" Trova fatture in archivio");
   d.archivio = FileFatture;
   d.tracciato = &F::tracciato();
-  d.criteri = ui::Criteri(documenti::CriteriDocumento<F>("Fattura Proforma n.", F::NumFatt));
+  d.criteri = ui::Criteri(documents::CriteriDocumento<F>("Fattura Proforma n.", F::NumFatt));
   d.riga = RigaFattura;
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo fatture emesse");
@@ -32,9 +32,9 @@ ui::DescrizioneRicerca Descrizione() {
 QString FileFatture() { return frmFatture ? core::Trim(frmFatture->lblFile->text()) : QString(); }
 
 void RigaFattura(const ui::RecordGrezzo& r, QByteArray& s) {
-  static constexpr documenti::CampiRigaDocumento kCampi{F::NumFatt, F::Data,        F::Cliente,
+  static constexpr documents::CampiRigaDocumento kCampi{F::NumFatt, F::Data,        F::Cliente,
                                              F::IvaCliente, F::Riferimenti, F::TotFattura};
-  documenti::RigaDocumento(r, "Fatt. n. ", kCampi, s);
+  documents::RigaDocumento(r, "Fatt. n. ", kCampi, s);
 }
 
 void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero) {

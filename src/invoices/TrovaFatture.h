@@ -15,7 +15,7 @@ void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero);
 // The editor's year file (its lblFile, trimmed).
 QString FileFatture();
 
-class TfrmTrovaFatture : public documenti::TrovaDocumenti {
+class TfrmTrovaFatture : public documents::TrovaDocumenti {
   Q_OBJECT
  public:
   explicit TfrmTrovaFatture(QWidget* owner = nullptr);

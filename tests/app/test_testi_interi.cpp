@@ -301,7 +301,7 @@ TEST_F(TestiInteri, ScreenTextsAreSizedInPixels) {
 // least screen.
 TEST_F(TestiInteri, DocumentHintBarsShowEveryHintWhole) {
   app::CreaIstanze();
-  for (documenti::FormDocumento* f : std::initializer_list<documenti::FormDocumento*>{frmDDT, frmFatture}) {
+  for (documents::FormDocumento* f : std::initializer_list<documents::FormDocumento*>{frmDDT, frmFatture}) {
     f->setWindowState(Qt::WindowNoState);
     f->setGeometry(0, 24, 1366, 744);
     f->show();

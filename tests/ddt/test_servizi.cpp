@@ -347,7 +347,7 @@ TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
 }
 
 TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
-  const QImage predefinito = documenti::LogoPredefinito();
+  const QImage predefinito = documents::LogoPredefinito();
   QImage valido(50, 50, QImage::Format_RGB32);
   valido.fill(Qt::green);
   valido.save(dir + "pieno.bmp", "BMP");

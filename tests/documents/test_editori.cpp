@@ -46,7 +46,7 @@ TEST_F(Editori, IlClienteSceltoRiempieSoloIlBloccoDelCliente) {
            {C::PartitaIva, "01234567890"}, {C::CodFisc, "RSSMRA80A01H501U"}})
     c.scrivi(campo, QString::fromLatin1(testo));
   scriviFile("Clienti.pro", c.bytes());
-  for (auto [e, chiave] : {std::pair<documenti::FormDocumento*, const char*>{ddt, "ddt"}, {fat, "fatture"}}) {
+  for (auto [e, chiave] : {std::pair<documents::FormDocumento*, const char*>{ddt, "ddt"}, {fat, "fatture"}}) {
     for (ui::Edit* w : {e->txtCliente, e->txtViaCliente, e->txtCapCliente, e->txtCittaCliente, e->txtIvaCliente,
                         e->txtCodFiscCliente, e->txtRiferimenti, e->txtNumFatt})
       w->setText("prima");
@@ -75,7 +75,7 @@ TEST_F(Editori, IlClienteSceltoRiempieSoloIlBloccoDelCliente) {
 // Two copies on one folder: closing an editor writes back only the issuer
 // values its own user changed, so a value the other copy saved meanwhile stays.
 TEST_F(Editori, LaChiusuraNonAnnullaLaDittaDiUnAltraCopia) {
-  for (documenti::FormDocumento* e : std::initializer_list<documenti::FormDocumento*>{ddt, fat}) {
+  for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{ddt, fat}) {
     SCOPED_TRACE(e->metaObject()->className());
     // Blanks around a value and a province outside the list, shown as read: not changes.
     scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Rossi\r\nProvincia=mi\r\nBanca Appoggio= Banca Uno \r\n"
@@ -108,7 +108,7 @@ TEST_F(Editori, LaChiusuraNonAnnullaLaDittaDiUnAltraCopia) {
 }
 
 // The hint of every control that has one, by object name.
-std::map<QString, QString> Suggerimenti(documenti::FormDocumento* e) {
+std::map<QString, QString> Suggerimenti(documents::FormDocumento* e) {
   std::map<QString, QString> m;
   for (const ui::Suggerimento& s : e->editore().config().suggerimenti) {
     EXPECT_EQ(m.count(s.controllo->objectName()), 0u) << s.controllo->objectName().toStdString();
@@ -208,7 +208,7 @@ TEST_F(Editori, IDialoghiRispondonoAllEditoreCheLiHaAperti) {
   EXPECT_EQ(fat->txtCliente->text(), cliente);
 
   // The preview fills from the editor it was opened from.
-  const std::pair<documenti::FormDocumento*, QString> anteprime[] = {
+  const std::pair<documents::FormDocumento*, QString> anteprime[] = {
       {&altroDdt, QStringLiteral("Documento di Trasporto n. ")}, {&altraFat, QStringLiteral("Fattura Proforma n. ")}};
   ddt->txtNumFatt->setText("11");
   fat->txtNumFatt->setText("11");

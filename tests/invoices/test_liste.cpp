@@ -128,7 +128,7 @@ TEST_F(ListeFatture, CriteriSuiCampiDellaFattura) {
   scrivi({f("12", "05/03/2024", "ROSSI SRL", "Via Roma 1", "forlì", "Bonifico", "111", "CF1", "Ord A", "urgente"),
           f("3", "10/04/2024", "Bianchi", "Corso Italia", "Roma", "Contanti", "222", "CF2", "Ord B", ""),
           f("21", "15/03/2024", "Rossi Mario", "", "FORLÌ", "", "", "", "", "")});
-  using TrovaDocumenti = documenti::TrovaDocumenti;
+  using TrovaDocumenti = documents::TrovaDocumenti;
   using E = ui::Edit* TrovaDocumenti::*;
   struct Caso {
     std::vector<std::pair<E, QString>> criteri;

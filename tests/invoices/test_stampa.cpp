@@ -215,7 +215,7 @@ TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
 
   // Logo.bmp damaged, declaring a picture over the logo's limit, or missing:
   // the built-in logo, no message, on every screen and in the PDF.
-  const QImage predefinito = documenti::LogoPredefinito();
+  const QImage predefinito = documents::LogoPredefinito();
   for (const QByteArray& contenuto : {QByteArray("non un'immagine"), logoEnorme(true), QByteArray()}) {
     if (contenuto.isNull()) QFile::remove(dir + "Logo.bmp");
     else scriviFile("Logo.bmp", contenuto);
