@@ -18,8 +18,7 @@
 
 TfrmDDT* frmDDT = nullptr;
 
-using core::TSchedaDDT;
-
+namespace ddt {
 namespace {
 
 bool Invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -60,6 +59,7 @@ class InvioPreme : public QObject {
 };
 
 }  // namespace
+}  // namespace ddt
 
 TfrmDDT::TfrmDDT(QWidget* owner)
     : FormDocumento(owner, QStringLiteral("ddt"), QStringLiteral("frmDDT"),
@@ -125,11 +125,11 @@ void TfrmDDT::creaControlli() {
 
 void TfrmDDT::collega() {
   ui::collega(btnFocus, this, &TfrmDDT::btnFocusClick);
-  new InvioPreme(btnFocus);
+  new ddt::InvioPreme(btnFocus);
   ui::collega(cmdDatiTrasporto, this, &TfrmDDT::cmdDatiTrasportoClick);
 
   // Descriptions refuse some characters.
-  for (ui::Edit* e : txtDesc) e->setRifiutati(kRifiutatiDescrizione);
+  for (ui::Edit* e : txtDesc) e->setRifiutati(ddt::kRifiutatiDescrizione);
   // Only the second row's price cuts a longer text back on a key release.
   ui::collega(txtPrezzo[1], &ui::Edit::tastoSu, this, [this] {
     if (txtPrezzo[1]->text().size() > 10) txtPrezzo[1]->setText(core::Sinistra(txtPrezzo[1]->text(), 10));
@@ -137,8 +137,8 @@ void TfrmDDT::collega() {
 
   // Header: the number takes letters and digits.
   ui::collega(txtNumFatt, &ui::Edit::tastoGiu, this, [](QKeyEvent* e, bool* gestito) {
-    if (Invio(e) || Navigazione(e)) return;
-    const QChar c = Carattere(e);
+    if (ddt::Invio(e) || ddt::Navigazione(e)) return;
+    const QChar c = ddt::Carattere(e);
     const bool ammesso = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
                          (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
     if (!ammesso) *gestito = true;
@@ -147,22 +147,22 @@ void TfrmDDT::collega() {
 }
 
 void TfrmDDT::dataKeyDown(QKeyEvent* e, bool* gestito) {
-  if (Invio(e)) return;  // the ring moves on
+  if (ddt::Invio(e)) return;  // the ring moves on
   *gestito = true;
   if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
     txtData->clear();
     return;
   }
-  if (SoloModificatore(e)) return;
+  if (ddt::SoloModificatore(e)) return;
   auto* c = new TfrmCalendario(this);
   c->lblMemory->setText(QStringLiteral("dataddt"));
   ui::mostraPerUso(c);
 }
 
-static_assert(TSchedaDDT::NumDDT == 0 && TSchedaDDT::Iban == 21 && TSchedaDDT::Vettore == 22 &&
-              TSchedaDDT::Porto == 28 && TSchedaDDT::Consegnato == TSchedaDDT::TotImponibile + 7);
-
 void TfrmDDT::configuraEditore() {
+  using core::TSchedaDDT;
+  static_assert(TSchedaDDT::NumDDT == 0 && TSchedaDDT::Iban == 21 && TSchedaDDT::Vettore == 22 &&
+                TSchedaDDT::Porto == 28 && TSchedaDDT::Consegnato == TSchedaDDT::TotImponibile + 7);
   configuraDocumento(
       TSchedaDDT::tracciato(), TSchedaDDT::TotImponibile,
       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del Documento di Trasporto."),
@@ -205,7 +205,9 @@ void TfrmDDT::cmdNumerazioneClick() {
                     QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
 }
 
-void TfrmDDT::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), TitoloGuidaDDT(), TestoGuidaDDT()); }
+void TfrmDDT::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), ddt::TitoloGuidaDDT(), ddt::TestoGuidaDDT()); }
+
+namespace ddt {
 
 QString TitoloGuidaDDT() { return QStringLiteral("Applicazione Emissione DDT."); }
 
@@ -265,3 +267,5 @@ QString TestoGuidaDDT() {
          QStringLiteral("\r\n\r\n") +
          QStringLiteral("Il pulsante con l'icona di Excel consente di esportare tutti i DDT in un file XLS.");
 }
+
+}  // namespace ddt

@@ -48,6 +48,10 @@ class TfrmDDT : public documents::FormDocumento {
 
 extern TfrmDDT* frmDDT;
 
+namespace ddt {
+
 // The help of the DDT work area (editor and year menu).
 QString TitoloGuidaDDT();
 QString TestoGuidaDDT();
+
+}  // namespace ddt

@@ -15,6 +15,7 @@
 
 TfrmDatiTrasporto* frmDatiTrasporto = nullptr;
 
+namespace ddt {
 namespace {
 // No list entry selected; the text stays (Qt would empty it).
 void SvuotaSelezione(QComboBox* c) {
@@ -28,6 +29,8 @@ QString MarcaOraria(const QDateTime& adesso) {
   return QStringLiteral("Ore ") + adesso.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" del ") +
          core::ScriviData(adesso.date());
 }
+
+}  // namespace ddt
 
 TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
   const documents::CorniceDati cornice = documents::CreaCorniceDati(this, QStringLiteral(" Dati trasporto"));
@@ -136,7 +139,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget* owner) : ui::Form(owner) {
 
 bool TfrmDatiTrasporto::eventFilter(QObject* o, QEvent* e) {
   // The list opens with no entry selected whenever the box takes the focus.
-  if (o == txtPorto && e->type() == QEvent::FocusIn) SvuotaSelezione(txtPorto);
+  if (o == txtPorto && e->type() == QEvent::FocusIn) ddt::SvuotaSelezione(txtPorto);
   // Enter in the port box closes the cycle; the box would take it otherwise.
   if ((o == txtPorto || o == txtPorto->lineEdit()) && e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
@@ -150,13 +153,17 @@ bool TfrmDatiTrasporto::eventFilter(QObject* o, QEvent* e) {
 
 void TfrmDatiTrasporto::FormShow() {
   shell::CentraSulloSchermo(this);
-  SvuotaSelezione(txtPorto);
+  ddt::SvuotaSelezione(txtPorto);
   txtVettore->setFocus();
 }
 
-void TfrmDatiTrasporto::impOraPartenzaClick() { txtOraPartenza->setText(MarcaOraria(QDateTime::currentDateTime())); }
+void TfrmDatiTrasporto::impOraPartenzaClick() {
+  txtOraPartenza->setText(ddt::MarcaOraria(QDateTime::currentDateTime()));
+}
 
-void TfrmDatiTrasporto::impOraConsegnaClick() { txtOraConsegna->setText(MarcaOraria(QDateTime::currentDateTime())); }
+void TfrmDatiTrasporto::impOraConsegnaClick() {
+  txtOraConsegna->setText(ddt::MarcaOraria(QDateTime::currentDateTime()));
+}
 
 void TfrmDatiTrasporto::btnApplicaClick() {
   if (core::Trim(lblMemory->text()) == QLatin1String("ddt")) {

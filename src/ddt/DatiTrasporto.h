@@ -45,5 +45,9 @@ class TfrmDatiTrasporto : public ui::Form {
 
 extern TfrmDatiTrasporto* frmDatiTrasporto;
 
+namespace ddt {
+
 // "Ore hh:nn del dd/mm/yyyy" for the moment given.
 QString MarcaOraria(const QDateTime& adesso);
+
+}  // namespace ddt

@@ -5,6 +5,8 @@
 // Outside any namespace, as the resource's registration asks.
 static void RegistraModello() { Q_INIT_RESOURCE(ModelloDDT); }
 
+namespace ddt {
+
 const ui::ModelloDocumento& ModelloDDT() {
   static const ui::ModelloDocumento m = documents::ModelloVendita(QStringLiteral("DDT"), RegistraModello);
   return m;
@@ -15,3 +17,5 @@ ui::Report RiempiDDT(const documents::FormDocumento* editore, const QImage& logo
 }
 
 core::InfoPdf InfoPdfDDT() { return documents::InfoPdfDocumento(QStringLiteral("DDT")); }
+
+}  // namespace ddt

@@ -10,6 +10,8 @@ namespace documents {
 class FormDocumento;
 }
 
+namespace ddt {
+
 // The template as designed (255 objects, report units).
 const ui::ModelloDocumento& ModelloDDT();
 // The template filled from the editor as it stands (with none, only the logo)
@@ -17,3 +19,5 @@ const ui::ModelloDocumento& ModelloDDT();
 ui::Report RiempiDDT(const documents::FormDocumento* editore, const QImage& logo);
 // The document information of "DDT.pdf".
 core::InfoPdf InfoPdfDDT();
+
+}  // namespace ddt

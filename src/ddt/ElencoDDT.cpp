@@ -5,6 +5,8 @@
 #include "ddt/DDT.h"
 #include "documents/RigaDocumento.h"
 
+namespace ddt {
+
 using D = core::TSchedaDDT;
 
 void RigaDDT(const core::RecordGrezzo& r, QByteArray& s) {
@@ -25,3 +27,5 @@ void CaricaDDT(const core::RecordGrezzo& r, qint64 numero) {
 }
 
 bool NonConsegnato(const core::RecordGrezzo& r) { return r.flag(D::Consegnato) == 0; }
+
+}  // namespace ddt

@@ -8,6 +8,8 @@
 
 #include "core/RecordGrezzo.h"
 
+namespace ddt {
+
 // The DDT list line, as Windows-1252 bytes appended to riga.
 void RigaDDT(const core::RecordGrezzo& r, QByteArray& riga);
 // The DDT's ten search criteria.
@@ -19,3 +21,5 @@ QString FileDDT();
 void CaricaDDT(const core::RecordGrezzo& r, qint64 numero);
 // Whether a stored DDT is undelivered: its flag is exactly "No".
 bool NonConsegnato(const core::RecordGrezzo& r);
+
+}  // namespace ddt

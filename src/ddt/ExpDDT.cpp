@@ -8,6 +8,8 @@
 
 TfrmExpDDT* frmExpDDT = nullptr;
 
+namespace ddt {
+
 QString TitoloGuidaExpDDT() {
   return QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
 }
@@ -34,5 +36,6 @@ ui::DescrizioneEsportazione Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace ddt
 
-TfrmExpDDT::TfrmExpDDT(QWidget* owner) : ui::SchermoEsportazione(owner, Descrizione()) {}
+TfrmExpDDT::TfrmExpDDT(QWidget* owner) : ui::SchermoEsportazione(owner, ddt::Descrizione()) {}

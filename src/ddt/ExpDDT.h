@@ -10,5 +10,9 @@ class TfrmExpDDT : public ui::SchermoEsportazione {
 
 extern TfrmExpDDT* frmExpDDT;
 
+namespace ddt {
+
 QString TitoloGuidaExpDDT();
 QString TestoGuidaExpDDT();
+
+}  // namespace ddt

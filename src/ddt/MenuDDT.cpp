@@ -22,8 +22,8 @@ TfrmMenuDDT::TfrmMenuDDT(QWidget* owner)
                              QStringLiteral("Emissione DDT:"),
                              QStringLiteral("ddt"),
                              QStringLiteral("TfrmDDT"),
-                             TitoloGuidaDDT(),
-                             TestoGuidaDDT()}) {
+                             ddt::TitoloGuidaDDT(),
+                             ddt::TestoGuidaDDT()}) {
   if (!frmMenuDDT) frmMenuDDT = this;
   imgTitolo = titolo_;
   lblInfo = info_;

@@ -5,6 +5,7 @@
 
 TfrmSospesiDDT* frmSospesiDDT = nullptr;
 
+namespace ddt {
 namespace {
 ui::DescrizioneElenco Descrizione() {
   ui::DescrizioneElenco d;
@@ -23,5 +24,6 @@ ui::DescrizioneElenco Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace ddt
 
-TfrmSospesiDDT::TfrmSospesiDDT(QWidget* owner) : ui::ElencoSubito(owner, Descrizione()) {}
+TfrmSospesiDDT::TfrmSospesiDDT(QWidget* owner) : ui::ElencoSubito(owner, ddt::Descrizione()) {}

@@ -10,6 +10,7 @@ TfrmStampaDDT* frmStampaDDT = nullptr;
 TfrmAnteprimaDDT* frmAnteprimaDDT = nullptr;
 TfrmCrea_PDF_DDT* frmCrea_PDF_DDT = nullptr;
 
+namespace ddt {
 namespace {
 ui::DescrizioneDocumento Descrizione(ui::Uscita uscita, documents::FormDocumento* editore) {
   return documents::DescrizioneUscita(uscita, [e = QPointer<documents::FormDocumento>(editore)](const QImage& logo) {
@@ -30,8 +31,10 @@ ui::DescrizioneDocumento Pdf(documents::FormDocumento* editore) {
   return d;
 }
 }  // namespace
+}  // namespace ddt
 
-TfrmStampaDDT::TfrmStampaDDT(documents::FormDocumento* editore) : ui::SchermoDocumento(editore, Stampa(editore)) {}
+TfrmStampaDDT::TfrmStampaDDT(documents::FormDocumento* editore) : ui::SchermoDocumento(editore, ddt::Stampa(editore)) {}
 TfrmAnteprimaDDT::TfrmAnteprimaDDT(documents::FormDocumento* editore)
-    : ui::SchermoDocumento(editore, Descrizione(ui::Uscita::Anteprima, editore)) {}
-TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(documents::FormDocumento* editore) : ui::SchermoDocumento(editore, Pdf(editore)) {}
+    : ui::SchermoDocumento(editore, ddt::Descrizione(ui::Uscita::Anteprima, editore)) {}
+TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(documents::FormDocumento* editore)
+    : ui::SchermoDocumento(editore, ddt::Pdf(editore)) {}

@@ -5,6 +5,7 @@
 
 TfrmTrovaDDT* frmTrovaDDT = nullptr;
 
+namespace ddt {
 namespace {
 ui::DescrizioneRicerca Descrizione() {
   ui::DescrizioneRicerca d;
@@ -24,5 +25,6 @@ ui::DescrizioneRicerca Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace ddt
 
-TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : TrovaDocumenti(owner, Descrizione()) {}
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : TrovaDocumenti(owner, ddt::Descrizione()) {}

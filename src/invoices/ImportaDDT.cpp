@@ -35,8 +35,8 @@ ui::DescrizioneRicerca Descrizione(documents::FormDocumento* editore, const std:
   d.caption = QStringLiteral(" Importa dati da DDT");
   d.archivio = [file] { return *file ? core::Trim((*file)->text()) : QString(); };
   d.tracciato = &D::tracciato();
-  d.criteri = ui::Criteri(CriteriDDT());
-  d.riga = RigaDDT;
+  d.criteri = ui::Criteri(ddt::CriteriDDT());
+  d.riga = ddt::RigaDDT;
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo Documenti di Trasporto emessi");
   d.ordinata = false;

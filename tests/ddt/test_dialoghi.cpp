@@ -307,8 +307,8 @@ TEST_F(DdtTest, DatiTrasportoApplicaEAnnulla) {
   });
   clic(ddt->cmdDatiTrasporto);
   EXPECT_EQ(ddt->memCausale->text(), "");
-  EXPECT_EQ(MarcaOraria(QDateTime(QDate(2022, 3, 14), QTime(9, 5))), "Ore 09:05 del 14/03/2022");
-  EXPECT_EQ(MarcaOraria(QDateTime(QDate(2022, 3, 14), QTime(0, 7))), "Ore 00:07 del 14/03/2022");
+  EXPECT_EQ(ddt::MarcaOraria(QDateTime(QDate(2022, 3, 14), QTime(9, 5))), "Ore 09:05 del 14/03/2022");
+  EXPECT_EQ(ddt::MarcaOraria(QDateTime(QDate(2022, 3, 14), QTime(0, 7))), "Ore 00:07 del 14/03/2022");
 }
 
 TEST_F(DdtTest, NumerazioneScriveLInizio) {

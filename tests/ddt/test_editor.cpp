@@ -412,8 +412,8 @@ TEST_F(DdtTest, GuidaETestoDelManuale) {
   apri();
   const auto [titolo, testo] = guidaDa(ddt->cmdGuida);
   EXPECT_EQ(titolo, "Applicazione Emissione DDT.");
-  EXPECT_EQ(testo, QString(TestoGuidaDDT()).replace("\r\n", "\n"));
-  const QStringList p = TestoGuidaDDT().split("\r\n\r\n");
+  EXPECT_EQ(testo, QString(ddt::TestoGuidaDDT()).replace("\r\n", "\n"));
+  const QStringList p = ddt::TestoGuidaDDT().split("\r\n\r\n");
   ASSERT_EQ(p.size(), 7);
   EXPECT_TRUE(p[0].startsWith("L'applicazione Emissione DDT consente"));
   EXPECT_EQ(p[6], "Il pulsante con l'icona di Excel consente di esportare tutti i DDT in un file XLS.");

@@ -44,7 +44,7 @@ class Servizi : public DdtTest {
   }
   static QString riga(const QByteArray& rec) {
     QByteArray b;
-    RigaDDT(core::RecordGrezzo(D::tracciato(), rec.constData()), b);
+    ddt::RigaDDT(core::RecordGrezzo(D::tracciato(), rec.constData()), b);
     return core::FromWin1252(b);
   }
 };
@@ -269,7 +269,7 @@ TEST_F(Documento, PdfRiempitoConLogoAlto) {
   const QString fonts = EseguiProgramma("pdffonts", {dir + "DDT.pdf"});
   EXPECT_FALSE(fonts.contains(" yes "));
   // Exact blanks on the prepared page; the PDF's text as pdftotext spaces it.
-  ui::Report r = RiempiDDT(ddt, QImage());
+  ui::Report r = ddt::RiempiDDT(ddt, QImage());
   r.prepara();
   const QStringList testi = r.pagine()[0].testi();
   for (const char* atteso : {"Data emissione:  05/03/2024", "P.IVA:   C.F. RSSMRA80A01H501U", " Roma ", "Pagamento: ",
@@ -373,10 +373,10 @@ TEST_F(Documento, LogoIllegibileStampaAnnullataEAnteprima) {
   const std::vector<ui::PaginaReport> viste = anteprima();
   EXPECT_EQ(modaliMostrati.back(), "TfrmAnteprimaDDT");
   ASSERT_EQ(viste.size(), 1u);
-  ui::Report r = RiempiDDT(ddt, predefinito);
+  ui::Report r = ddt::RiempiDDT(ddt, predefinito);
   r.prepara();
   EXPECT_EQ(viste[0].testi(), r.pagine()[0].testi());
-  EXPECT_EQ(ModelloDDT().oggetti.size(), 255u);
+  EXPECT_EQ(ddt::ModelloDDT().oggetti.size(), 255u);
 }
 
 }  // namespace
