@@ -36,10 +36,10 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {LatoScarico().titoloGuidaRiepilogo, movements::TestoGuidaRiepilogoMovimenti(LatoScarico())},
       {LatoScarico().titoloGuidaEsporta, movements::TestoGuidaEsportaMovimenti(LatoScarico())},
       {ddt::TitoloGuidaDDT(), ddt::TestoGuidaDDT()},
-      {TitoloGuidaFatture(), TestoGuidaFatture()},
+      {invoices::TitoloGuidaFatture(), invoices::TestoGuidaFatture()},
       {ddt::TitoloGuidaExpDDT(), ddt::TestoGuidaExpDDT()},
-      {TitoloGuidaExpFatture(), TestoGuidaExpFatture()},
-      {TitoloGuidaRiepFatture(), TestoGuidaRiepFatture()},
-      {TitoloGuidaStatistiche(), TestoGuidaStatistiche()},
+      {invoices::TitoloGuidaExpFatture(), invoices::TestoGuidaExpFatture()},
+      {invoices::TitoloGuidaRiepFatture(), invoices::TestoGuidaRiepFatture()},
+      {invoices::TitoloGuidaStatistiche(), invoices::TestoGuidaStatistiche()},
   };
 }

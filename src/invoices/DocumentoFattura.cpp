@@ -5,6 +5,8 @@
 // Outside any namespace, as the resource's registration asks.
 static void RegistraModello() { Q_INIT_RESOURCE(ModelloFattura); }
 
+namespace invoices {
+
 const ui::ModelloDocumento& ModelloFattura() {
   static const ui::ModelloDocumento m = documents::ModelloVendita(QStringLiteral("Fattura"), RegistraModello);
   return m;
@@ -16,3 +18,5 @@ ui::Report RiempiFattura(const documents::FormDocumento* editore, const QImage& 
 }
 
 core::InfoPdf InfoPdfFattura() { return documents::InfoPdfDocumento(QStringLiteral("Fattura")); }
+
+}  // namespace invoices

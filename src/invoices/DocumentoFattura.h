@@ -10,6 +10,8 @@ namespace documents {
 class FormDocumento;
 }
 
+namespace invoices {
+
 // The template as designed (250 objects, millimetres).
 const ui::ModelloDocumento& ModelloFattura();
 // The template filled from the editor as it stands (with none, only the logo)
@@ -17,3 +19,5 @@ const ui::ModelloDocumento& ModelloFattura();
 ui::Report RiempiFattura(const documents::FormDocumento* editore, const QImage& logo);
 // The document information of "Fattura.pdf".
 core::InfoPdf InfoPdfFattura();
+
+}  // namespace invoices

@@ -8,6 +8,8 @@
 
 TfrmExpFatture* frmExpFatture = nullptr;
 
+namespace invoices {
+
 QString TitoloGuidaExpFatture() {
   return QStringLiteral("Esportazione archivio fatture proforma in Microsoft Excel.");
 }
@@ -35,5 +37,6 @@ ui::DescrizioneEsportazione Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace invoices
 
-TfrmExpFatture::TfrmExpFatture(QWidget* owner) : ui::SchermoEsportazione(owner, Descrizione()) {}
+TfrmExpFatture::TfrmExpFatture(QWidget* owner) : ui::SchermoEsportazione(owner, invoices::Descrizione()) {}

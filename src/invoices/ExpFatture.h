@@ -10,5 +10,9 @@ class TfrmExpFatture : public ui::SchermoEsportazione {
 
 extern TfrmExpFatture* frmExpFatture;
 
+namespace invoices {
+
 QString TitoloGuidaExpFatture();
 QString TestoGuidaExpFatture();
+
+}  // namespace invoices

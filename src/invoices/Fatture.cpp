@@ -21,8 +21,6 @@
 
 TfrmFatture* frmFatture = nullptr;
 
-using F = core::TSchedaFattura;
-
 TfrmFatture::TfrmFatture(QWidget* owner)
     : FormDocumento(owner, QStringLiteral("fatture"), QStringLiteral("frmFatture"),
                     QStringLiteral(" Zozuzoz - Emissione fatture proforma"), QSize(1010, 700)) {
@@ -86,10 +84,10 @@ void TfrmFatture::collega() {
   ui::collega(cmdRiepTrimestrale, this, &TfrmFatture::cmdRiepTrimestraleClick);
 }
 
-static_assert(F::NumFatt == 0 && F::Iban == 21 && F::Destinazione == 22 && F::Colli == 27 &&
-              F::Saldata == F::TotImponibile + 7);
-
 void TfrmFatture::configuraEditore() {
+  using F = core::TSchedaFattura;
+  static_assert(F::NumFatt == 0 && F::Iban == 21 && F::Destinazione == 22 && F::Colli == 27 &&
+                F::Saldata == F::TotImponibile + 7);
   configuraDocumento(F::tracciato(), F::TotImponibile,
                      QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della fattura."),
                      QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura."),
@@ -159,7 +157,11 @@ void TfrmFatture::cmdRiepTrimestraleClick() {
   ui::mostraPerUso(f);
 }
 
-void TfrmFatture::cmdGuidaClick() { ui::mostraGuida(new TfrmGuida(this), TitoloGuidaFatture(), TestoGuidaFatture()); }
+void TfrmFatture::cmdGuidaClick() {
+  ui::mostraGuida(new TfrmGuida(this), invoices::TitoloGuidaFatture(), invoices::TestoGuidaFatture());
+}
+
+namespace invoices {
 
 QString TitoloGuidaFatture() { return QStringLiteral("Applicazione Emissione Fatture Proforma."); }
 
@@ -218,3 +220,5 @@ QString TestoGuidaFatture() {
   };
   return paragrafi.join(QStringLiteral("\r\n\r\n"));
 }
+
+}  // namespace invoices

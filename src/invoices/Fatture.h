@@ -48,6 +48,10 @@ class TfrmFatture : public documents::FormDocumento {
 
 extern TfrmFatture* frmFatture;
 
+namespace invoices {
+
 // The help of the proforma invoice work area (editor and year menu).
 QString TitoloGuidaFatture();
 QString TestoGuidaFatture();
+
+}  // namespace invoices

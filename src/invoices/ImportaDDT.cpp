@@ -18,6 +18,7 @@
 
 TfrmImportaDDT* frmImportaDDT = nullptr;
 
+namespace invoices {
 namespace {
 using D = core::TSchedaDDT;
 
@@ -83,11 +84,13 @@ void CopiaDDTInFattura(const ui::RecordGrezzo& r, documents::FormDocumento& fatt
   f->txtTotFattura->setText(Testo(r, D::TotDDT));
 }
 
+}  // namespace invoices
+
 TfrmImportaDDT::TfrmImportaDDT(documents::FormDocumento* editore)
     : TfrmImportaDDT(editore, std::make_shared<QLabel*>(nullptr)) {}
 
 TfrmImportaDDT::TfrmImportaDDT(documents::FormDocumento* editore, std::shared_ptr<QLabel*> file)
-    : ui::SchermoRicerca(editore, Descrizione(editore, file)) {
+    : ui::SchermoRicerca(editore, invoices::Descrizione(editore, file)) {
   panAnno = new QFrame(this);
   panAnno->setObjectName(QStringLiteral("panAnno"));
   auto etichetta = [this](const char* nome, const QString& testo) {

@@ -35,5 +35,9 @@ class TfrmImportaDDT : public ui::SchermoRicerca {
 
 extern TfrmImportaDDT* frmImportaDDT;
 
+namespace invoices {
+
 // Copies a stored DDT into the invoice editor fattura.
 void CopiaDDTInFattura(const ui::RecordGrezzo& r, documents::FormDocumento& fattura);
+
+}  // namespace invoices

@@ -27,8 +27,8 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget* owner)
                                     QStringLiteral("Emissione fatture proforma:"),
                                     QStringLiteral("fatture"),
                                     QStringLiteral("TfrmFatture"),
-                                    TitoloGuidaFatture(),
-                                    TestoGuidaFatture()}) {
+                                    invoices::TitoloGuidaFatture(),
+                                    invoices::TestoGuidaFatture()}) {
   if (!frmMenuFatture) frmMenuFatture = this;
   lblInformazioni = info_;
   lblInformazioni->setStyleSheet(QStringLiteral("background: black; color: white; padding: 4px;"));

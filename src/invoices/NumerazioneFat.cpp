@@ -6,9 +6,11 @@
 
 TfrmNumerazioneFat* frmNumerazioneFat = nullptr;
 
+namespace invoices {
 namespace {
 const QString kSi = QStringLiteral("Sì");
-}
+}  // namespace
+}  // namespace invoices
 
 TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget* owner)
     : NumerazioneDocumento(owner, QStringLiteral("fatture"), core::kSezioneNumerazioneFatture) {
@@ -23,9 +25,10 @@ TfrmNumerazioneFat::TfrmNumerazioneFat(QWidget* owner)
 }
 
 void TfrmNumerazioneFat::LeggiAltro() {
-  chkTipo->setChecked(core::LeggiNumerazione(core::kSezioneNumerazioneFatture, core::kChiaveAnnoSolare) == kSi);
+  chkTipo->setChecked(core::LeggiNumerazione(core::kSezioneNumerazioneFatture, core::kChiaveAnnoSolare) ==
+                      invoices::kSi);
 }
 
 void TfrmNumerazioneFat::ScriviAltro(std::vector<std::pair<QString, QString>>& voci) {
-  voci.emplace_back(core::kChiaveAnnoSolare, chkTipo->isChecked() ? kSi : QStringLiteral("No"));
+  voci.emplace_back(core::kChiaveAnnoSolare, chkTipo->isChecked() ? invoices::kSi : QStringLiteral("No"));
 }

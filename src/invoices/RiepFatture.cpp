@@ -19,6 +19,8 @@ TfrmRiepAnnuale* frmRiepAnnuale = nullptr;
 TfrmRiepMensile* frmRiepMensile = nullptr;
 TfrmRiepTrimestrale* frmRiepTrimestrale = nullptr;
 
+namespace invoices {
+
 namespace {
 using F = core::TSchedaFattura;
 
@@ -252,3 +254,5 @@ QString TestoGuidaRiepFatture() {
                      "momento.")}
       .join(QStringLiteral("\r\n\r\n"));
 }
+
+}  // namespace invoices

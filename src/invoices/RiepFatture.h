@@ -6,6 +6,8 @@
 
 #include "ui/Ricerca.h"
 
+namespace invoices {
+
 class RiepilogoFatture : public ui::SchermoElenco {
   Q_OBJECT
  public:
@@ -49,7 +51,9 @@ class RiepilogoFatture : public ui::SchermoElenco {
   QString anno_;
 };
 
-class TfrmRiepAnnuale : public RiepilogoFatture {
+}  // namespace invoices
+
+class TfrmRiepAnnuale : public invoices::RiepilogoFatture {
   Q_OBJECT
  public:
   // The start-up instance has no year and lists nothing.
@@ -57,13 +61,13 @@ class TfrmRiepAnnuale : public RiepilogoFatture {
       : RiepilogoFatture(Periodo::Anno, owner, anno) {}
 };
 
-class TfrmRiepMensile : public RiepilogoFatture {
+class TfrmRiepMensile : public invoices::RiepilogoFatture {
   Q_OBJECT
  public:
   explicit TfrmRiepMensile(QWidget* owner = nullptr) : RiepilogoFatture(Periodo::Mese, owner) {}
 };
 
-class TfrmRiepTrimestrale : public RiepilogoFatture {
+class TfrmRiepTrimestrale : public invoices::RiepilogoFatture {
   Q_OBJECT
  public:
   explicit TfrmRiepTrimestrale(QWidget* owner = nullptr) : RiepilogoFatture(Periodo::Trimestre, owner) {}
@@ -73,5 +77,9 @@ extern TfrmRiepAnnuale* frmRiepAnnuale;
 extern TfrmRiepMensile* frmRiepMensile;
 extern TfrmRiepTrimestrale* frmRiepTrimestrale;
 
+namespace invoices {
+
 QString TitoloGuidaRiepFatture();
 QString TestoGuidaRiepFatture();
+
+}  // namespace invoices

@@ -5,6 +5,7 @@
 
 TfrmSospeseFat* frmSospeseFat = nullptr;
 
+namespace invoices {
 namespace {
 using F = core::TSchedaFattura;
 
@@ -26,5 +27,6 @@ ui::DescrizioneElenco Descrizione() {
   return d;
 }
 }  // namespace
+}  // namespace invoices
 
-TfrmSospeseFat::TfrmSospeseFat(QWidget* owner) : ui::ElencoSubito(owner, Descrizione()) {}
+TfrmSospeseFat::TfrmSospeseFat(QWidget* owner) : ui::ElencoSubito(owner, invoices::Descrizione()) {}

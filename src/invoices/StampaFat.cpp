@@ -10,6 +10,7 @@ TfrmStampaFat* frmStampaFat = nullptr;
 TfrmAnteprimaFat* frmAnteprimaFat = nullptr;
 TfrmCrea_PDF_Fat* frmCrea_PDF_Fat = nullptr;
 
+namespace invoices {
 namespace {
 ui::DescrizioneDocumento Fattura(ui::Uscita uscita, documents::FormDocumento* editore) {
   ui::DescrizioneDocumento d =
@@ -32,10 +33,11 @@ ui::DescrizioneDocumento Fattura(ui::Uscita uscita, documents::FormDocumento* ed
   return d;
 }
 }  // namespace
+}  // namespace invoices
 
 TfrmStampaFat::TfrmStampaFat(documents::FormDocumento* editore)
-    : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Stampa, editore)) {}
+    : ui::SchermoDocumento(editore, invoices::Fattura(ui::Uscita::Stampa, editore)) {}
 TfrmAnteprimaFat::TfrmAnteprimaFat(documents::FormDocumento* editore)
-    : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Anteprima, editore)) {}
+    : ui::SchermoDocumento(editore, invoices::Fattura(ui::Uscita::Anteprima, editore)) {}
 TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(documents::FormDocumento* editore)
-    : ui::SchermoDocumento(editore, Fattura(ui::Uscita::Pdf, editore)) {}
+    : ui::SchermoDocumento(editore, invoices::Fattura(ui::Uscita::Pdf, editore)) {}

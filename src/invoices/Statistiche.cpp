@@ -20,6 +20,7 @@
 
 TfrmStatistiche* frmStatistiche = nullptr;
 
+namespace invoices {
 namespace {
 using F = core::TSchedaFattura;
 
@@ -68,6 +69,7 @@ int MeseDellaData(QByteArrayView data, QByteArrayView anno) {
 // The scan stops at the first total that is not a number.
 struct TotaleNonValido {};
 }  // namespace
+}  // namespace invoices
 
 TfrmStatistiche::TfrmStatistiche(QWidget* owner) : ui::Form(owner) {
   if (!frmStatistiche) frmStatistiche = this;
@@ -79,22 +81,23 @@ TfrmStatistiche::TfrmStatistiche(QWidget* owner) : ui::Form(owner) {
   panAvvio = new QFrame(this);
   panAvvio->setObjectName(QStringLiteral("panAvvio"));
   panAvvio->setFixedSize(995, 692);
-  lblApri = Etichetta(panAvvio, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri."));
-  lblApri->setFont(Verdana(14, true));
+  lblApri = invoices::Etichetta(panAvvio, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri."));
+  lblApri->setFont(invoices::Verdana(14, true));
   txtAnno = new ui::Edit(panAvvio, QStringLiteral("txtAnno"));
   txtAnno->setLunghezzaMassima(4);
   txtAnno->setFiltro(ui::Filtro::Cifre);
-  txtAnno->setFont(Verdana(28, true));
+  txtAnno->setFont(invoices::Verdana(28, true));
   txtAnno->setFixedWidth(150);
   txtAnno->setAlignment(Qt::AlignCenter);
-  btnApri = Pulsante(panAvvio, "btnApri", QStringLiteral("Apri"));
+  btnApri = invoices::Pulsante(panAvvio, "btnApri", QStringLiteral("Apri"));
   txtAnno->setInvioVerso(btnApri);
   imgGuida = new ui::Comando(panAvvio, QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStringLiteral("guida"));
   imgEsci = new ui::Comando(panAvvio, QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStringLiteral("esci"));
   lblFile = ui::creaEtichettaNascosta(panAvvio, QStringLiteral("lblFile"));
   QLabel** etichette[12] = {&memGennaio, &memFebbraio, &memMarzo,     &memAprile,  &memMaggio,   &memGiugno,
                             &memLuglio,  &memAgosto,   &memSettembre, &memOttobre, &memNovembre, &memDicembre};
-  for (int m = 0; m < 12; ++m) *etichette[m] = ui::creaEtichettaNascosta(panAvvio, QLatin1String(kMesi[m].nome));
+  for (int m = 0; m < 12; ++m)
+    *etichette[m] = ui::creaEtichettaNascosta(panAvvio, QLatin1String(invoices::kMesi[m].nome));
   auto* icona = new QLabel(panAvvio);
   icona->setPixmap(ui::Artwork::immagine(QStringLiteral("statistiche"), QSize(96, 96)));
   auto* va = new QVBoxLayout(panAvvio);
@@ -119,31 +122,33 @@ TfrmStatistiche::TfrmStatistiche(QWidget* owner) : ui::Form(owner) {
   panContainer = new QFrame(this);
   panContainer->setObjectName(QStringLiteral("panContainer"));
   panContainer->setFixedSize(995, 692);
-  lblTitolo = Etichetta(panContainer, "lblTitolo",
+  lblTitolo = invoices::Etichetta(panContainer, "lblTitolo",
                         QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno solare."));
-  lblTitolo->setFont(Verdana(20, true));
+  lblTitolo->setFont(invoices::Verdana(20, true));
   lblTitolo->setWordWrap(true);
-  lblTitolo->setStyleSheet(QStringLiteral("color: ") + kSlateBlue + QStringLiteral(";"));
-  lblRigo04 = Etichetta(panContainer, "lblRigo04",
+  lblTitolo->setStyleSheet(QStringLiteral("color: ") + invoices::kSlateBlue + QStringLiteral(";"));
+  lblRigo04 = invoices::Etichetta(panContainer, "lblRigo04",
                         QStringLiteral("Il presente grafico statistico mostra gli incassi al lordo dell'IVA relativi a "
                                        "ciascun mese dell'anno in base alle fatture proforma emesse."));
-  lblRigo05 = Etichetta(panContainer, "lblRigo05",
+  lblRigo05 = invoices::Etichetta(panContainer, "lblRigo05",
                         QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato "
                                        "e per mandarlo in stampa."));
   for (QLabel* l : {lblRigo04, lblRigo05}) l->setWordWrap(true);
   cmdGuida = new ui::Comando(panContainer, QStringLiteral("cmdGuida"), QString(), QStringLiteral("guida"));
   ChartStats = new ui::Grafico(panContainer, QStringLiteral("ChartStats"));
-  ChartStats->setTitolo({QStringLiteral("Statistiche incassi mensili"), Verdana(20, true), QColor(0xFFD04498)});
+  ChartStats->setTitolo(
+      {QStringLiteral("Statistiche incassi mensili"), invoices::Verdana(20, true), QColor(0xFFD04498)});
   ChartStats->setPiede(
-      {QStringLiteral("Tutti gli importi sono arrotondati all'euro"), Verdana(11, true), QColor(0xFF7294F9)});
+      {QStringLiteral("Tutti gli importi sono arrotondati all'euro"), invoices::Verdana(11, true), QColor(0xFF7294F9)});
   ChartStats->setTitoloLegenda(QStringLiteral("Incassi:"));
-  btnTorta = Pulsante(panContainer, "btnTorta", QStringLiteral("Visualizza grafico a torta"));
-  btnBarre = Pulsante(panContainer, "btnBarre", QStringLiteral("Visualizza grafico a barre"));
-  btnStampa = Pulsante(panContainer, "btnStampa", QStringLiteral("Stampa grafico"));
-  btnEsci = Pulsante(panContainer, "btnEsci", QStringLiteral("Esci"));
-  panInfo = Etichetta(panContainer, "panInfo", QStringLiteral("Grafico statistico incassi mensili."));
+  btnTorta = invoices::Pulsante(panContainer, "btnTorta", QStringLiteral("Visualizza grafico a torta"));
+  btnBarre = invoices::Pulsante(panContainer, "btnBarre", QStringLiteral("Visualizza grafico a barre"));
+  btnStampa = invoices::Pulsante(panContainer, "btnStampa", QStringLiteral("Stampa grafico"));
+  btnEsci = invoices::Pulsante(panContainer, "btnEsci", QStringLiteral("Esci"));
+  panInfo = invoices::Etichetta(panContainer, "panInfo", QStringLiteral("Grafico statistico incassi mensili."));
   panInfo->setFont(ui::FontSchermo(ui::Famiglia::Tahoma, 12));
-  panInfo->setStyleSheet(QStringLiteral("background: ") + kSlateBlue + QStringLiteral("; color: white; padding: 4px;"));
+  panInfo->setStyleSheet(QStringLiteral("background: ") + invoices::kSlateBlue +
+                         QStringLiteral("; color: white; padding: 4px;"));
   auto* vc = new QVBoxLayout(panContainer);
   auto* alto = new QHBoxLayout;
   alto->addWidget(lblTitolo, 1);
@@ -228,7 +233,8 @@ void TfrmStatistiche::btnApriClick() {
   for (int m = 0; m < 12; ++m) {
     double v = 0;
     core::TestoInNumero(etichette[size_t(m)]->text(), v);
-    ChartStats->aggiungi(v, QString::fromLatin1(kMesi[m].etichetta), QColor::fromRgba(kMesi[m].colore));
+    ChartStats->aggiungi(v, QString::fromLatin1(invoices::kMesi[m].etichetta),
+                         QColor::fromRgba(invoices::kMesi[m].colore));
   }
   ChartStats->show();
   panAvvio->hide();
@@ -236,20 +242,21 @@ void TfrmStatistiche::btnApriClick() {
 }
 
 bool TfrmStatistiche::riempi() {
+  using F = core::TSchedaFattura;
   const auto etichette = mesi();
   double somme[12] = {};
   for (QLabel* l : etichette) l->setText(QStringLiteral("0"));
   const QByteArray anno = core::Trim(txtAnno->text()).toLatin1();
   try {
     core::ScorriArchivio(core::Trim(lblFile->text()), F::tracciato(), [&](const core::RecordGrezzo& r, qint64) {
-      const int m = MeseDellaData(r.testo1252(F::Data), anno);
+      const int m = invoices::MeseDellaData(r.testo1252(F::Data), anno);
       if (m == 0) return;
       double v = 0;
-      if (!r.numero(F::TotFattura, v)) throw TotaleNonValido{};
+      if (!r.numero(F::TotFattura, v)) throw invoices::TotaleNonValido{};
       core::Accumula(somme[m - 1], v);
       etichette[size_t(m - 1)]->setText(core::NumeroInTesto(somme[m - 1]));
     });
-  } catch (const TotaleNonValido&) {
+  } catch (const invoices::TotaleNonValido&) {
     return false;
   } catch (const std::exception&) {
     return false;
@@ -267,12 +274,16 @@ void TfrmStatistiche::btnBarreClick() { ChartStats->setTipo(ui::TipoGrafico::Bar
 
 void TfrmStatistiche::btnTortaClick() { ChartStats->setTipo(ui::TipoGrafico::Torta); }
 
+namespace invoices {
+
 int CopieRichieste(const QString& risposta) {
   if (core::Trim(risposta).isEmpty() || !core::SoloCifre(risposta)) return 1;
   bool ok = false;
   const int n = risposta.toInt(&ok);
   return ok ? n : 1;  // digits beyond a 32-bit whole number count as an invalid answer
 }
+
+}  // namespace invoices
 
 void TfrmStatistiche::btnStampaClick() {
   if (!ui::domanda(QStringLiteral("Si vuole stampare il presente grafico statistico?"))) return;
@@ -282,13 +293,17 @@ void TfrmStatistiche::btnStampaClick() {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QStringLiteral("Statistiche incassi mensili"));
-  printer.setCopyCount(CopieRichieste(risposta));
+  printer.setCopyCount(invoices::CopieRichieste(risposta));
   if (!ui::dialogoStampa(this, printer)) return;
   printer.setPageOrientation(QPageLayout::Landscape);
   ChartStats->stampa(printer, printer.copyCount());
 }
 
-void TfrmStatistiche::imgGuidaClick() { ApriGuida(this, TitoloGuidaStatistiche(), TestoGuidaStatistiche()); }
+void TfrmStatistiche::imgGuidaClick() {
+  ApriGuida(this, invoices::TitoloGuidaStatistiche(), invoices::TestoGuidaStatistiche());
+}
+
+namespace invoices {
 
 QString TitoloGuidaStatistiche() { return QStringLiteral("Grafici statistici incassi mensili."); }
 
@@ -307,3 +322,5 @@ QString TestoGuidaStatistiche() {
                      "dati mensili, nel numero di copie richiesto.")}
       .join(QStringLiteral("\r\n\r\n"));
 }
+
+}  // namespace invoices

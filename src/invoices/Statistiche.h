@@ -60,7 +60,11 @@ class TfrmStatistiche : public ui::Form {
 
 extern TfrmStatistiche* frmStatistiche;
 
+namespace invoices {
+
 QString TitoloGuidaStatistiche();
 QString TestoGuidaStatistiche();
 // The number of copies an answer of the copies box asks for.
 int CopieRichieste(const QString& risposta);
+
+}  // namespace invoices

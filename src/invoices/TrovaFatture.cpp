@@ -7,6 +7,8 @@
 
 TfrmTrovaFatture* frmTrovaFatture = nullptr;
 
+namespace invoices {
+
 namespace {
 using F = core::TSchedaFattura;
 
@@ -41,4 +43,6 @@ void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero) {
   if (frmFatture) frmFatture->editore().mostra(r, numero);
 }
 
-TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : TrovaDocumenti(owner, Descrizione()) {}
+}  // namespace invoices
+
+TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : TrovaDocumenti(owner, invoices::Descrizione()) {}

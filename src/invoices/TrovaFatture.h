@@ -7,6 +7,8 @@
 #include "documents/TrovaDocumenti.h"
 #include "ui/Ricerca.h"
 
+namespace invoices {
+
 // The one-line text of a stored invoice: 140 characters, then the total.
 void RigaFattura(const ui::RecordGrezzo& r, QByteArray& riga);
 // Copies a stored invoice into the editor's start-up instance and sets its
@@ -14,6 +16,8 @@ void RigaFattura(const ui::RecordGrezzo& r, QByteArray& riga);
 void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero);
 // The editor's year file (its lblFile, trimmed).
 QString FileFatture();
+
+}  // namespace invoices
 
 class TfrmTrovaFatture : public documents::TrovaDocumenti {
   Q_OBJECT

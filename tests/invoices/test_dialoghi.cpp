@@ -206,8 +206,8 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   // One help for editor and menu, also in the manual.
   const auto [titolo, testo] = guidaDa(fat->cmdGuida);
   EXPECT_EQ(titolo, "Applicazione Emissione Fatture Proforma.");
-  EXPECT_EQ(testo, QString(TestoGuidaFatture()).replace("\r\n", "\n"));
-  const QStringList p = TestoGuidaFatture().split("\r\n\r\n");
+  EXPECT_EQ(testo, QString(invoices::TestoGuidaFatture()).replace("\r\n", "\n"));
+  const QStringList p = invoices::TestoGuidaFatture().split("\r\n\r\n");
   ASSERT_EQ(p.size(), 10);
   const std::pair<int, const char*> frasiGuida[] = {
       {0, "la numerazione delle fatture proforma è del tutto indipendente da quella delle fatture fiscali"},
@@ -225,10 +225,11 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   };
   for (auto [i, f] : frasiGuida) EXPECT_TRUE(p[i].contains(QString::fromUtf8(f))) << i;
   bool nelManuale = false;
-  for (const auto& [t, x] : VociManuale()) nelManuale |= t == TitoloGuidaFatture() && x == TestoGuidaFatture();
+  for (const auto& [t, x] : VociManuale())
+    nelManuale |= t == invoices::TitoloGuidaFatture() && x == invoices::TestoGuidaFatture();
   EXPECT_TRUE(nelManuale);
   menu->show();
-  EXPECT_EQ(guidaDa(menu->imgGuida).second, QString(TestoGuidaFatture()).replace("\r\n", "\n"));
+  EXPECT_EQ(guidaDa(menu->imgGuida).second, QString(invoices::TestoGuidaFatture()).replace("\r\n", "\n"));
 }
 
 TEST_F(FattureTest, ClienteDallArchivio) {

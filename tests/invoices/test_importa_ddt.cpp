@@ -223,7 +223,7 @@ TEST_F(ImportaDDT, TabellaDiCopia) {
   fat->txtDesc[29]->setText("vecchia");
   fat->chkEs[29]->setChecked(true);
   const QByteArray b = s.bytes();
-  CopiaDDTInFattura(core::RecordGrezzo(D::tracciato(), b.constData()), *fat);
+  invoices::CopiaDDTInFattura(core::RecordGrezzo(D::tracciato(), b.constData()), *fat);
 
   auto testo = [](QWidget* w) { return w->property("text").toString(); };
   const std::pair<int, QWidget*> campi[] = {

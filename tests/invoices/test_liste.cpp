@@ -46,7 +46,7 @@ TEST_F(ListeFatture, RigaFattura) {
     const QByteArray r = record({{F::NumFatt, c.num}, {F::Data, c.data}, {F::Cliente, c.cliente},
                                  {F::IvaCliente, "01234567890"}, {F::Riferimenti, c.rif}, {F::TotFattura, " 12,5 "}});
     QByteArray riga;
-    RigaFattura(core::RecordGrezzo(F::tracciato(), r.constData()), riga);
+    invoices::RigaFattura(core::RecordGrezzo(F::tracciato(), r.constData()), riga);
     EXPECT_EQ(QString::fromLatin1(riga).replace(QChar(0x80), QStringLiteral("€")).toStdString(), c.atteso.toStdString());
     EXPECT_EQ(riga.indexOf('\x80'), 140 - 2);
   }
@@ -215,7 +215,7 @@ TEST_F(ListeFatture, StampeDegliElenchi) {
     const QByteArray r = fattura(QString::number(i), "Cliente " + QString::number(i), i == 7 ? "No" : "Sì");
     b += r;
     QByteArray riga;
-    RigaFattura(core::RecordGrezzo(F::tracciato(), r.constData()), riga);
+    invoices::RigaFattura(core::RecordGrezzo(F::tracciato(), r.constData()), riga);
     righe << QString::fromLatin1(riga).replace(QChar(0x80), QStringLiteral("€")).simplified();
   }
   scriviFile(anno(), b);

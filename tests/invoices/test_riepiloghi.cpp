@@ -8,6 +8,8 @@
 namespace zt {
 namespace {
 
+using invoices::RiepilogoFatture;
+
 class Riepiloghi : public FattureTest {
  protected:
   void SetUp() override {

@@ -47,7 +47,7 @@ class StampaFattura : public FattureTest {
   }
   QString pdf() const { return dir + "Fattura.pdf"; }
   QStringList testiPagina() const {
-    ui::Report r = RiempiFattura(fat, QImage());
+    ui::Report r = invoices::RiempiFattura(fat, QImage());
     r.prepara();
     EXPECT_EQ(r.pagine().size(), 1u);
     return r.pagine()[0].testi();
@@ -127,7 +127,7 @@ TEST_F(StampaFattura, EditorVuotoERigheSempreAlloStessoPosto) {
                       fat->txtIban, fat->txtPercIva})
     e->clear();
   fat->txtProvDitta->setEditText("");
-  ui::Report vuota = RiempiFattura(fat, QImage());
+  ui::Report vuota = invoices::RiempiFattura(fat, QImage());
   vuota.prepara();
   ASSERT_EQ(vuota.pagine().size(), 1u);
   const ui::PaginaReport& p = vuota.pagine()[0];
@@ -149,7 +149,7 @@ TEST_F(StampaFattura, EditorVuotoERigheSempreAlloStessoPosto) {
     fat->txtImporto[size_t(k)]->setText("1234567,89");
   }
   fat->memColore->setText(QString(120, 'X'));
-  ui::Report piena = RiempiFattura(fat, QImage());
+  ui::Report piena = invoices::RiempiFattura(fat, QImage());
   piena.prepara();
   ASSERT_EQ(piena.pagine().size(), 1u);
   const ui::PaginaReport& q = piena.pagine()[0];
@@ -164,7 +164,7 @@ TEST_F(StampaFattura, EditorVuotoERigheSempreAlloStessoPosto) {
   // Row 30 stays inside the grid box.
   for (const ui::ElementoPagina& e : q.elementi)
     if (e.nome.endsWith("30")) { EXPECT_LE(e.box.bottom(), 10 + 81.5 + 157.0) << e.nome.toStdString(); }
-  EXPECT_EQ(ModelloFattura().oggetti.size(), 250u);
+  EXPECT_EQ(invoices::ModelloFattura().oggetti.size(), 250u);
 }
 
 // The desktop cannot open the file: a plain notice says where it is.

@@ -354,9 +354,10 @@ TEST_F(Statistiche, Guida) {
   modali.push_back([&](ui::Form* f) { titolo = static_cast<TfrmGuida*>(f)->lblTitolo->text(); });
   clic(stat->imgGuida);
   EXPECT_EQ(titolo, "Grafici statistici incassi mensili.");
-  EXPECT_EQ(TestoGuidaStatistiche().split("\r\n\r\n").size(), 4);
+  EXPECT_EQ(invoices::TestoGuidaStatistiche().split("\r\n\r\n").size(), 4);
   bool nelManuale = false;
-  for (const auto& [t, x] : VociManuale()) nelManuale |= t == TitoloGuidaStatistiche() && x == TestoGuidaStatistiche();
+  for (const auto& [t, x] : VociManuale())
+    nelManuale |= t == invoices::TitoloGuidaStatistiche() && x == invoices::TestoGuidaStatistiche();
   EXPECT_TRUE(nelManuale);
 }
 

@@ -472,7 +472,7 @@ void Percorso::fatture() {
     clic(s->btnChiudi);
   });
   clic(f->cmdSospese);
-  poi<RiepilogoFatture>([this](RiepilogoFatture* r) {
+  poi<invoices::RiepilogoFatture>([this](invoices::RiepilogoFatture* r) {
     ASSERT_EQ(r->lstRecords->conta(), 1);
     EXPECT_TRUE(r->lstRecords->riga(0).contains("Rossi Anna"));
     clic(r->btnStampa);
