@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::vector<core::VoceManuale> voci;
-    for (const auto& [titolo, testo] : VociManuale()) voci.emplace_back(titolo, testo);
+    for (const auto& [titolo, testo] : app::VociManuale()) voci.emplace_back(titolo, testo);
     core::CreaManuale(voci).salva(QString::fromLocal8Bit(argv[1]));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());

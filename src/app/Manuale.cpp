@@ -16,12 +16,14 @@
 #include "registries/Fornitori.h"
 #include "shell/Avvio.h"
 
+namespace app {
+
 std::vector<std::pair<QString, QString>> VociManuale() {
   using movements::LatoCarico;
   using movements::LatoScarico;
   // The general help first, then one line per screen with a help command.
   return {
-      {TitoloGuidaAvvio(), TestoGuidaAvvio()},
+      {shell::TitoloGuidaAvvio(), shell::TestoGuidaAvvio()},
       {articles::TitoloGuidaMagazzino(), articles::TestoGuidaMagazzino()},
       {articles::TitoloGuidaExpMagazzino(), articles::TestoGuidaExpMagazzino()},
       {articles::TitoloGuidaRiepilogo(), articles::TestoGuidaRiepilogo()},
@@ -43,3 +45,5 @@ std::vector<std::pair<QString, QString>> VociManuale() {
       {invoices::TitoloGuidaStatistiche(), invoices::TestoGuidaStatistiche()},
   };
 }
+
+}  // namespace app

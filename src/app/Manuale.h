@@ -4,4 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace app {
+
 std::vector<std::pair<QString, QString>> VociManuale();
+
+}  // namespace app

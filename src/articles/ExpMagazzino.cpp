@@ -47,7 +47,7 @@ ui::DescrizioneEsportazione Descrizione() {
   };
   d.titoloGuida = TitoloGuidaExpMagazzino();
   d.testoGuida = TestoGuidaExpMagazzino();
-  d.apriGuida = ApriGuida;
+  d.apriGuida = shell::ApriGuida;
   return d;
 }
 }  // namespace

@@ -265,7 +265,7 @@ void TfrmMagazzino::cmdWebClick() {
         .replace(QLatin1Char('+'), QLatin1String("%2B"));
   };
   try {
-    TMisc::Open(QLatin1Char('"') + articles::kMotoreRicerca + query(marca) + QLatin1Char(' ') +
+    ui::TMisc::Open(QLatin1Char('"') + articles::kMotoreRicerca + query(marca) + QLatin1Char(' ') +
                 query(core::Trim(txtModello->text())) + QLatin1Char('"'));
   } catch (...) {
     ui::avviso(articles::kErroreWeb);

@@ -32,7 +32,7 @@ ui::DescrizioneEsportazione Descrizione() {
                                                       QStringLiteral("TOTALE DDT"), QStringLiteral("Consegnato"));
   d.titoloGuida = TitoloGuidaExpDDT();
   d.testoGuida = TestoGuidaExpDDT();
-  d.apriGuida = ApriGuida;
+  d.apriGuida = shell::ApriGuida;
   return d;
 }
 }  // namespace

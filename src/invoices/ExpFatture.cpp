@@ -33,7 +33,7 @@ ui::DescrizioneEsportazione Descrizione() {
                                                       QStringLiteral("Saldata"));
   d.titoloGuida = TitoloGuidaExpFatture();
   d.testoGuida = TestoGuidaExpFatture();
-  d.apriGuida = ApriGuida;
+  d.apriGuida = shell::ApriGuida;
   return d;
 }
 }  // namespace

@@ -300,7 +300,7 @@ void TfrmStatistiche::btnStampaClick() {
 }
 
 void TfrmStatistiche::imgGuidaClick() {
-  ApriGuida(this, invoices::TitoloGuidaStatistiche(), invoices::TestoGuidaStatistiche());
+  shell::ApriGuida(this, invoices::TitoloGuidaStatistiche(), invoices::TestoGuidaStatistiche());
 }
 
 namespace invoices {

@@ -43,7 +43,7 @@ ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lat
   };
   d.titoloGuida = lato.titoloGuidaEsporta;
   d.testoGuida = TestoGuidaEsportaMovimenti(lato);
-  d.apriGuida = ApriGuida;
+  d.apriGuida = shell::ApriGuida;
   return d;
 }
 

@@ -22,7 +22,7 @@ ui::DescrizioneEsportazione Base(const QString& caption, const QString& foglio, 
   d.caption = caption;
   d.foglio = foglio;
   d.file = file;
-  d.apriGuida = ApriGuida;
+  d.apriGuida = shell::ApriGuida;
   return d;
 }
 

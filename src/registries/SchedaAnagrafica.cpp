@@ -325,7 +325,7 @@ void SchedaAnagrafica::btnIbanClick() {
 void SchedaAnagrafica::btnEmailClick() {
   // "?", "&", "#" and "%" are encoded so a stored address cannot add a subject,
   // a body or an attachment to the message.
-  TMisc::Open(QStringLiteral("\"mailto:") + IndirizzoMail(core::Trim(txtEmail_->text())) + QLatin1Char('"'));
+  ui::TMisc::Open(QStringLiteral("\"mailto:") + IndirizzoMail(core::Trim(txtEmail_->text())) + QLatin1Char('"'));
 }
 
 }  // namespace registries

@@ -20,6 +20,7 @@
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
+namespace shell {
 namespace {
 
 const char* const kCartella = "Documenti_Allegati";
@@ -49,6 +50,7 @@ bool CopiaSicura(const QString& sorgente, const QString& destinazione) {
 }
 
 }  // namespace
+}  // namespace shell
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
   setCaption(" Allega file");
@@ -65,10 +67,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
   auto* griglia = new QGridLayout;
   for (int i = 0; i < 3; ++i) {
     const int k = i + 1;
-    const QString n = Numero(k);
+    const QString n = shell::Numero(k);
     const QString ord = QString::fromUtf8(ordinali[i]);
-    *campi[2 * i] = Etichetta(this, "lblCampo" + Numero(2 * i + 1), "Nome " + ord + " file allegato:");
-    *campi[2 * i + 1] = Etichetta(this, "lblCampo" + Numero(2 * i + 2), "Descrizione " + ord + " file allegato:");
+    *campi[2 * i] = shell::Etichetta(this, "lblCampo" + shell::Numero(2 * i + 1), "Nome " + ord + " file allegato:");
+    *campi[2 * i + 1] =
+        shell::Etichetta(this, "lblCampo" + shell::Numero(2 * i + 2), "Descrizione " + ord + " file allegato:");
 
     auto* f = new ui::Edit(this, "txtFile" + n);
     f->setObjectName("txtFile" + n);
@@ -155,7 +158,7 @@ QString TfrmAllegaCartella::PercorsoAllegato(const QString& nome) {
   if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) ||
       nome == QLatin1String(".") || nome == QLatin1String(".."))
     return QString();
-  const QString cartella = core::CartellaProgramma() + kCartella;
+  const QString cartella = core::CartellaProgramma() + shell::kCartella;
   const QString percorso = cartella + "/" + nome;
   const QFileInfo info(percorso);
   // A link inside the folder must not lead out of it.
@@ -174,12 +177,12 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   const bool riservato = !scelto.isEmpty() && !rifiutato && core::NomeTemporaneo(nome);
   if (!scelto.isEmpty() && !rifiutato && !riservato) file(k)->setText(nome);
 
-  const QString cartella = core::CartellaProgramma() + kCartella;
+  const QString cartella = core::CartellaProgramma() + shell::kCartella;
   const bool cartellaPronta = QDir().mkpath(cartella);
   // A cancelled dialog copies nothing.
   if (scelto.isEmpty()) return;
   if (rifiutato) {
-    ui::avviso(kNomeNonMemorizzabile);
+    ui::avviso(shell::kNomeNonMemorizzabile);
     return;
   }
   if (riservato) {
@@ -198,7 +201,7 @@ void TfrmAllegaCartella::Sfoglia(int k) {
     // The picked file is the stored one: copying it onto itself would destroy it.
     if (QFileInfo(scelto).canonicalFilePath() == infoDest.canonicalFilePath()) return;
   }
-  if (!cartellaPronta || !CopiaSicura(scelto, destinazione)) {
+  if (!cartellaPronta || !shell::CopiaSicura(scelto, destinazione)) {
     ui::avviso("Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.");
     file(k)->setText(precedente);
   }
@@ -206,7 +209,7 @@ void TfrmAllegaCartella::Sfoglia(int k) {
 
 void TfrmAllegaCartella::Apri(int k) {
   const QString percorso = PercorsoAllegato(core::Trim(file(k)->text()));
-  if (!percorso.isEmpty()) TMisc::Open("\"" + percorso + "\"");
+  if (!percorso.isEmpty()) ui::TMisc::Open("\"" + percorso + "\"");
 }
 
 void TfrmAllegaCartella::Cancella(int k) { file(k)->clear(); }

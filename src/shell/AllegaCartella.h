@@ -97,6 +97,10 @@ class TfrmAllegaCartella : public ui::Form {
 
 extern TfrmAllegaCartella* frmAllegaCartella;
 
+namespace shell {
+
 inline const QString kNomeNonMemorizzabile = QStringLiteral(
     "Attenzione: il nome del file non può essere memorizzato nella scheda.\n\r\n\rRinominare il file con un nome più "
     "breve e senza caratteri speciali prima di allegarlo.");
+
+}  // namespace shell

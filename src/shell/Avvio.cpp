@@ -16,6 +16,7 @@
 
 TfrmAvvio* frmAvvio = nullptr;
 
+namespace shell {
 namespace {
 
 struct Area {
@@ -71,6 +72,7 @@ void MostraPerUso(QWidget* owner, const std::function<void(T*)>& prepara = nullp
 }
 
 }  // namespace
+}  // namespace shell
 
 TfrmAvvio::TfrmAvvio(QWidget* owner) : ui::Form(owner) {
   setObjectName(QStringLiteral("frmAvvio"));
@@ -81,21 +83,24 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : ui::Form(owner) {
   pal.setColor(QPalette::Window, QColor(0xee, 0xf3, 0xf9));
   setPalette(pal);
 
-  icoApp = Decorazione(this, "icoApp");
+  icoApp = shell::Decorazione(this, "icoApp");
   icoApp->setPixmap(ui::Artwork::immagine(QStringLiteral("logo"), QSize(64, 64)));
-  icoTitolo = Decorazione(this, "icoTitolo");
+  icoTitolo = shell::Decorazione(this, "icoTitolo");
   icoTitolo->setText(QStringLiteral("Zozuzoz"));
   icoTitolo->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 34, true));
   icoTitolo->setStyleSheet(QStringLiteral("color: #0b3366;"));
-  icoSottotitolo = Decorazione(this, "icoSottotitolo");
+  icoSottotitolo = shell::Decorazione(this, "icoSottotitolo");
   icoSottotitolo->setText(QStringLiteral("Magazzino, clienti e fornitori, carichi e scarichi, DDT e fatture proforma"));
   icoSottotitolo->setFont(ui::FontSchermo(ui::Famiglia::Verdana, 15));
   icoSottotitolo->setStyleSheet(QStringLiteral("color: #3d5a80;"));
 
-  imgGuida = Immagine(this, "imgGuida", ui::Artwork::immagine(QStringLiteral("guida"), QSize(48, 48)), QStringLiteral("Guida"));
-  imgInfo = Immagine(this, "imgInfo", ui::Artwork::immagine(QStringLiteral("info"), QSize(48, 48)), QStringLiteral("Informazioni"));
-  imgEsci = Immagine(this, "imgEsci", ui::Artwork::immagine(QStringLiteral("esci"), QSize(48, 48)), QStringLiteral("Esci dal programma"));
-  imgCrediti = Immagine(this, "imgCrediti", shell::Crediti(36),
+  imgGuida = shell::Immagine(this, "imgGuida", ui::Artwork::immagine(QStringLiteral("guida"), QSize(48, 48)),
+                             QStringLiteral("Guida"));
+  imgInfo = shell::Immagine(this, "imgInfo", ui::Artwork::immagine(QStringLiteral("info"), QSize(48, 48)),
+                            QStringLiteral("Informazioni"));
+  imgEsci = shell::Immagine(this, "imgEsci", ui::Artwork::immagine(QStringLiteral("esci"), QSize(48, 48)),
+                            QStringLiteral("Esci dal programma"));
+  imgCrediti = shell::Immagine(this, "imgCrediti", shell::Crediti(36),
                         QStringLiteral("Chi ha realizzato Zozuzoz"));
   icoSito = shell::CreaLink(this, QStringLiteral("icoSito"), QStringLiteral("Leggi le istruzioni del programma"));
 
@@ -117,10 +122,11 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : ui::Form(owner) {
   griglia->setHorizontalSpacing(36);
   griglia->setVerticalSpacing(44);
   int i = 0;
-  for (const Area& a : kAree) {
+  for (const shell::Area& a : shell::kAree) {
     const QString testo = QString::fromUtf8(a.didascalia);
-    shell::Cliccabile* img = Immagine(this, a.nomeImg, ui::Artwork::immagine(QString::fromLatin1(a.disegno), QSize(150, 150)), testo);
-    shell::Cliccabile* btn = Immagine(this, a.nomeBtn, shell::Didascalia(testo, 250, 38), testo);
+    shell::Cliccabile* img =
+        shell::Immagine(this, a.nomeImg, ui::Artwork::immagine(QString::fromLatin1(a.disegno), QSize(150, 150)), testo);
+    shell::Cliccabile* btn = shell::Immagine(this, a.nomeBtn, shell::Didascalia(testo, 250, 38), testo);
     this->*a.img = img;
     this->*a.btn = btn;
     auto* colonna = new QVBoxLayout;
@@ -170,20 +176,26 @@ void TfrmAvvio::imgDDTClick() { MostraArea("TfrmMenuDDT"); }
 void TfrmAvvio::imgProformaClick() { MostraArea("TfrmMenuFatture"); }
 
 void TfrmAvvio::imgGuidaClick() {
-  MostraPerUso<TfrmGuida>(this, [](TfrmGuida* g) {
-    g->lblTitolo->setText(TitoloGuidaAvvio());
-    g->txtGuida->setPlainText(TestoGuidaAvvio());
+  shell::MostraPerUso<TfrmGuida>(this, [](TfrmGuida* g) {
+    g->lblTitolo->setText(shell::TitoloGuidaAvvio());
+    g->txtGuida->setPlainText(shell::TestoGuidaAvvio());
   });
 }
 
-void TfrmAvvio::imgInfoClick() { MostraPerUso<TfrmInfo>(this); }
+void TfrmAvvio::imgInfoClick() { shell::MostraPerUso<TfrmInfo>(this); }
 
-void TfrmAvvio::imgCreditiClick() { MostraPerUso<TfrmSplash>(this); }
+void TfrmAvvio::imgCreditiClick() { shell::MostraPerUso<TfrmSplash>(this); }
 
-void TfrmAvvio::icoSitoClick() { TMisc::Open(QStringLiteral("\"") + shell::PercorsoLeggimi() + QStringLiteral("\"")); }
+void TfrmAvvio::icoSitoClick() {
+  ui::TMisc::Open(QStringLiteral("\"") + shell::PercorsoLeggimi() + QStringLiteral("\""));
+}
 
 void TfrmAvvio::imgEsciClick() { close(); }
 
 void TfrmAvvio::FormClose() { shell::TerminaProgramma(); }
 
+namespace shell {
+
 QString TitoloGuidaAvvio() { return QStringLiteral("Uno sguardo a Zozuzoz"); }
+
+}  // namespace shell

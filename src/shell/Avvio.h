@@ -59,6 +59,10 @@ class TfrmAvvio : public ui::Form {
 
 extern TfrmAvvio* frmAvvio;
 
+namespace shell {
+
 // The general help opened from the launcher.
 QString TitoloGuidaAvvio();
 QString TestoGuidaAvvio();
+
+}  // namespace shell

@@ -19,6 +19,7 @@
 
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
 
+namespace shell {
 namespace {
 
 const QString kErroreModifica = QStringLiteral(
@@ -33,6 +34,7 @@ bool Memorizzabile(const QString& s) {
 }
 
 }  // namespace
+}  // namespace shell
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : ui::Form(owner) {
   setObjectName(QStringLiteral("frmCambiaPassword"));
@@ -143,7 +145,7 @@ void TfrmCambiaPassword::cmdOKClick() {
   if (vecchia.isEmpty() || nuova.isEmpty() || conferma.isEmpty()) return;
   try {
     const QString path = core::FileProgramma(QStringLiteral("unins000.dll"));
-    if (PasswordMemorizzata(lblMemory) != vecchia) {
+    if (shell::PasswordMemorizzata(lblMemory) != vecchia) {
       ui::messaggio(QStringLiteral("Attenzione: vecchia password errata."));
       txtPasswordOld->clear();
       AggiornaOK();
@@ -159,7 +161,7 @@ void TfrmCambiaPassword::cmdOKClick() {
       txtPasswordNew->setFocus();
       return;
     }
-    if (!Memorizzabile(nuova)) {
+    if (!shell::Memorizzabile(nuova)) {
       ui::messaggio(QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi."));
       txtPasswordNew->clear();
       txtConferma->clear();
@@ -173,7 +175,7 @@ void TfrmCambiaPassword::cmdOKClick() {
     ini.scrivi(QStringLiteral("Accesso"), QStringLiteral("Valore"), core::CryptEncode(core::MaiuscoleAZ(nuova)));
     ini.salva();
   } catch (const std::exception&) {
-    ui::messaggio(kErroreModifica);
+    ui::messaggio(shell::kErroreModifica);
     return;
   }
   ui::messaggio(QStringLiteral("Modifica della password completata con successo."));

@@ -10,6 +10,7 @@
 #include "ui/Caratteri.h"
 #include "ui/Controlli.h"
 
+namespace shell {
 namespace {
 
 // A small badge: a check mark in a rounded square.
@@ -28,6 +29,7 @@ QPixmap Logo() {
 }
 
 }  // namespace
+}  // namespace shell
 
 TfrmControlloCodice::TfrmControlloCodice(QWidget* owner, const Impostazioni& imp) : ui::Form(owner) {
   setCaption(imp.caption);
@@ -40,7 +42,7 @@ TfrmControlloCodice::TfrmControlloCodice(QWidget* owner, const Impostazioni& imp
 
   imgLogo = new QLabel(shpContainer);
   imgLogo->setObjectName("imgLogo");
-  imgLogo->setPixmap(Logo());
+  imgLogo->setPixmap(shell::Logo());
 
   lblTitolo = new QLabel(imp.prompt, shpContainer);
   lblTitolo->setObjectName("lblTitolo");

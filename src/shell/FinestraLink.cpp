@@ -55,7 +55,7 @@ void FinestraLink::lnkWebMouseUp() { ColoraLink(lnkWeb, kColoreLink); }
 
 void FinestraLink::lnkWebClick() {
   ColoraLink(lnkWeb, kColoreLink);
-  TMisc::Open(Destinazione());
+  ui::TMisc::Open(Destinazione());
 }
 
 }  // namespace shell

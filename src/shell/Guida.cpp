@@ -57,6 +57,10 @@ QString TfrmGuida::Destinazione() const {
   return QStringLiteral("\"") + core::FileProgramma(QStringLiteral("Guida.pdf")) + QStringLiteral("\"");
 }
 
+namespace shell {
+
 void ApriGuida(QWidget* owner, const QString& titolo, const QString& testo) {
   ui::mostraGuida(new TfrmGuida(owner), titolo, testo);
 }
+
+}  // namespace shell

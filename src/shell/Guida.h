@@ -22,5 +22,9 @@ class TfrmGuida : public shell::FinestraLink {
 
 extern TfrmGuida* frmGuida;
 
+namespace shell {
+
 // The help window for one use, owned by the calling screen.
 void ApriGuida(QWidget* owner, const QString& titolo, const QString& testo);
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "shell/Avvio.h"
 
+namespace shell {
+
 namespace {
 
 const char* const kParagrafi[] = {
@@ -237,3 +239,4 @@ QString TestoGuidaAvvio() {
   return p.join(QStringLiteral("\r\n\r\n"));
 }
 
+}  // namespace shell

@@ -6,11 +6,15 @@
 
 TfrmInfo* frmInfo = nullptr;
 
+namespace shell {
+
 QString MailInformazioni() {
   return QStringLiteral(
       "\"mailto:?subject=Software Zozuzoz&body=Salve, desidererei avere le seguenti informazioni sul software in "
       "oggetto:\"");
 }
+
+}  // namespace shell
 
 TfrmInfo::TfrmInfo(QWidget* owner)
     : shell::FinestraLink(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Zozuzoz"),
@@ -46,4 +50,4 @@ TfrmInfo::TfrmInfo(QWidget* owner)
   setDimensioneFissa(473, 579);
 }
 
-QString TfrmInfo::Destinazione() const { return MailInformazioni(); }
+QString TfrmInfo::Destinazione() const { return shell::MailInformazioni(); }

@@ -19,6 +19,10 @@ class TfrmInfo : public shell::FinestraLink {
 
 extern TfrmInfo* frmInfo;
 
+namespace shell {
+
 // The mail link: no address, so the mail program opens a new message for the
 // user to address.
 QString MailInformazioni();
+
+}  // namespace shell

@@ -19,6 +19,8 @@
 
 TfrmPassword* frmPassword = nullptr;
 
+namespace shell {
+
 QString PasswordMemorizzata(QLabel* memoria) {
   core::FileIni ini(core::FileProgramma(QStringLiteral("unins000.dll")));
   const QString memorizzata = ini.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString());
@@ -27,6 +29,8 @@ QString PasswordMemorizzata(QLabel* memoria) {
   memoria->setText(chiara);
   return core::Trim(chiara);
 }
+
+}  // namespace shell
 
 TfrmPassword::TfrmPassword(QWidget* owner) : ui::Form(owner) {
   setObjectName(QStringLiteral("frmPassword"));
@@ -108,7 +112,7 @@ void TfrmPassword::cmdOKClick() {
   if (digitata.isEmpty()) return;
   QString attesa;
   try {
-    attesa = PasswordMemorizzata(lblMemory);
+    attesa = shell::PasswordMemorizzata(lblMemory);
   } catch (const std::exception&) {
     ui::messaggio(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
                                  "password. Si consiglia di reinstallare il software."));

@@ -38,8 +38,12 @@ class TfrmPassword : public ui::Form {
 
 extern TfrmPassword* frmPassword;
 
+namespace shell {
+
 // The stored login password unscrambled and trimmed; "" when unins000.dll,
 // its section or its key is missing. memoria receives the stored value and
 // then its unscrambled form. Throws core::ErroreConversione on a stored value
 // that is not hexadecimal.
 QString PasswordMemorizzata(QLabel* memoria);
+
+}  // namespace shell

@@ -25,8 +25,8 @@ struct Shell {
 // and its folder. Tests' hook (Shell::setHook) answers for the desktop here too.
 void apriFileScritto(const QString& path);
 
-}  // namespace ui
-
 struct TMisc {
-  static void Open(const QString& sCommand) { ui::Shell::open(sCommand); }
+  static void Open(const QString& sCommand) { Shell::open(sCommand); }
 };
+
+}  // namespace ui

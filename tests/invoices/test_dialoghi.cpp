@@ -225,7 +225,7 @@ TEST_F(FattureTest, SuggerimentiControlliEGuida) {
   };
   for (auto [i, f] : frasiGuida) EXPECT_TRUE(p[i].contains(QString::fromUtf8(f))) << i;
   bool nelManuale = false;
-  for (const auto& [t, x] : VociManuale())
+  for (const auto& [t, x] : app::VociManuale())
     nelManuale |= t == invoices::TitoloGuidaFatture() && x == invoices::TestoGuidaFatture();
   EXPECT_TRUE(nelManuale);
   menu->show();

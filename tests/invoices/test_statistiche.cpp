@@ -356,7 +356,7 @@ TEST_F(Statistiche, Guida) {
   EXPECT_EQ(titolo, "Grafici statistici incassi mensili.");
   EXPECT_EQ(invoices::TestoGuidaStatistiche().split("\r\n\r\n").size(), 4);
   bool nelManuale = false;
-  for (const auto& [t, x] : VociManuale())
+  for (const auto& [t, x] : app::VociManuale())
     nelManuale |= t == invoices::TitoloGuidaStatistiche() && x == invoices::TestoGuidaStatistiche();
   EXPECT_TRUE(nelManuale);
 }

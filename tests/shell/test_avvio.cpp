@@ -93,7 +93,7 @@ TEST_F(AvvioTest, GeneralHelpShowsItsTitleAndSeventySixParagraphs) {
   EXPECT_TRUE(solaLettura);
   EXPECT_TRUE(frmAvvio->isVisible());
 
-  const QString generale = TestoGuidaAvvio();
+  const QString generale = shell::TestoGuidaAvvio();
   const QStringList paragrafi = generale.split("\r\n\r\n");
   EXPECT_EQ(paragrafi.size(), 76);
   for (const QString& p : paragrafi) {
@@ -182,8 +182,8 @@ TEST_F(AvvioTest, ExitEndsTheProgram) {
 }
 
 TEST_F(AvvioTest, ManualOpensWithTheGeneralHelp) {
-  const auto voci = VociManuale();
+  const auto voci = app::VociManuale();
   ASSERT_FALSE(voci.empty());
   EXPECT_EQ(voci[0].first, "Uno sguardo a Zozuzoz");
-  EXPECT_EQ(voci[0].second, TestoGuidaAvvio());
+  EXPECT_EQ(voci[0].second, shell::TestoGuidaAvvio());
 }

@@ -58,7 +58,7 @@ TEST_F(UiTest, ShellTogliVirgoletteEApreFileLocali) {
   EXPECT_TRUE(ui::Shell::url("\"\"").isEmpty());
   EXPECT_TRUE(ui::Shell::url("file.pdf; rm -rf x").isLocalFile());  // never a command
 
-  TMisc::Open("\"" + dir + "Guida.pdf\"");
+  ui::TMisc::Open("\"" + dir + "Guida.pdf\"");
   ASSERT_EQ(aperti.size(), 1);
   EXPECT_EQ(aperti[0], "\"" + dir + "Guida.pdf\"");
 }
