@@ -257,9 +257,7 @@ TEST_F(DdtTest, ClienteDallArchivioAnagrafico) {
     auto* t = qobject_cast<TfrmTrovaClienti*>(f);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->lblMemory->text(), "ddt");
-    clic(t->btnCerca);
-    t->lstRecords->seleziona(0);
-    t->lstRecordsDblClick();
+    cercaEScegliPrimo(t);
   });
   clic(ddt->impCliente);
   EXPECT_EQ(ddt->txtCliente->text(), "Rossi Mario");

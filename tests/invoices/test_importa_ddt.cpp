@@ -156,10 +156,7 @@ TEST_F(ImportaDDT, TestiScrittiSiVedonoDallInizio) {
       {"ricerca del cliente",
        [this] {
          modali.push_back([](ui::Form* f) {
-           auto* t = qobject_cast<TfrmTrovaClienti*>(f);
-           clic(t->btnCerca);
-           t->lstRecords->seleziona(0);
-           t->lstRecordsDblClick();
+           cercaEScegliPrimo(qobject_cast<TfrmTrovaClienti*>(f));
          });
          clic(fat->impCliente);
        },

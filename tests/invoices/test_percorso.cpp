@@ -49,10 +49,7 @@ TEST_F(FattureTest, DalLanciatoreADueFattureEIndietro) {
   for (const char* quant : {"2", "3"}) {
     clic(fat->cmdNuovo);
     modali.push_back([](ui::Form* f) {
-      auto* t = qobject_cast<TfrmTrovaClienti*>(f);
-      clic(t->btnCerca);
-      t->lstRecords->seleziona(0);
-      t->lstRecordsDblClick();
+      cercaEScegliPrimo(qobject_cast<TfrmTrovaClienti*>(f));
     });
     clic(fat->impCliente);
     digita(fat->txtQuant[0], quant);

@@ -181,9 +181,7 @@ TEST_F(Ricerche, ArticleCardTakesASupplierAndSavesTheSameArticle) {
     auto* t = qobject_cast<TfrmTrovaFornitori*>(f);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->lblMemory->text(), "magazzino");
-    clic(t->btnCerca);
-    t->lstRecords->seleziona(0);
-    t->lstRecordsDblClick();
+    cercaEScegliPrimo(t);
   });
   clic(card.impFornitore);
   EXPECT_EQ(modaliMostrati, std::vector<QString>{"TfrmTrovaFornitori"});

@@ -94,6 +94,14 @@ void clic(QWidget* w);                                 // mouse click in the mid
 void doppioClic(QWidget* w);
 // A click on line i of a result list (shown first), a double-click when asked.
 void clicRiga(ui::ListaRecords* l, int i, bool doppio = false);
+// A search screen t: "Cerca" with the criteria as they are, then the first
+// line loaded as a double click loads it.
+template <class T>
+void cercaEScegliPrimo(T* t) {
+  clic(t->btnCerca);
+  t->lstRecords->seleziona(0);
+  t->lstRecordsDblClick();
+}
 // The pointer enters w.
 void sopra(QWidget* w);
 
