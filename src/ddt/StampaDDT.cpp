@@ -1,7 +1,5 @@
 #include "ddt/StampaDDT.h"
 
-#include <QPointer>
-
 #include "ddt/DocumentoDDT.h"
 #include "documents/Documento.h"
 #include "documents/StampaDocumento.h"
@@ -13,9 +11,7 @@ TfrmCrea_PDF_DDT* frmCrea_PDF_DDT = nullptr;
 namespace ddt {
 namespace {
 ui::DescrizioneDocumento Descrizione(ui::Uscita uscita, documents::FormDocumento* editore) {
-  return documents::DescrizioneUscita(uscita, [e = QPointer<documents::FormDocumento>(editore)](const QImage& logo) {
-    return RiempiDDT(e, logo);
-  });
+  return documents::DescrizioneUscita(uscita, editore, RiempiDDT);
 }
 
 ui::DescrizioneDocumento Stampa(documents::FormDocumento* editore) {

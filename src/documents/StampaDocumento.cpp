@@ -1,5 +1,6 @@
 #include "documents/StampaDocumento.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -97,7 +98,7 @@ const Uscita kUscite[] = {
 };
 }  // namespace
 
-ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, std::function<ui::Report(const QImage&)> riempi) {
+ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, FormDocumento* editore, Riempimento riempi) {
   const Uscita& u = kUscite[int(uscita)];
   ui::DescrizioneDocumento d;
   d.uscita = uscita;
@@ -109,7 +110,7 @@ ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, std::function<ui::
   d.figura = QString::fromUtf8(u.figura);
   d.logoPredefinito = LogoPredefinito;
   d.logo = LogoDaStampare;
-  d.riempi = std::move(riempi);
+  d.riempi = [e = QPointer<FormDocumento>(editore), riempi](const QImage& logo) { return riempi(e, logo); };
   // Print and preview share one arrangement; the PDF screen is a little taller.
   const bool pdf = uscita == ui::Uscita::Pdf;
   d.dimensione = pdf ? QSize(363, 299) : QSize(364, 287);

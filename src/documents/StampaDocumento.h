@@ -32,10 +32,11 @@ ui::Report RiempiDocumento(const ui::ModelloDocumento& m, const QImage& logo, co
                            const char* titolo);
 
 // One output screen of a sales document: its size, buttons, instruction
-// picture, the logo to print and the fill. The
-// print screen's caption is the caller's; the PDF screen's file and
-// information too.
-ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, std::function<ui::Report(const QImage&)> riempi);
+// picture, the logo to print and the fill from the editor that opened it (with
+// the editor gone or none, the fill gets nullptr). The print screen's caption
+// is the caller's; the PDF screen's file and information too.
+using Riempimento = ui::Report (*)(const FormDocumento* editore, const QImage& logo);
+ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, FormDocumento* editore, Riempimento riempi);
 // The document information of a sales document's PDF: title and subject as given.
 core::InfoPdf InfoPdfDocumento(const QString& titolo);
 

@@ -1,7 +1,5 @@
 #include "invoices/StampaFat.h"
 
-#include <QPointer>
-
 #include "documents/Documento.h"
 #include "documents/StampaDocumento.h"
 #include "invoices/DocumentoFattura.h"
@@ -13,10 +11,7 @@ TfrmCrea_PDF_Fat* frmCrea_PDF_Fat = nullptr;
 namespace invoices {
 namespace {
 ui::DescrizioneDocumento Fattura(ui::Uscita uscita, documents::FormDocumento* editore) {
-  ui::DescrizioneDocumento d =
-      documents::DescrizioneUscita(uscita, [e = QPointer<documents::FormDocumento>(editore)](const QImage& logo) {
-        return RiempiFattura(e, logo);
-      });
+  ui::DescrizioneDocumento d = documents::DescrizioneUscita(uscita, editore, RiempiFattura);
   // A failed run leaves the screen open for another try.
   d.chiudeDopoErrore = false;
   switch (uscita) {

@@ -186,9 +186,7 @@ void TfrmAllegaCartella::Sfoglia(int k) {
     return;
   }
   if (riservato) {
-    ui::avviso(QStringLiteral("Attenzione: il nome del file ") + nome +
-               QStringLiteral(" è riservato ai file temporanei del programma.\n\r\n\rRinominare il file prima di "
-                              "allegarlo."));
+    ui::avvisoNomeRiservato(nome, QStringLiteral("Rinominare il file prima di allegarlo."));
     return;
   }
   const QString destinazione = cartella + "/" + nome;

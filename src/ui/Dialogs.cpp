@@ -148,10 +148,13 @@ bool fileStampaRiservato(const QPrinter& printer) {
   if (printer.outputFormat() != QPrinter::PdfFormat) return false;
   const QString nome = QFileInfo(printer.outputFileName()).fileName();
   if (!core::NomeTemporaneo(nome)) return false;
-  avviso(QStringLiteral("Attenzione: il nome del file ") + nome +
-         QStringLiteral(" è riservato ai file temporanei del programma.\n\r\n\rScegliere un altro nome per il "
-                        "file."));
+  avvisoNomeRiservato(nome, QStringLiteral("Scegliere un altro nome per il file."));
   return true;
+}
+
+void avvisoNomeRiservato(const QString& nome, const QString& rimedio) {
+  avviso(QStringLiteral("Attenzione: il nome del file ") + nome +
+         QStringLiteral(" è riservato ai file temporanei del programma.\n\r\n\r") + rimedio);
 }
 
 bool dialogoStampa(QWidget* owner, QPrinter& printer) {

@@ -46,6 +46,9 @@ bool dialogoStampa(QWidget* owner, QPrinter& printer);
 // named after the document in the program folder, where every file the
 // program writes goes; a printer that prints on paper keeps doing so.
 void proponiFileStampa(QPrinter& printer);
+// The notice for a file name the start-up would take for a save left half
+// done (core::NomeTemporaneo), with what the user may do about it.
+void avvisoNomeRiservato(const QString& nome, const QString& rimedio);
 // True, after a notice, when printer is set to write a file whose name the
 // start-up would take for a save left half done and remove.
 bool fileStampaRiservato(const QPrinter& printer);
