@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace core {
 
@@ -15,6 +16,10 @@ class FileIni {
   QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) const;
   bool esiste(const QString& sezione, const QString& chiave) const;
   void scrivi(const QString& sezione, const QString& chiave, const QString& valore);
+  // The same, but a missing key goes right after the key dopo, or first in the
+  // section when dopo is empty (after the last key when dopo is not there).
+  void scrivi(const QString& sezione, const QString& chiave, const QString& valore,
+              const std::optional<QString>& dopo);
   // Throws ErroreFile when the file cannot be written; the old file stays whole.
   void salva() const;
   const QString& path() const { return path_; }

@@ -1,5 +1,6 @@
 #include "core/Numerazione.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/Cartella.h"
@@ -35,9 +36,21 @@ void ScriviDitta(const DatiDitta& valori) {
 }
 
 void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali) {
+  const auto& chiavi = ChiaviDitta();
+  if (std::find(quali.begin(), quali.end(), true) == quali.end()) {
+    // Nothing of ours to write over a block the file already holds whole.
+    const FileIni ini(FileNumerazione());
+    if (std::all_of(chiavi.begin(), chiavi.end(), [&](const QString& k) { return ini.esiste(kSezioneDitta, k); }))
+      return;
+  }
   AggiornaIni(FileNumerazione(), [&](FileIni& ini) {
-    for (size_t i = 0; i < valori.size(); ++i)
-      if (quali[i]) ini.scrivi(kSezioneDitta, ChiaviDitta()[i], Trim(valori[i]));
+    for (size_t i = 0; i < valori.size(); ++i) {
+      // A kept key stays as the file holds it, line and all.
+      if (!quali[i] && ini.esiste(kSezioneDitta, chiavi[i])) continue;
+      // A missing key takes its place in the table's order, so that a block
+      // begun by any close reads as one written whole.
+      ini.scrivi(kSezioneDitta, chiavi[i], Trim(valori[i]), i == 0 ? QString() : chiavi[i - 1]);
+    }
   });
 }
 

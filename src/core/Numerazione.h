@@ -30,8 +30,10 @@ DatiDitta LeggiDitta();
 // Writes the 13 values trimmed, in order, in one save. Throws ErroreFile when
 // the file cannot be written; the old file then stays whole.
 void ScriviDitta(const DatiDitta& valori);
-// The same for the values whose entry of quali is true only; the other keys
-// keep what the file holds at the time of the save, under its lock.
+// The same, except that a key whose entry of quali is false keeps what the
+// file holds at the time of the save, under its lock; a key the file lacks is
+// written from valori all the same, in its place. Writes nothing when quali
+// is all false and the file holds every key.
 void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali);
 
 // One key of Numerazione.ini ("" when missing), and the write of keys of one

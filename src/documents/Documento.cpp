@@ -131,7 +131,7 @@ void FormDocumento::collegaDocumento() {
   txtPercIva->setInvioVerso(txtNote);
   ui::collega(txtPercIva, &ui::Edit::tastoGiu, this, [this] { svuotaImporti(-1); });
   ui::collega(txtPercIva, &ui::Edit::uscito, this, [this] {
-    txtPercIva->setText(core::NormalizzaQuantita(txtPercIva->text(), 4, txtPercIva->text(), QString()));
+    scriviAliquota(core::NormalizzaQuantita(txtPercIva->text(), 4, txtPercIva->text(), QString()));
   });
 }
 
@@ -149,8 +149,9 @@ void FormDocumento::FormShow() {
   PulisciScheda();
 }
 
+bool FormDocumento::FormCloseQuery() { return salvaDitta(); }
+
 void FormDocumento::FormClose() {
-  salvaDitta();
   ui::mostraLanciatore();
   hide();
 }

@@ -190,6 +190,7 @@ class FormDocumento : public ui::Form {
   // and panContainer, at most massimo, are made here.
   FormDocumento(QWidget* owner, const QString& chiave, const QString& oggetto, const QString& caption, QSize massimo);
   void FormShow() override;
+  bool FormCloseQuery() override;
   void FormClose() override;
 
   // Builds the window: the editor's controls (from the steps below), the
@@ -280,10 +281,14 @@ class FormDocumento : public ui::Form {
   std::array<QWidget*, core::kVociDitta> ditta() const;
   // The issuer block from Numerazione.ini into the controls, as read.
   void mostraDitta();
-  // The values of the issuer block that differ from what mostraDitta showed,
-  // trimmed; a file that cannot be written gives the settings warning (or the
-  // one for a file another copy is saving) and keeps its old block.
-  void salvaDitta();
+  // The issuer block into Numerazione.ini, trimmed: the values that differ
+  // from what mostraDitta showed and the keys the file lacks. A file that
+  // cannot be written gives the settings warning (or the one for a file
+  // another copy is saving) and keeps its old block. False when another copy
+  // held the file: the editor then stays open.
+  bool salvaDitta();
+  // The VAT rate rewritten by the program into its normal form.
+  void scriviAliquota(const QString& t);
   std::optional<core::DatiDitta> dittaMostrata_;  // the block as the controls showed it
   // False, with the warning and the field focused, when storing a number cut
   // to its field would lose part of its value.

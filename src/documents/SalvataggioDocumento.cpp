@@ -87,26 +87,34 @@ void FormDocumento::mostraDitta() {
   dittaMostrata_ = mostrata;
 }
 
-void FormDocumento::salvaDitta() {
-  if (!dittaMostrata_) return;  // never shown: nothing of ours to write
+bool FormDocumento::salvaDitta() {
+  if (!dittaMostrata_) return true;  // never shown: nothing of ours to write
   const auto c = ditta();
   core::DatiDitta d;
   std::array<bool, core::kVociDitta> cambiate{};
-  bool qualcuna = false;
   for (size_t i = 0; i < c.size(); ++i) {
     d[i] = ui::Editore::testo(c[i]);
     cambiate[i] = d[i] != (*dittaMostrata_)[i];
-    qualcuna = qualcuna || cambiate[i];
   }
-  // Another copy may have saved the block since it was shown: what this
+  // Another copy may have saved the block since it was shown: a key this
   // editor did not change keeps what the file holds now.
-  if (!qualcuna) return;
   try {
     core::ScriviDitta(d, cambiate);
   } catch (const core::ErroreFile& e) {
-    // The user still leaves the editor; the settings file keeps its old block.
     ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
+    // The other copy's save ends in a moment: the editor stays, with what was
+    // typed, for the user to close it again. A file that cannot be written at
+    // all keeps its old block and the user still leaves.
+    return !dynamic_cast<const core::InUsoAltraCopia*>(&e);
   }
+  return true;
+}
+
+void FormDocumento::scriviAliquota(const QString& t) {
+  // The program's own normal form of the rate is no change of this copy's,
+  // so it does not count as one on close.
+  if (dittaMostrata_ && txtPercIva->text() == dittaMostrata_->back()) dittaMostrata_->back() = t;
+  txtPercIva->scrivi(t);
 }
 
 core::Calcolo FormDocumento::calcola() {
@@ -115,12 +123,13 @@ core::Calcolo FormDocumento::calcola() {
     righe[k] = {txtQuant[k]->text(), txtPrezzo[k]->text(), txtPercSconto[k]->text(), txtImporto[k]->text(),
                 chkEs[k]->isChecked()};
   const core::Calcolo r = core::CalcolaDocumento(righe, txtPercIva->text());
+  // Most of these already hold their text: such a field is left as it is.
   for (size_t k = 0; k < righe.size(); ++k) {
-    txtQuant[k]->setText(r.righe[k].quant);
-    txtPrezzo[k]->setText(r.righe[k].prezzo);
+    txtQuant[k]->scrivi(r.righe[k].quant);
+    txtPrezzo[k]->scrivi(r.righe[k].prezzo);
     txtImporto[k]->setText(r.righe[k].importo);
   }
-  txtPercIva->setText(r.percIva);
+  scriviAliquota(r.percIva);
   const std::array<QString, 5> totali{r.totImponibile, r.totImposta, r.totIva, r.totEsente, r.totFattura};
   for (size_t i = 0; i < totali.size(); ++i) etichetteTotali()[i]->setText(totali[i]);
   return r;

@@ -136,6 +136,12 @@ void Form::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  bool chiudi = true;
+  guard([&] { chiudi = FormCloseQuery(); });
+  if (!chiudi) {
+    e->ignore();
+    return;
+  }
   guard([this] { FormClose(); });
   e->accept();
 }

@@ -41,6 +41,8 @@ class Form : public QWidget {
   // Named after the handlers every screen may have; each runs inside guard().
   virtual void FormShow() {}
   virtual void FormClose() {}
+  // Asked before FormClose: false keeps the screen open.
+  virtual bool FormCloseQuery() { return true; }
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

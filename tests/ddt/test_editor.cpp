@@ -342,11 +342,13 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(ddt->isVisible());
-  // With room again, closing writes the changed value trimmed.
+  // With room again, closing writes the changed value trimmed, and the keys
+  // the file lacks.
   apri();
   riscrivi(ddt->txtDitta, " Nuova Ditta ");
   clic(ddt->cmdEsci);
   EXPECT_EQ(core::LeggiDitta()[0], "Nuova Ditta");
+  EXPECT_TRUE(leggiFile("Numerazione.ini").endsWith("Iban=\r\nAliquota Iva=\r\n"));
 }
 
 // Another copy keeping a file's lock beyond the wait refuses the save, the
@@ -361,9 +363,7 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
     Attesa() { core::ImpostaAttesaBlocco(std::chrono::milliseconds(50)); }
     ~Attesa() { core::ImpostaAttesaBlocco(prima); }
   } attesa;
-  scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Rossi\r\n");
   scriviFile(anno(), QByteArray());
-  const QByteArray numerazione = leggiFile("Numerazione.ini");
   const struct {
     bool bloccato;
     QStringList attesi;
@@ -374,6 +374,8 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.bloccato ? "bloccato" : "disco pieno");
     dlg.boxes.clear();
+    scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Rossi\r\n");
+    const QByteArray numerazione = leggiFile("Numerazione.ini");
     // The other copy: its own descriptions of the two files, locked.
     QFile archivio(dir + anno()), ini(dir + "Numerazione.ini");
     if (c.bloccato) {
@@ -404,7 +406,19 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
     EXPECT_EQ(dlg.testi(), c.attesi);
     EXPECT_EQ(conta(), 0);
     EXPECT_EQ(leggiFile("Numerazione.ini"), numerazione);
-    EXPECT_FALSE(ddt->isVisible());
+    // Refused for a moment only: the editor stays with what was typed, and
+    // closing again, once the other copy is done, writes it.
+    EXPECT_EQ(ddt->isVisible(), c.bloccato);
+    if (c.bloccato) {
+      EXPECT_FALSE(avvio->isVisible());
+      EXPECT_EQ(ddt->txtDitta->text(), "Bianchi");
+      ini.close();
+      archivio.close();
+      clic(ddt->cmdEsci);
+      EXPECT_FALSE(ddt->isVisible());
+      EXPECT_EQ(core::LeggiDitta()[0], "Bianchi");
+      EXPECT_EQ(dlg.testi(), c.attesi);
+    }
   }
 }
 

@@ -78,8 +78,9 @@ TEST_F(Editori, LaChiusuraNonAnnullaLaDittaDiUnAltraCopia) {
   for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{ddt, fat}) {
     SCOPED_TRACE(e->metaObject()->className());
     // Blanks around a value and a province outside the list, shown as read: not changes.
-    scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Rossi\r\nProvincia=mi\r\nBanca Appoggio= Banca Uno \r\n"
-                                  "Iban=IT00VECCHIO\r\nAliquota Iva=22\r\n");
+    scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Rossi\r\nIndirizzo=\r\nCAP=\r\nComune=\r\nProvincia=mi\r\n"
+                                  "Partita IVA=\r\nCodice Fiscale=\r\nCampo Libero 1=\r\nCampo Libero 2=\r\nPagamento=\r\n"
+                                  "Banca Appoggio= Banca Uno \r\nIban=IT00VECCHIO\r\nAliquota Iva=22\r\n");
     auto altraCopia = [](const char* iban) {
       core::ScriviNumerazione(core::kSezioneDitta, {{QStringLiteral("Iban"), QString::fromLatin1(iban)}});
     };
@@ -103,6 +104,93 @@ TEST_F(Editori, LaChiusuraNonAnnullaLaDittaDiUnAltraCopia) {
     EXPECT_EQ(d[0], "Rossi");
     EXPECT_EQ(d[4], "mi");
     EXPECT_EQ(d[12], "22");
+  }
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
+// One copy alone: a close writes the whole block in the keys' order, an empty
+// field as an empty value, creating what the file lacks, as a block written
+// in one go reads; other sections keep their lines.
+TEST_F(Editori, LaChiusuraScriveLeTrediciVociNelLoroOrdine) {
+  auto blocco = [](const char* nome, const char* aliquota) {
+    return QByteArray("[Ditta Emittente]\r\nNome=") + nome +
+           "\r\nIndirizzo=\r\nCAP=\r\nComune=\r\nProvincia=\r\nPartita IVA=\r\nCodice Fiscale=\r\n"
+           "Campo Libero 1=\r\nCampo Libero 2=\r\nPagamento=\r\nBanca Appoggio=\r\nIban=\r\nAliquota Iva=" +
+           aliquota + "\r\n";
+  };
+  const struct {
+    const char* caso;
+    const char* prima;  // nullptr: no file
+    const char* nome;   // typed into the name and the rate, unless nullptr
+    const char* aliquota;
+    QByteArray attesa;
+  } casi[] = {
+      {"senza file, nulla toccato", nullptr, nullptr, nullptr, blocco("", "")},
+      {"senza file, nome e aliquota", nullptr, " Rossi Srl ", "22", blocco("Rossi Srl", "22")},
+      {"due voci tra altre sezioni",
+       "[Numerazione Fatture]\r\nInizio=5\r\n[Ditta Emittente]\r\nNome=Rossi\r\nAliquota Iva=10\r\n[Altro]\r\nx=1\r\n",
+       nullptr, nullptr, "[Numerazione Fatture]\r\nInizio=5\r\n" + blocco("Rossi", "10") + "[Altro]\r\nx=1\r\n"},
+      {"una voce, nome digitato", "[Ditta Emittente]\r\nBanca Appoggio=B1\r\n", "Verdi", "",
+       blocco("Verdi", "").replace("Banca Appoggio=", "Banca Appoggio=B1")},
+  };
+  for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{ddt, fat}) {
+    for (const auto& c : casi) {
+      SCOPED_TRACE(std::string(e->metaObject()->className()) + ": " + c.caso);
+      QFile::remove(dir + "Numerazione.ini");
+      if (c.prima) scriviFile("Numerazione.ini", c.prima);
+      e->show();
+      if (c.nome) {
+        fuoco(e->txtDitta);
+        e->txtDitta->selectAll();
+        digita(e->txtDitta, QString::fromUtf8(c.nome));
+        fuoco(e->txtPercIva);
+        e->txtPercIva->selectAll();
+        digita(e->txtPercIva, QString::fromUtf8(c.aliquota));
+      }
+      e->close();
+      EXPECT_FALSE(e->isVisible());
+      EXPECT_EQ(leggiFile("Numerazione.ini"), c.attesa);
+    }
+  }
+  EXPECT_TRUE(dlg.boxes.empty());
+}
+
+// The rate the editor puts into its normal form by itself ("" made "0" by the
+// calculation, "22,0" made "22" on leaving the field) is no change of this
+// copy's: the rate the other copy saved meanwhile survives the close.
+TEST_F(Editori, LAliquotaRiscrittaDallEditoreNonECambiata) {
+  for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{ddt, fat}) {
+    for (const char* prima : {"", "22,0"}) {
+      SCOPED_TRACE(std::string(e->metaObject()->className()) + ": '" + prima + "'");
+      const QByteArray tutte = "[Ditta Emittente]\r\nNome=Rossi\r\nIndirizzo=\r\nCAP=\r\nComune=\r\nProvincia=\r\n"
+                               "Partita IVA=\r\nCodice Fiscale=\r\nCampo Libero 1=\r\nCampo Libero 2=\r\nPagamento=\r\n"
+                               "Banca Appoggio=\r\nIban=\r\nAliquota Iva=";
+      scriviFile("Numerazione.ini", tutte + prima + "\r\n");
+      e->show();
+      fuoco(e->txtPercIva);
+      fuoco(e->txtNote);
+      clic(e->cmdCalcola);
+      EXPECT_EQ(e->txtPercIva->text(), *prima ? "22" : "0");
+      core::ScriviNumerazione(core::kSezioneDitta, {{QStringLiteral("Aliquota Iva"), QStringLiteral("10")}});
+      e->close();
+      EXPECT_EQ(leggiFile("Numerazione.ini"), tutte + "10\r\n");
+      // Alone, the file keeps its own equivalent text.
+      scriviFile("Numerazione.ini", tutte + prima + "\r\n");
+      e->show();
+      fuoco(e->txtPercIva);
+      fuoco(e->txtNote);
+      clic(e->cmdCalcola);
+      e->close();
+      EXPECT_EQ(leggiFile("Numerazione.ini"), tutte + prima + "\r\n");
+      // What the user types over it is a change, even when it reads the same.
+      e->show();
+      fuoco(e->txtPercIva);
+      e->txtPercIva->selectAll();
+      digita(e->txtPercIva, "0");
+      fuoco(e->txtNote);
+      e->close();
+      EXPECT_EQ(core::LeggiDitta()[12], "0");
+    }
   }
   EXPECT_TRUE(dlg.boxes.empty());
 }
