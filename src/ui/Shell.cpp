@@ -2,10 +2,12 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <memory>
 
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
@@ -36,6 +38,11 @@ bool Shell::open(const QString& target) {
 }
 
 namespace {
+// A desktop's opener that finds no program for the file gives up well within
+// this; without a desktop the opener runs the viewer in the foreground and
+// passes on the viewer's failure when it ends, after the file was shown.
+constexpr qint64 kAperturaFallitaMs = 2000;
+
 void nonAperto(const QString& path) {
   const QFileInfo f(path);
   messaggio(QStringLiteral("Il sistema non ha trovato un programma per aprire il file ") + f.fileName() +
@@ -64,9 +71,12 @@ void apriFileScritto(const QString& path) {
   p->setArguments({QFileInfo(path).absoluteFilePath()});
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   p->setStandardInputFile(QProcess::nullDevice());
-  collega(p, &QProcess::finished, p, [p, path](int codice, QProcess::ExitStatus stato) {
+  // Monotonic: a change of the clock must not turn a late failure into a quick one.
+  auto durata = std::make_shared<QElapsedTimer>();
+  collega(p, &QProcess::finished, p, [p, path, durata](int codice, QProcess::ExitStatus stato) {
     p->deleteLater();
-    if (stato != QProcess::NormalExit || codice != 0) nonAperto(path);
+    const bool fallita = stato != QProcess::NormalExit || codice != 0;
+    if (fallita && durata->elapsed() < kAperturaFallitaMs) nonAperto(path);
   });
   collega(p, &QProcess::errorOccurred, p, [p, path](QProcess::ProcessError errore) {
     // Any other error comes with a finished signal, or changes nothing.
@@ -74,6 +84,7 @@ void apriFileScritto(const QString& path) {
     p->deleteLater();
     nonAperto(path);
   });
+  durata->start();
   p->start();
 }
 

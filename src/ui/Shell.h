@@ -21,8 +21,9 @@ struct Shell {
 
 // Opens a file the program has just written (a PDF, a spreadsheet) with the
 // desktop's opener, without waiting for it; when the opener cannot be started
-// or reports that it could not open the file, a plain notice names the file
-// and its folder. Tests' hook (Shell::setHook) answers for the desktop here too.
+// or reports at once that it could not open the file, a plain notice names the
+// file and its folder (a failure after a viewer was shown gives none). Tests'
+// hook (Shell::setHook) answers for the desktop here too.
 void apriFileScritto(const QString& path);
 
 struct TMisc {

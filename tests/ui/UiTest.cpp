@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,32 +84,38 @@ QStringList Figli() {
 
 // A written file goes to the desktop's opener found on the PATH; when it
 // cannot be started, crashes or reports a failure ("no method available"
-// exits non-zero) the notice names the file and its folder. The screen never
+// exits non-zero) at once the notice names the file and its folder; a failure
+// passed on from a viewer that ran for seconds gives none. The screen never
 // waits for it, and no defunct child is left once it has ended.
 TEST_F(UiTest, ApriFileScrittoLeggeLEsitoDellApertura) {
   ui::Shell::setHook(nullptr);
   QTemporaryDir bin;
   const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", QFile::encodeName(bin.path()));  // the stand-in alone: the scripts use built-ins only
+  // The one program a script runs, by its path: the PATH then holds the stand-in alone.
+  const QByteArray sleep = QFile::encodeName(QStandardPaths::findExecutable("sleep"));
+  ASSERT_FALSE(sleep.isEmpty());
+  qputenv("PATH", QFile::encodeName(bin.path()));
   const QString file = dir + "Fatture.xls";
   const QString avviso = "Il sistema non ha trovato un programma per aprire il file Fatture.xls.\n\r\n\rIl file si "
                          "trova nella cartella " + dir.chopped(1) + ".";
   const struct {
-    const char* script;  // nullptr: no opener on the PATH
+    QByteArray script;  // null: no opener on the PATH
     bool avviso;
   } casi[] = {
       {"echo \"no method available for opening '$1'\" >&2; exit 3", true},
       {"exit 1", true},
+      {"exit 4", true},
+      {sleep + " 3; exit 4", false},  // the viewer was shown, then failed
       {"kill -SEGV $$", true},
       {"exit 0", false},
-      {nullptr, true},
+      {QByteArray(), true},
   };
   for (const auto& c : casi) {
-    SCOPED_TRACE(c.script ? c.script : "(none)");
+    SCOPED_TRACE(c.script.isNull() ? "(none)" : c.script.constData());
     const QString opener = bin.filePath("xdg-open");
     QFile::remove(opener);
     QFile::remove(bin.filePath("argomento"));
-    if (c.script) {
+    if (!c.script.isNull()) {
       QFile f(opener);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write("#!/bin/sh\nprintf %s \"$1\" > '" + QFile::encodeName(bin.filePath("argomento")) + "'\n" + c.script +
@@ -118,12 +125,12 @@ TEST_F(UiTest, ApriFileScrittoLeggeLEsitoDellApertura) {
     }
     dlg.boxes.clear();
     ui::apriFileScritto(file);
-    if (c.script) {
+    if (!c.script.isNull()) {
       EXPECT_FALSE(Figli().isEmpty());  // started, not waited for
     }
     EXPECT_TRUE(QTest::qWaitFor([] { return Figli().isEmpty(); }, 5000)) << Figli().join(", ").toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (c.script) {
+    if (!c.script.isNull()) {
       QFile a(bin.filePath("argomento"));
       ASSERT_TRUE(a.open(QIODevice::ReadOnly));
       EXPECT_EQ(QFile::decodeName(a.readAll()), file);
