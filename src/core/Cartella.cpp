@@ -112,7 +112,18 @@ void FileAtomico::scrivi(QByteArrayView dati) {
     }
     p += n;
     resto -= n;
+    scritti_ += n;
   }
+}
+
+void FileAtomico::anticipa() {
+  if (fd_ < 0) return;
+  if (inviati_ > attesi_)
+    ::sync_file_range(fd_, attesi_, inviati_ - attesi_,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+  attesi_ = inviati_;
+  if (scritti_ > inviati_) ::sync_file_range(fd_, inviati_, scritti_ - inviati_, SYNC_FILE_RANGE_WRITE);
+  inviati_ = scritti_;
 }
 
 void FileAtomico::conferma() {

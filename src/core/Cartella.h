@@ -32,6 +32,11 @@ class FileAtomico {
   FileAtomico(const FileAtomico&) = delete;
   FileAtomico& operator=(const FileAtomico&) = delete;
   void scrivi(QByteArrayView dati);
+  // Sends what was written since the last call on its way to the disk and
+  // waits for what the call before sent: a long write keeps little data
+  // waiting in memory, so conferma's fsync, which no one can interrupt,
+  // is short. Only a hint: conferma reports the failures.
+  void anticipa();
   // Makes the bytes last (fsync), then puts the file in place of path.
   void conferma();
 
@@ -40,6 +45,7 @@ class FileAtomico {
   QString path_;
   QByteArray destinazione_, temporaneo_, cartella_;
   int fd_ = -1;
+  qint64 scritti_ = 0, inviati_ = 0, attesi_ = 0;  // anticipa's marks, in bytes
   int blocco_ = -1;      // holds the temporary's lock from the close to the rename
   bool creato_ = false;  // the temporary file exists and is ours
 };

@@ -6,12 +6,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/Cartella.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
 #include "shell/Comuni.h"
+#include "ui/Avanzamento.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/Guard.h"
@@ -33,19 +35,42 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
 
 QString Numero(int k) { return QStringLiteral("0%1").arg(k); }
 
-// Copies sorgente over destinazione through a temporary file, so a failed
-// copy leaves the stored file whole; the source is read in full first, so a
-// read error never leaves a short copy behind.
-bool CopiaSicura(const QString& sorgente, const QString& destinazione) {
+enum class Copia { Fatta, Fallita, Annullata };
+
+// The copy goes a block at a time, so memory does not grow with the file, and
+// the progress window counts blocks of this size, its "MB".
+constexpr qint64 kBlocco = 1 << 20;
+// A copy of more blocks shows the window at once; a smaller one only when it
+// runs longer than this (a slow disk or a network folder).
+constexpr qint64 kBlocchiFinestraSubito = 64;
+constexpr int kMsFinestra = 500;
+// Blocks between two pushes of the written data towards the disk.
+constexpr qint64 kBlocchiAnticipo = 8;
+
+// Copies sorgente over destinazione through a temporary file, so a failed or
+// stopped copy leaves the stored file whole and no new file behind.
+Copia CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* owner) {
   try {
     QFile in(sorgente);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray dati = in.readAll();
-    if (in.error() != QFileDevice::NoError) return false;
-    core::ScriviFileAtomico(destinazione, dati);
-    return true;
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Copia::Fallita;
+    const qint64 blocchi = std::max<qint64>(1, (in.size() + kBlocco - 1) / kBlocco);
+    core::FileAtomico out(destinazione);
+    ui::Avanzamento avanzamento(blocchi, QStringLiteral("Copia del file in corso: %1 di %2 MB."),
+                                {kBlocchiFinestraSubito, kMsFinestra}, owner);
+    QByteArray blocco(kBlocco, Qt::Uninitialized);
+    // Read to the end, whatever the size said: a file that grows is copied whole.
+    for (qint64 i = 0;; ++i) {
+      if (avanzamento.fermata(std::min(i, blocchi - 1))) return Copia::Annullata;
+      const qint64 letti = in.read(blocco.data(), kBlocco);
+      if (letti < 0) return Copia::Fallita;
+      if (letti == 0) break;
+      out.scrivi(QByteArrayView(blocco.constData(), letti));
+      if ((i + 1) % kBlocchiAnticipo == 0) out.anticipa();
+    }
+    out.conferma();
+    return Copia::Fatta;
   } catch (const std::exception&) {
-    return false;
+    return Copia::Fallita;
   }
 }
 
@@ -199,10 +224,11 @@ void TfrmAllegaCartella::Sfoglia(int k) {
     // The picked file is the stored one: copying it onto itself would destroy it.
     if (QFileInfo(scelto).canonicalFilePath() == infoDest.canonicalFilePath()) return;
   }
-  if (!cartellaPronta || !shell::CopiaSicura(scelto, destinazione)) {
+  const shell::Copia esito = cartellaPronta ? shell::CopiaSicura(scelto, destinazione, this) : shell::Copia::Fallita;
+  if (esito == shell::Copia::Fallita)
     ui::avviso("Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.");
-    file(k)->setText(precedente);
-  }
+  // Stopped by the user, nothing to say: the field shows again what it held.
+  if (esito != shell::Copia::Fatta) file(k)->setText(precedente);
 }
 
 void TfrmAllegaCartella::Apri(int k) {

@@ -7,9 +7,10 @@
 
 namespace ui {
 
-AvanzamentoStampa::AvanzamentoStampa(qint64 pagine, const QString& testo, QWidget* owner)
-    : pagine_(pagine), testo_(testo) {
-  if (pagine <= kPagineSenzaFinestra) return;
+Avanzamento::Avanzamento(qint64 passi, const QString& testo, Apertura apertura, QWidget* owner)
+    : passi_(passi), testo_(testo) {
+  const bool subito = passi > apertura.oltrePassi;
+  if (!subito && apertura.dopoMs < 0) return;
   if (!owner) owner = QApplication::activeWindow();
   finestra_ = std::make_unique<QProgressDialog>(owner);
   QProgressDialog& f = *finestra_;
@@ -18,32 +19,36 @@ AvanzamentoStampa::AvanzamentoStampa(qint64 pagine, const QString& testo, QWidge
   // A small window that is neither minimised nor maximised; its close box stops the job.
   f.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   f.setCancelButtonText(QStringLiteral("Annulla"));
-  // Shown and hidden by page count here, never by Qt's own estimate of the time.
+  // Left open at the last step: the job closes it when it ends.
   f.setAutoClose(false);
   f.setAutoReset(false);
-  f.setMinimumDuration(std::numeric_limits<int>::max());
+  f.setMinimumDuration(subito ? std::numeric_limits<int>::max() : apertura.dopoMs);
   f.setWindowModality(Qt::ApplicationModal);
   // Esc, the close box and "Annulla" all stop the job; none merely hides the window.
   QObject::connect(&f, &QDialog::rejected, &f, &QProgressDialog::cancel);
-  // The bar counts in whole steps of an int: a job of more pages moves it in larger ones.
-  f.setRange(0, int(std::min<qint64>(pagine, std::numeric_limits<int>::max())));
+  // The bar counts in whole steps of an int: a job of more steps moves it in larger ones.
+  f.setRange(0, int(std::min<qint64>(std::max<qint64>(passi, 1), std::numeric_limits<int>::max())));
   f.setMinimumWidth(360);
-  f.setLabelText(testo_.arg(1).arg(pagine_));
+  f.setLabelText(testo_.arg(1).arg(passi_));
+  // Starts Qt's clock for a window that waits.
   f.setValue(0);
-  f.show();
+  if (subito) f.show();
 }
 
-AvanzamentoStampa::~AvanzamentoStampa() = default;
+Avanzamento::~Avanzamento() = default;
 
-bool AvanzamentoStampa::fermata(qint64 i) {
+bool Avanzamento::fermata(qint64 i) {
   if (!finestra_) return false;
   QProgressDialog& f = *finestra_;
   if (!f.wasCanceled()) {
-    f.setLabelText(testo_.arg(i + 1).arg(pagine_));
-    const qint64 scala = std::max<qint64>(1, pagine_ / f.maximum());
+    f.setLabelText(testo_.arg(i + 1).arg(passi_));
+    const qint64 scala = std::max<qint64>(1, passi_ / f.maximum());
+    // Opens a window that waits, once the job has run long enough.
     f.setValue(int(std::min<qint64>(i / scala, f.maximum())));
-    // The only turn the user gets while the job runs: the click on "Annulla" arrives here.
-    QCoreApplication::processEvents();
+    // The only turn the user gets while the job runs: the click on "Annulla"
+    // arrives here. Until the window is up the screens keep painting but take
+    // no input, which waits for the window to be there.
+    QCoreApplication::processEvents(f.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   }
   return f.wasCanceled();
 }

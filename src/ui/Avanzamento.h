@@ -1,7 +1,8 @@
 #pragma once
-// The progress window of a print or a PDF of more than a few pages: it names
-// the page being done and offers "Annulla", which stops the job once that
-// page is done. Shorter jobs show nothing.
+// The progress window of a long job (a print or a PDF of more than a few
+// pages, a large file being copied): it names the step being done and offers
+// "Annulla", which stops the job once that step is done. Short jobs show
+// nothing.
 #include <QString>
 #include <memory>
 
@@ -10,25 +11,32 @@ class QWidget;
 
 namespace ui {
 
-class AvanzamentoStampa {
+class Avanzamento {
  public:
-  // Jobs of up to this many pages show no window.
-  static constexpr int kPagineSenzaFinestra = 3;
+  // When the window opens.
+  struct Apertura {
+    qint64 oltrePassi;  // a job of more steps opens it at once
+    // A shorter job opens it once it has run this long, or earlier when its
+    // pace so far says it will (QProgressDialog's minimumDuration); -1: never.
+    int dopoMs;
+  };
+  // Prints and PDFs: more than three pages open it at once, fewer never.
+  static constexpr Apertura kStampa{3, -1};
 
-  // testo names the page with %1 and the total with %2; the window opens over
-  // owner, or over the active window.
-  AvanzamentoStampa(qint64 pagine, const QString& testo, QWidget* owner = nullptr);
-  ~AvanzamentoStampa();
-  AvanzamentoStampa(const AvanzamentoStampa&) = delete;
-  AvanzamentoStampa& operator=(const AvanzamentoStampa&) = delete;
+  // testo names the step with %1 (from 1) and the total with %2; the window
+  // opens over owner, or over the active window.
+  Avanzamento(qint64 passi, const QString& testo, Apertura apertura = kStampa, QWidget* owner = nullptr);
+  ~Avanzamento();
+  Avanzamento(const Avanzamento&) = delete;
+  Avanzamento& operator=(const Avanzamento&) = delete;
 
-  // Called before page i (from 0) is done: shows it and lets the user act.
-  // True once the user has stopped the job: page i is not to be done.
+  // Called before step i (from 0) is done: shows it and lets the user act.
+  // True once the user has stopped the job: step i is not to be done.
   bool fermata(qint64 i);
 
  private:
   std::unique_ptr<QProgressDialog> finestra_;
-  qint64 pagine_;
+  qint64 passi_;
   QString testo_;
 };
 

@@ -107,7 +107,7 @@ void Grafico::stampa(QPrinter& printer, int copie) const {
   if (!p.begin(&printer)) throw std::runtime_error("La stampante non è disponibile.");
   const QRectF pagina(0, 0, printer.width(), printer.height());
   // Stopped on the progress window, the copies done so far still go to the printer.
-  AvanzamentoStampa avanzamento(copie, QStringLiteral("Stampa in corso: copia %1 di %2."), window());
+  Avanzamento avanzamento(copie, QStringLiteral("Stampa in corso: copia %1 di %2."), Avanzamento::kStampa, window());
   for (int i = 0; i < copie; ++i) {
     if (avanzamento.fermata(i)) break;
     if (i > 0 && !printer.newPage()) throw std::runtime_error("La stampa non è stata completata.");

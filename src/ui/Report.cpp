@@ -304,7 +304,7 @@ void Report::prepara() {
 
 core::DocumentoPdf Report::documentoPdf(const core::InfoPdf& info) const { return *componiPdf(info, nullptr); }
 
-std::optional<core::DocumentoPdf> Report::componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento,
+std::optional<core::DocumentoPdf> Report::componiPdf(const core::InfoPdf& info, Avanzamento* avanzamento,
                                                      bool tieniFatte) const {
   const double k = 1.0 / kPtMm;  // points a millimetre
   core::DocumentoPdf doc;
@@ -343,7 +343,7 @@ std::optional<core::DocumentoPdf> Report::componiPdf(const core::InfoPdf& info, 
 }
 
 bool Report::esportaPdf(const QString& path, const core::InfoPdf& info) const {
-  AvanzamentoStampa avanzamento(qint64(pagine_.size()), QStringLiteral("Creazione del file PDF: pagina %1 di %2."));
+  Avanzamento avanzamento(qint64(pagine_.size()), QStringLiteral("Creazione del file PDF: pagina %1 di %2."));
   const std::optional<core::DocumentoPdf> doc = componiPdf(info, &avanzamento);
   if (!doc) return false;
   doc->salva(path);
@@ -406,7 +406,7 @@ void Report::disegna(QPrinter& printer) const {
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error("La stampante non risponde.");
   const double pxMm = printer.resolution() / 25.4;
-  AvanzamentoStampa avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
+  Avanzamento avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
   for (size_t i = 0; i < pagine_.size(); ++i) {
     if (avanzamento.fermata(qint64(i))) break;
     if (i > 0 && !printer.newPage()) throw std::runtime_error("Stampa interrotta.");
@@ -426,7 +426,7 @@ void Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     core::InfoPdf i = info;
     if (i.titolo.isEmpty()) i.titolo = nome;
-    AvanzamentoStampa avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
+    Avanzamento avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
     // Stopped, it keeps the pages done, as paper would.
     if (const std::optional<core::DocumentoPdf> doc = componiPdf(i, &avanzamento, true))
       doc->salva(printer.outputFileName());

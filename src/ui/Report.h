@@ -21,7 +21,7 @@ class QWidget;
 
 namespace ui {
 
-class AvanzamentoStampa;
+class Avanzamento;
 
 // Report units (1/96 inch) to millimetres.
 constexpr double UnitaInMm(double u) { return u * 25.4 / 96.0; }
@@ -145,7 +145,7 @@ class Report {
  private:
   std::vector<PaginaReport> pagine_;
   // Nothing when stopped, or the pages done so far with tieniFatte.
-  std::optional<core::DocumentoPdf> componiPdf(const core::InfoPdf& info, AvanzamentoStampa* avanzamento,
+  std::optional<core::DocumentoPdf> componiPdf(const core::InfoPdf& info, Avanzamento* avanzamento,
                                                bool tieniFatte = false) const;
 };
 

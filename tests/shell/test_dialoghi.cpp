@@ -30,6 +30,20 @@ struct Schermo {
   T* get() const { return p.data(); }
 };
 
+// The peak of resident memory (VmHWM), in MiB, since the last AzzeraPicco.
+long PiccoMiB() {
+  QFile f("/proc/self/status");
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& riga : f.readAll().split('\n'))
+    if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+  return -1;
+}
+// Starts the peak again from what is resident now.
+bool AzzeraPicco() {
+  QFile f("/proc/self/clear_refs");
+  return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
 const QStringList kEtichette = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
 
 // A stand-in for a later screen that takes a result: the six attachment
@@ -243,6 +257,26 @@ class Allegati : public zt::ScreenTest {
   }
   QString origine(const QString& nome) const { return dir + "origine/" + nome; }
   QByteArray allegato(const QString& nome) const { return leggiFile("Documenti_Allegati/" + nome); }
+  // A large source made in an instant: holes between a head and a tail.
+  void grande(const QString& nome, qint64 mib) const {
+    QFile f(origine(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("testa");
+    ASSERT_TRUE(f.resize(mib << 20));
+    ASSERT_TRUE(f.seek((mib << 20) - 4));
+    f.write("coda");
+  }
+  // The head and the tail of a stored copy.
+  QByteArray estremi(const QString& nome) const {
+    QFile f(dir + "Documenti_Allegati/" + nome);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray t = f.read(5);
+    f.seek(f.size() - 4);
+    return t + f.read(4);
+  }
+  QStringList nellaCartella() const {
+    return QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
   const QString kFallita = "Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.";
   const QString kNomeRifiutato =
       "Attenzione: il nome del file non può essere memorizzato nella scheda.\n\r\n\rRinominare il file con un nome più "
@@ -394,6 +428,102 @@ TEST_F(Allegati, ScritturaInterrottaNonSostituisceIlFileMemorizzato) {
   EXPECT_EQ(f->txtFile02->text(), "prima.doc");
   EXPECT_EQ(allegato("manuale.pdf"), "vecchio manuale");
   EXPECT_EQ(QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden), QStringList{"manuale.pdf"});
+}
+
+// A large file goes a block at a time: memory does not grow with it.
+TEST_F(Allegati, FileGrandeCopiatoABlocchi) {
+  const qint64 mib = 128;
+  grande("archivio.zip", mib);
+  Schermo<TfrmAllegaCartella> f;
+  f->show();
+  dlg.file.push_back(origine("archivio.zip"));
+  ASSERT_TRUE(AzzeraPicco());
+  const long prima = PiccoMiB();
+  zt::clic(f->btnSfoglia01);
+  const long crescita = PiccoMiB() - prima;
+  EXPECT_LT(crescita, mib / 4);
+  EXPECT_EQ(dlg.testi(), QStringList{"Selezionare il file da allegare:"});
+  EXPECT_EQ(f->txtFile01->text(), "archivio.zip");
+  EXPECT_EQ(QFileInfo(dir + "Documenti_Allegati/archivio.zip").size(), mib << 20);
+  EXPECT_EQ(estremi("archivio.zip"), "testacoda");
+  EXPECT_EQ(nellaCartella(), QStringList{"archivio.zip"});
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// "Annulla" in the progress window stops the copy: no file is left, a stored
+// one stays as it was, and the card keeps what it had.
+TEST_F(Allegati, CopiaAnnullataNonLasciaNulla) {
+  grande("archivio.zip", 96);
+  for (bool memorizzato : {false, true}) {
+    SCOPED_TRACE(memorizzato);
+    dlg.boxes.clear();
+    if (memorizzato) scriviFile("Documenti_Allegati/archivio.zip", "vecchio archivio");
+    Destinatario scheda;
+    scheda.allegati("clienti");
+    scheda.etichetta("lblFile01")->setText("precedente.doc");
+    Schermo<TfrmAllegaCartella> f;
+    f->lblMemory->setText("clienti");
+    f->txtFile01->setText("precedente.doc");
+    f->show();
+    dlg.file.push_back(origine("archivio.zip"));
+    if (memorizzato) dlg.risposte.push_back(true);
+    {
+      zt::FermaStampa ferma(2);
+      zt::clic(f->btnSfoglia01);
+      ASSERT_TRUE(ferma.vista);
+      EXPECT_EQ(ferma.testo, QString("Copia del file in corso: %1 di 96 MB.").arg(ferma.fatte + 1));
+    }
+    QStringList attesi{"Selezionare il file da allegare:"};
+    if (memorizzato) attesi << kSovrascrivi;
+    EXPECT_EQ(dlg.testi(), attesi);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+    EXPECT_EQ(nellaCartella(), memorizzato ? QStringList{"archivio.zip"} : QStringList{});
+    if (memorizzato) {
+      EXPECT_EQ(allegato("archivio.zip"), "vecchio archivio");
+    }
+    zt::clic(f->btnApplica);
+    EXPECT_EQ(scheda.etichetta("lblFile01")->text(), "precedente.doc");
+  }
+}
+
+// A copy that fails after it has begun, on reading or on writing, leaves no
+// file behind and warns.
+TEST_F(Allegati, CopiaInterrottaNonLasciaNulla) {
+  grande("archivio.zip", 16);
+  const struct {
+    QString sorgente;
+    bool discoPieno;
+  } casi[] = {
+      // The kernel refuses to read this file once it is open.
+      {"/proc/self/mem", false},
+      // The disk fills after a few blocks.
+      {origine("archivio.zip"), true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.sorgente.toStdString());
+    dlg.boxes.clear();
+    Schermo<TfrmAllegaCartella> f;
+    f->txtFile01->setText("precedente.doc");
+    f->show();
+    dlg.file.push_back(c.sorgente);
+    if (c.discoPieno) {
+      rlimit prima{};
+      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);
+      rlimit stretto = prima;
+      stretto.rlim_cur = 3 << 20;
+      auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+      zt::clic(f->btnSfoglia01);
+      setrlimit(RLIMIT_FSIZE, &prima);
+      std::signal(SIGXFSZ, segnale);
+    } else {
+      zt::clic(f->btnSfoglia01);
+    }
+    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita}));
+    EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+    EXPECT_EQ(nellaCartella(), QStringList{});
+  }
 }
 
 // A name the card could not store as it is would leave the card pointing at no
