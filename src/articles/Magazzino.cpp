@@ -74,7 +74,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : ui::SchermoEditore(owner) {
   TfrmAllegaCartella::registraEditore(this);
   // The supplier picker fills the supplier fields only: the record number
   // stays, so the next save updates the same article.
-  TfrmTrovaFornitori::destinazioni().registra(QStringLiteral("magazzino"), this, [this](const ui::RecordGrezzo& r) {
+  TfrmTrovaFornitori::destinazioni().registra(QStringLiteral("magazzino"), this, [this](const core::RecordGrezzo& r) {
     using F = core::TSchedaFornitore;
     ui::ScriviControllo(txtFornitore, r.testo(F::Ditta));
     ui::ScriviControllo(txtRecapiti, r.testo(F::Recapito));

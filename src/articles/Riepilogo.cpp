@@ -83,7 +83,7 @@ void TfrmRiepilogo::FormShow() {
   titTipologia->setText(tutti ? QStringLiteral("Tutti gli articoli in magazzino.") : core::Trim(filtro));
   const QByteArray ago = ui::Ago1252(filtro);
   double totale = 0;
-  const bool ok = riempi(core::FileMagazzino(), A::tracciato(), [&](const ui::RecordGrezzo& r, QByteArray& riga) {
+  const bool ok = riempi(core::FileMagazzino(), A::tracciato(), [&](const core::RecordGrezzo& r, QByteArray& riga) {
     if (!tutti) {
       const QByteArrayView tipologia = r.testo1252(A::Tipologia);
       if (tipologia.isEmpty() || ago.isEmpty() || !core::ContieneMinuscoleAZ(tipologia, ago)) return false;
@@ -125,11 +125,11 @@ void TfrmRiepilogo::imgGuidaClick() { articles::ApriGuidaInventario(this); }
 
 namespace articles {
 
-void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga) {
+void RigaInventario(const core::RecordGrezzo& r, QByteArray& riga) {
   // "€" is byte 0x80 in Windows-1252.
   static constexpr core::Letterale1252 kCosto("  Costo: € ");
   static constexpr core::Letterale1252 kValore("  Valore: € ");
-  RigaArticoloCon(r, riga, kCosto, kValore, A::Valore);
+  core::RigaArticoloCon(r, riga, kCosto, kValore, A::Valore);
 }
 
 QString TitoloGuidaRiepilogo() { return QStringLiteral("Applicazione Inventario Merce."); }

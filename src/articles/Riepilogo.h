@@ -36,7 +36,7 @@ extern TfrmRiepilogo* frmRiepilogo;
 namespace articles {
 
 // The inventory line.
-void RigaInventario(const ui::RecordGrezzo& r, QByteArray& riga);
+void RigaInventario(const core::RecordGrezzo& r, QByteArray& riga);
 
 // The help of the inventory (the same on the start screen and the inventory).
 QString TitoloGuidaRiepilogo();

@@ -18,15 +18,15 @@ ui::DescrizioneElenco Descrizione() {
   d.tracciato = &A::tracciato();
   // An article whose stock or warning level is not a number is passed over,
   // so one bad card does not hide the articles after it.
-  d.condizione = [](const ui::RecordGrezzo& r) {
+  d.condizione = [](const core::RecordGrezzo& r) {
     double giacenza = 0, sottoscorta = 0;
     if (!r.numero(A::Giacenza, giacenza) || !r.numero(A::Sottoscorta, sottoscorta)) return false;
     return giacenza <= sottoscorta;
   };
-  d.riga = RigaArticolo;
+  d.riga = core::RigaArticolo;
   d.titoloStampa = QStringLiteral("Materiali in esaurimento");
   d.ordinata = true;
-  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) { CaricaArticolo(frmMagazzino, r, numero); };
+  d.carica = [](const core::RecordGrezzo& r, qint64 numero) { CaricaArticolo(frmMagazzino, r, numero); };
   return d;
 }
 }  // namespace

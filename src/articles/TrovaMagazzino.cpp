@@ -16,11 +16,11 @@ ui::DescrizioneRicerca Descrizione() {
   d.archivio = [] { return core::FileMagazzino(); };
   d.tracciato = &A::tracciato();
   d.criteri = ui::Criteri(core::kCriteriArticolo);
-  d.riga = RigaArticolo;
+  d.riga = core::RigaArticolo;
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo articoli in magazzino");
   d.ordinata = true;
-  d.carica = [](const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+  d.carica = [](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("magazzino")) return false;
     CaricaArticolo(frmMagazzino, r, numero);
     return true;
@@ -45,7 +45,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owne
 
 namespace articles {
 
-void CaricaArticolo(TfrmMagazzino* f, const ui::RecordGrezzo& r, qint64 numero) {
+void CaricaArticolo(TfrmMagazzino* f, const core::RecordGrezzo& r, qint64 numero) {
   if (f) f->editore().mostra(r, numero);
 }
 

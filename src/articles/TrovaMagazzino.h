@@ -26,10 +26,7 @@ class TfrmMagazzino;
 
 namespace articles {
 
-// The article line and its columns live beside the article record.
-using core::RigaArticolo;
-using core::RigaArticoloCon;
 // Copies an article into the card's controls and sets its lblPosizione.
-void CaricaArticolo(TfrmMagazzino* card, const ui::RecordGrezzo& r, qint64 numero);
+void CaricaArticolo(TfrmMagazzino* card, const core::RecordGrezzo& r, qint64 numero);
 
 }  // namespace articles

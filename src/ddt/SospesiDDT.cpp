@@ -18,7 +18,7 @@ ui::DescrizioneElenco Descrizione() {
   d.ordinata = false;
   // Only undelivered DDTs are candidates, so a save after this load never
   // overwrites a delivered one that happens to have the same line.
-  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) {
+  d.carica = [](const core::RecordGrezzo& r, qint64 numero) {
     if (NonConsegnato(r)) CaricaDDT(r, numero);
   };
   return d;

@@ -17,7 +17,7 @@ ui::DescrizioneRicerca Descrizione() {
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo Documenti di Trasporto emessi");
   d.ordinata = true;
-  d.carica = [](const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+  d.carica = [](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("ddt")) return false;
     CaricaDDT(r, numero);
     return true;

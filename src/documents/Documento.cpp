@@ -66,7 +66,7 @@ FormDocumento::FormDocumento(QWidget* owner, const QString& chiave, const QStrin
   setCaption(caption);
   setWindowState(Qt::WindowMaximized);
   panContainer = CreaContenitore(this, massimo);
-  TfrmTrovaClienti::destinazioni().registra(chiave_, this, [this](const ui::RecordGrezzo& r) { scriviCliente(r); });
+  TfrmTrovaClienti::destinazioni().registra(chiave_, this, [this](const core::RecordGrezzo& r) { scriviCliente(r); });
 }
 
 void FormDocumento::costruisci() {
@@ -76,7 +76,7 @@ void FormDocumento::costruisci() {
   configuraEditore();
 }
 
-void FormDocumento::scriviCliente(const ui::RecordGrezzo& r) {
+void FormDocumento::scriviCliente(const core::RecordGrezzo& r) {
   // The client block only: the document keeps its number, rows and totals.
   using C = core::TSchedaCliente;
   ui::ScriviControllo(txtCliente, registries::NomeCliente(r));

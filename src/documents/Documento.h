@@ -294,7 +294,7 @@ class FormDocumento : public ui::Form {
   // to its field would lose part of its value.
   bool numeriSenzaTagli();
   // The client lookup's pick, under the editor's key word.
-  void scriviCliente(const ui::RecordGrezzo& r);
+  void scriviCliente(const core::RecordGrezzo& r);
   // Lines 1 to 4 of the number panel on g.
   void creaPagamento(QGridLayout* g, int maxData, int larghezzaData);
   QString chiave_;

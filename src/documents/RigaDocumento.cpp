@@ -1,30 +1,30 @@
 #include "documents/RigaDocumento.h"
 
+#include "core/RecordGrezzo.h"
 #include "core/Win1252.h"
-#include "ui/ElencoArchivio.h"
 
 namespace documents {
 
 void RigaDocumento(const core::RecordGrezzo& r, const char* prefisso, const CampiRigaDocumento& c, QByteArray& s) {
-  ui::ScritturaRiga w(s);
-  ui::Accoda(w, prefisso);
+  core::ScritturaRiga w(s);
+  core::Accoda(w, prefisso);
   // Number and date joined, then padded or cut as a whole, not trimmed again.
   const qsizetype inizio = w.dimensione();
-  ui::Accoda(w, r.testo1252(c.numero));
-  ui::Accoda(w, " del ");
-  ui::Accoda(w, r.testo1252(c.data));
+  core::Accoda(w, r.testo1252(c.numero));
+  core::Accoda(w, " del ");
+  core::Accoda(w, r.testo1252(c.data));
   const qsizetype lungo = w.dimensione() - inizio;
   if (lungo > 25) w.tronca(inizio + 25);
-  else ui::AccodaColonna(w, {}, int(25 - lungo));
-  ui::Accoda(w, "  ");
-  ui::AccodaColonna(w, r.testo1252(c.cliente), 35);
-  ui::Accoda(w, "  P.I. ");
-  ui::AccodaColonna(w, r.testo1252(c.iva), 11);
-  ui::Accoda(w, "  Rif. ");
-  ui::AccodaColonna(w, r.testo1252(c.riferimenti), 35);
+  else core::AccodaColonna(w, {}, int(25 - lungo));
+  core::Accoda(w, "  ");
+  core::AccodaColonna(w, r.testo1252(c.cliente), 35);
+  core::Accoda(w, "  P.I. ");
+  core::AccodaColonna(w, r.testo1252(c.iva), 11);
+  core::Accoda(w, "  Rif. ");
+  core::AccodaColonna(w, r.testo1252(c.riferimenti), 35);
   static constexpr core::Letterale1252 kTotale("  Tot. € ");
-  ui::Accoda(w, kTotale);
-  ui::Accoda(w, r.testo1252(c.totale));
+  core::Accoda(w, kTotale);
+  core::Accoda(w, r.testo1252(c.totale));
 }
 
 }  // namespace documents

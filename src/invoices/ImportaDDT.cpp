@@ -22,7 +22,7 @@ namespace invoices {
 namespace {
 using D = core::TSchedaDDT;
 
-QString Testo(const ui::RecordGrezzo& r, int campo) {
+QString Testo(const core::RecordGrezzo& r, int campo) {
   const QByteArrayView v = r.testo1252(campo);
   return core::FromWin1252(v.data(), int(v.size()));
 }
@@ -41,7 +41,7 @@ ui::DescrizioneRicerca Descrizione(documents::FormDocumento* editore, const std:
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo Documenti di Trasporto emessi");
   d.ordinata = false;
-  d.carica = [e = QPointer<documents::FormDocumento>(editore)](const QString& chiave, const ui::RecordGrezzo& r,
+  d.carica = [e = QPointer<documents::FormDocumento>(editore)](const QString& chiave, const core::RecordGrezzo& r,
                                                                qint64) {
     if (chiave != QLatin1String("fatture")) return false;
     if (e) CopiaDDTInFattura(r, *e);
@@ -51,7 +51,7 @@ ui::DescrizioneRicerca Descrizione(documents::FormDocumento* editore, const std:
 }
 }  // namespace
 
-void CopiaDDTInFattura(const ui::RecordGrezzo& r, documents::FormDocumento& fattura) {
+void CopiaDDTInFattura(const core::RecordGrezzo& r, documents::FormDocumento& fattura) {
   documents::FormDocumento* f = &fattura;
   f->txtCliente->setText(Testo(r, D::Cliente));
   f->txtViaCliente->setText(Testo(r, D::ViaCliente));

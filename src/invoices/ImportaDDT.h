@@ -38,6 +38,6 @@ extern TfrmImportaDDT* frmImportaDDT;
 namespace invoices {
 
 // Copies a stored DDT into the invoice editor fattura.
-void CopiaDDTInFattura(const ui::RecordGrezzo& r, documents::FormDocumento& fattura);
+void CopiaDDTInFattura(const core::RecordGrezzo& r, documents::FormDocumento& fattura);
 
 }  // namespace invoices

@@ -9,7 +9,7 @@ namespace invoices {
 namespace {
 using F = core::TSchedaFattura;
 
-bool NonSaldata(const ui::RecordGrezzo& r) { return r.testo1252(F::Saldata) == QByteArrayView("No"); }
+bool NonSaldata(const core::RecordGrezzo& r) { return r.testo1252(F::Saldata) == QByteArrayView("No"); }
 
 ui::DescrizioneElenco Descrizione() {
   ui::DescrizioneElenco d;
@@ -21,7 +21,7 @@ ui::DescrizioneElenco Descrizione() {
   d.titoloStampa = QStringLiteral("Riepilogo fatture non saldate");
   d.ordinata = false;
   // Only an unpaid invoice is loaded: a paid one with the same line is passed over.
-  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) {
+  d.carica = [](const core::RecordGrezzo& r, qint64 numero) {
     if (NonSaldata(r)) CaricaFattura(r, numero);
   };
   return d;

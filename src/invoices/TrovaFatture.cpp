@@ -22,7 +22,7 @@ ui::DescrizioneRicerca Descrizione() {
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo fatture emesse");
   d.ordinata = false;
-  d.carica = [](const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+  d.carica = [](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("fatture")) return false;
     CaricaFattura(r, numero);
     return true;
@@ -33,13 +33,13 @@ ui::DescrizioneRicerca Descrizione() {
 
 QString FileFatture() { return frmFatture ? core::Trim(frmFatture->lblFile->text()) : QString(); }
 
-void RigaFattura(const ui::RecordGrezzo& r, QByteArray& s) {
+void RigaFattura(const core::RecordGrezzo& r, QByteArray& s) {
   static constexpr documents::CampiRigaDocumento kCampi{F::NumFatt, F::Data,        F::Cliente,
                                              F::IvaCliente, F::Riferimenti, F::TotFattura};
   documents::RigaDocumento(r, "Fatt. n. ", kCampi, s);
 }
 
-void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero) {
+void CaricaFattura(const core::RecordGrezzo& r, qint64 numero) {
   if (frmFatture) frmFatture->editore().mostra(r, numero);
 }
 

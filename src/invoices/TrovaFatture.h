@@ -10,10 +10,10 @@
 namespace invoices {
 
 // The one-line text of a stored invoice: 140 characters, then the total.
-void RigaFattura(const ui::RecordGrezzo& r, QByteArray& riga);
+void RigaFattura(const core::RecordGrezzo& r, QByteArray& riga);
 // Copies a stored invoice into the editor's start-up instance and sets its
 // lblPosizione to numero; runs none of the editor's handlers.
-void CaricaFattura(const ui::RecordGrezzo& r, qint64 numero);
+void CaricaFattura(const core::RecordGrezzo& r, qint64 numero);
 // The editor's year file (its lblFile, trimmed).
 QString FileFatture();
 

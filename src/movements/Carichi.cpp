@@ -55,7 +55,7 @@ EditoreMovimenti::EditoreMovimenti(const LatoMovimento& lato, QWidget* owner)
   TfrmCalendario::destinazioni().registra(lato.chiave + QStringLiteral("_datadoc"), this,
                                           [this](const QString& data) { txtDataDoc->setText(data); });
   if (!lato.carico) {
-    TfrmTrovaClienti::destinazioni().registra(lato.chiave, this, [this](const ui::RecordGrezzo& r) {
+    TfrmTrovaClienti::destinazioni().registra(lato.chiave, this, [this](const core::RecordGrezzo& r) {
       ui::ScriviControllo(txtFornitore, registries::NomeCliente(r));
       ui::ScriviControllo(txtRecapiti, r.testo(core::TSchedaCliente::Recapito));
     });

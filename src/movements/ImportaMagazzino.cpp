@@ -1,5 +1,7 @@
 #include "movements/ImportaMagazzino.h"
 
+#include <QPointer>
+
 #include "core/SchedaArticolo.h"
 #include "movements/Carichi.h"
 
@@ -8,15 +10,14 @@ TfrmImportaMagazzinoSca* frmImportaMagazzinoSca = nullptr;
 
 namespace movements {
 
-ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& lato) {
+ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& lato, EditoreMovimenti* editore) {
   using A = core::TSchedaArticolo;
   ui::DescrizioneImportaArticolo d;
   d.titQuant = lato.titQuant;
   d.segno = lato.segno;
-  d.scrivi = [&lato](const QString& chiave, const core::Scheda& a, const QString& quantita) {
-    if (chiave != lato.chiave) return false;
-    EditoreMovimenti* e = EditoreDi(lato);
-    if (!e) return false;
+  d.scrivi = [&lato, e = QPointer<EditoreMovimenti>(editore)](const QString& chiave, const core::Scheda& a,
+                                                              const QString& quantita) {
+    if (chiave != lato.chiave || !e) return false;
     // Goods-out keeps the client on the card and takes the sale price.
     if (lato.carico) {
       e->txtFornitore->setText(a.leggi(A::Fornitore));
@@ -34,3 +35,9 @@ ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& 
 }
 
 }  // namespace movements
+
+TfrmImportaMagazzino::TfrmImportaMagazzino(movements::EditoreMovimenti* editore)
+    : ui::SchermoImportaArticolo(editore, movements::DescrizioneImportaMovimento(movements::LatoCarico(), editore)) {}
+
+TfrmImportaMagazzinoSca::TfrmImportaMagazzinoSca(movements::EditoreMovimenti* editore)
+    : ui::SchermoImportaArticolo(editore, movements::DescrizioneImportaMovimento(movements::LatoScarico(), editore)) {}

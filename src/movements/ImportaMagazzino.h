@@ -6,22 +6,23 @@
 
 namespace movements {
 
-ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& lato);
+// editore: the card the import fills; with none, or once it is gone, nothing is filled.
+ui::DescrizioneImportaArticolo DescrizioneImportaMovimento(const LatoMovimento& lato, EditoreMovimenti* editore);
 
 }  // namespace movements
 
+// editore: the card the import fills, also the owner; the start-up instances
+// have none and fill nothing.
 class TfrmImportaMagazzino : public ui::SchermoImportaArticolo {
   Q_OBJECT
  public:
-  explicit TfrmImportaMagazzino(QWidget* owner = nullptr)
-      : ui::SchermoImportaArticolo(owner, movements::DescrizioneImportaMovimento(movements::LatoCarico())) {}
+  explicit TfrmImportaMagazzino(movements::EditoreMovimenti* editore = nullptr);
 };
 
 class TfrmImportaMagazzinoSca : public ui::SchermoImportaArticolo {
   Q_OBJECT
  public:
-  explicit TfrmImportaMagazzinoSca(QWidget* owner = nullptr)
-      : ui::SchermoImportaArticolo(owner, movements::DescrizioneImportaMovimento(movements::LatoScarico())) {}
+  explicit TfrmImportaMagazzinoSca(movements::EditoreMovimenti* editore = nullptr);
 };
 
 extern TfrmImportaMagazzino* frmImportaMagazzino;

@@ -9,12 +9,12 @@
 
 #include "core/Archivio.h"
 #include "core/Cartella.h"
+#include "core/RecordGrezzo.h"
 #include "core/Testo.h"
 #include "movements/RiepilogoCarico.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 #include "ui/Destinazioni.h"
-#include "ui/ElencoArchivio.h"
 #include "ui/Ricerca.h"
 
 TfrmMenuRiepilogoCarico* frmMenuRiepilogoCarico = nullptr;
@@ -57,9 +57,10 @@ const QString kDataNonValida =
 }  // namespace
 
 QString NumeroMese(const QString& mese) {
-  const QString m = ui::MinuscoleAZ(core::Trim(mese));
+  const QString m = core::MinuscoleAZ(core::Trim(mese));
   for (int i = 0; i < 12; ++i)
-    if (m == ui::MinuscoleAZ(QString::fromLatin1(kMesi[i]))) return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    if (m == core::MinuscoleAZ(QString::fromLatin1(kMesi[i])))
+      return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
   return QString();
 }
 

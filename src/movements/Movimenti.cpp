@@ -1,10 +1,10 @@
 #include "movements/Movimenti.h"
 
+#include "core/RecordGrezzo.h"
 #include "core/SchedaMovimento.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
 #include "movements/Carichi.h"
-#include "ui/ElencoArchivio.h"
 
 namespace movements {
 
@@ -70,24 +70,24 @@ QString FileEditore(const LatoMovimento& lato) {
   return e ? core::Trim(e->lblFile->text()) : QString();
 }
 
-void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& s) {
-  ui::ScritturaRiga w(s);
-  ui::Accoda(w, "Data: ");
-  ui::AccodaColonna(w, r.testo1252(M::Data), 10);
-  ui::Accoda(w, "  Cod. ");
-  ui::AccodaColonna(w, r.testo1252(M::Codice), 18);
-  ui::Accoda(w, "  Quant. ");
-  ui::AccodaColonna(w, r.testo1252(M::Quant), 10);
-  ui::Accoda(w, "  Tipo ");
-  ui::AccodaColonna(w, r.testo1252(M::Tipologia), 28);
-  ui::Accoda(w, "  ");
-  ui::AccodaColonna(w, r.testo1252(M::Descrizione), 37);
+void RigaMovimento(const core::RecordGrezzo& r, QByteArray& s) {
+  core::ScritturaRiga w(s);
+  core::Accoda(w, "Data: ");
+  core::AccodaColonna(w, r.testo1252(M::Data), 10);
+  core::Accoda(w, "  Cod. ");
+  core::AccodaColonna(w, r.testo1252(M::Codice), 18);
+  core::Accoda(w, "  Quant. ");
+  core::AccodaColonna(w, r.testo1252(M::Quant), 10);
+  core::Accoda(w, "  Tipo ");
+  core::AccodaColonna(w, r.testo1252(M::Tipologia), 28);
+  core::Accoda(w, "  ");
+  core::AccodaColonna(w, r.testo1252(M::Descrizione), 37);
   static constexpr core::Letterale1252 kTotale("  Tot. € ");
-  ui::Accoda(w, kTotale);
-  ui::Accoda(w, r.testo1252(M::CostoTot));
+  core::Accoda(w, kTotale);
+  core::Accoda(w, r.testo1252(M::CostoTot));
 }
 
-void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint64 numero) {
+void CaricaMovimento(const LatoMovimento& lato, const core::RecordGrezzo& r, qint64 numero) {
   EditoreMovimenti* e = EditoreDi(lato);
   if (!e) return;
   e->editore().mostra(r, numero);

@@ -6,9 +6,6 @@
 namespace core {
 class RecordGrezzo;
 }
-namespace ui {
-using core::RecordGrezzo;
-}
 
 namespace movements {
 
@@ -56,9 +53,9 @@ QString FileEditore(const LatoMovimento& lato);
 
 // The movement line of the lists, searches and summaries (143 characters,
 // then the total cost trimmed).
-void RigaMovimento(const ui::RecordGrezzo& r, QByteArray& riga);
+void RigaMovimento(const core::RecordGrezzo& r, QByteArray& riga);
 // Loads a record into the side's editor through its command set.
-void CaricaMovimento(const LatoMovimento& lato, const ui::RecordGrezzo& r, qint64 numero);
+void CaricaMovimento(const LatoMovimento& lato, const core::RecordGrezzo& r, qint64 numero);
 
 // Help texts, also collected by the manual.
 QString TestoGuidaMovimenti(const LatoMovimento& lato);

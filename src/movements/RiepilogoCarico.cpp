@@ -113,7 +113,7 @@ void RiepilogoMovimenti::FormShow() {
   bool esaminato = false;
   double totale = 0;
   const bool ok = riempi(core::Trim(richiesta.file), M::tracciato(),
-                         [&](const ui::RecordGrezzo& r, QByteArray& riga) {
+                         [&](const core::RecordGrezzo& r, QByteArray& riga) {
                            if (!tutti) {
                              const QByteArrayView codice = r.testo1252(M::Codice);
                              if (codice.isEmpty()) return false;

@@ -13,11 +13,11 @@ ui::DescrizioneElenco DescrizioneSospese(const LatoMovimento& lato) {
   d.caption = QStringLiteral(" Riepilogo conti da saldare");
   d.archivio = [&lato] { return FileEditore(lato); };
   d.tracciato = &M::tracciato();
-  d.condizione = [](const ui::RecordGrezzo& r) { return r.flag(M::DaSaldare) == 1; };
+  d.condizione = [](const core::RecordGrezzo& r) { return r.flag(M::DaSaldare) == 1; };
   d.riga = RigaMovimento;
   d.titoloStampa = QStringLiteral("Riepilogo conti da saldare");
   d.ordinata = false;
-  d.carica = [&lato](const ui::RecordGrezzo& r, qint64 numero) { CaricaMovimento(lato, r, numero); };
+  d.carica = [&lato](const core::RecordGrezzo& r, qint64 numero) { CaricaMovimento(lato, r, numero); };
   return d;
 }
 

@@ -35,8 +35,7 @@ O Riquadro(const QString& nome, double x, double y, double w, double h, const QC
 }
 }  // namespace
 
-ui::Report ReportMovimento(const LatoMovimento& lato, const QDateTime& quando) {
-  EditoreMovimenti* e = EditoreDi(lato);
+ui::Report ReportMovimento(const LatoMovimento& lato, const EditoreMovimenti* e, const QDateTime& quando) {
   ui::Report r;
   r.nome = lato.carico ? QStringLiteral("Scheda Carico Merce") : QStringLiteral("Scheda Scarico Merce");
   r.orizzontale = false;
@@ -87,7 +86,8 @@ ui::Report ReportMovimento(const LatoMovimento& lato, const QDateTime& quando) {
   return r;
 }
 
-StampaMovimento::StampaMovimento(const LatoMovimento& lato, QWidget* owner) : ui::Form(owner), lato_(lato) {
+StampaMovimento::StampaMovimento(const LatoMovimento& lato, EditoreMovimenti* editore)
+    : ui::Form(editore), lato_(lato), editore_(editore) {
   setCaption(QStringLiteral(" Stampa scheda"));
   setDimensioneFissa(364, 287);
   setSenzaChiusura(true);
@@ -118,7 +118,7 @@ void StampaMovimento::btnAnnullaClick() { close(); }
 void StampaMovimento::btnStampaClick() {
   // Printed or cancelled, the screen closes; a report failure gets the general notice.
   ui::guard([this] {
-    ui::Report r = ReportMovimento(lato_);
+    ui::Report r = ReportMovimento(lato_, editore_);
     r.prepara();
     r.stampa(this);
   });

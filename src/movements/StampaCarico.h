@@ -2,6 +2,7 @@
 // The card prints: the editor's fields as they stand, on one A4 page,
 // through the print dialog.
 #include <QDateTime>
+#include <QPointer>
 #include <QPushButton>
 
 #include "movements/Movimenti.h"
@@ -13,7 +14,9 @@ namespace movements {
 class StampaMovimento : public ui::Form {
   Q_OBJECT
  public:
-  StampaMovimento(const LatoMovimento& lato, QWidget* owner);
+  // editore: the card editor that prints, also the owner; the start-up
+  // instances have none and print the captions only.
+  StampaMovimento(const LatoMovimento& lato, EditoreMovimenti* editore);
 
   QPushButton* btnAnnulla;
   QPushButton* btnStampa;
@@ -26,6 +29,7 @@ class StampaMovimento : public ui::Form {
 
  private:
   const LatoMovimento& lato_;
+  QPointer<EditoreMovimenti> editore_;
 };
 
 }  // namespace movements
@@ -33,13 +37,15 @@ class StampaMovimento : public ui::Form {
 class TfrmStampaCarico : public movements::StampaMovimento {
   Q_OBJECT
  public:
-  explicit TfrmStampaCarico(QWidget* owner = nullptr) : StampaMovimento(movements::LatoCarico(), owner) {}
+  explicit TfrmStampaCarico(movements::EditoreMovimenti* editore = nullptr)
+      : StampaMovimento(movements::LatoCarico(), editore) {}
 };
 
 class TfrmStampaScarico : public movements::StampaMovimento {
   Q_OBJECT
  public:
-  explicit TfrmStampaScarico(QWidget* owner = nullptr) : StampaMovimento(movements::LatoScarico(), owner) {}
+  explicit TfrmStampaScarico(movements::EditoreMovimenti* editore = nullptr)
+      : StampaMovimento(movements::LatoScarico(), editore) {}
 };
 
 extern TfrmStampaCarico* frmStampaCarico;
@@ -47,7 +53,9 @@ extern TfrmStampaScarico* frmStampaScarico;
 
 namespace movements {
 
-// The card template `repDocumento` filled from the side's editor at a moment, not yet prepared.
-ui::Report ReportMovimento(const LatoMovimento& lato, const QDateTime& quando = QDateTime::currentDateTime());
+// The card template `repDocumento` filled from editor e at a moment (with no
+// editor, the captions only), not yet prepared.
+ui::Report ReportMovimento(const LatoMovimento& lato, const EditoreMovimenti* e,
+                           const QDateTime& quando = QDateTime::currentDateTime());
 
 }  // namespace movements

@@ -33,7 +33,7 @@ ui::DescrizioneRicerca Descrizione(const LatoMovimento& lato) {
   d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo operazioni di ") + lato.parola;
   d.ordinata = false;
-  d.carica = [&lato](const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+  d.carica = [&lato](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != lato.chiave) return false;
     CaricaMovimento(lato, r, numero);
     return true;

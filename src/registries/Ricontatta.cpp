@@ -13,7 +13,7 @@ namespace {
 
 // Only "Sì" as written counts: "Si" or "SÌ" is not the flag.
 template <int Campo>
-bool Flaggata(const ui::RecordGrezzo& r) {
+bool Flaggata(const core::RecordGrezzo& r) {
   return r.flag(Campo) == 1;
 }
 
@@ -24,11 +24,11 @@ ui::DescrizioneElenco Clienti() {
   d.archivio = [] { return core::FileClienti(); };
   d.tracciato = &C::tracciato();
   d.condizione = Flaggata<C::Ricontatta>;
-  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaCliente(r, riga, C::Questioni); };
+  d.riga = [](const core::RecordGrezzo& r, QByteArray& riga) { RigaCliente(r, riga, C::Questioni); };
   d.titoloStampa = QStringLiteral("Riepilogo clienti da ricontattare");
   d.ordinata = true;
   // The load copies every record with an equal line, flagged or not.
-  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) { CaricaCliente(QStringLiteral("clienti"), r, numero); };
+  d.carica = [](const core::RecordGrezzo& r, qint64 numero) { CaricaCliente(QStringLiteral("clienti"), r, numero); };
   return d;
 }
 
@@ -39,10 +39,10 @@ ui::DescrizioneElenco Fornitori() {
   d.archivio = [] { return core::FileFornitori(); };
   d.tracciato = &F::tracciato();
   d.condizione = Flaggata<F::Ricontatta>;
-  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaFornitore(r, riga, F::Questioni); };
+  d.riga = [](const core::RecordGrezzo& r, QByteArray& riga) { RigaFornitore(r, riga, F::Questioni); };
   d.titoloStampa = QStringLiteral("Riepilogo fornitori da ricontattare");
   d.ordinata = true;
-  d.carica = [](const ui::RecordGrezzo& r, qint64 numero) {
+  d.carica = [](const core::RecordGrezzo& r, qint64 numero) {
     CaricaFornitore(QStringLiteral("fornitori"), r, numero);
   };
   return d;

@@ -277,7 +277,7 @@ void SchedaAnagrafica::costruisci(const std::vector<CampoAnagrafica>& campi,
 
 void SchedaAnagrafica::FormShow() { cmdNuovoClick(); }
 
-void SchedaAnagrafica::carica(const ui::RecordGrezzo& r, qint64 numero) {
+void SchedaAnagrafica::carica(const core::RecordGrezzo& r, qint64 numero) {
   const core::Scheda s(*d_.tracciato, QByteArray(r.dati(), d_.tracciato->dimensione()));
   editore().mostra(s, numero);
 }

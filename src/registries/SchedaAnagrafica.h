@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/RecordGrezzo.h"
 #include "ui/Controlli.h"
 #include "ui/Editore.h"
-#include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
 #include "ui/ReportScheda.h"
 #include "ui/SchermoEditore.h"
@@ -113,7 +113,7 @@ class SchedaAnagrafica : public ui::SchermoEditore {
 
   // A full load by a search or a call-back list: every field, the flag, the
   // attachments and lblPosizione.
-  void carica(const ui::RecordGrezzo& r, qint64 numero);
+  void carica(const core::RecordGrezzo& r, qint64 numero);
   // The 24 rows of the card print, from the controls as they stand.
   virtual ui::RigheScheda righeStampa() const = 0;
 

@@ -33,7 +33,7 @@ ui::DescrizioneRicerca Descrizione() {
       criterio("Questioni in sospeso:", "Questioni", C::Questioni),
       criterio("Note:", "Note", C::Note),
   };
-  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaCliente(r, riga, C::Note); };
+  d.riga = [](const core::RecordGrezzo& r, QByteArray& riga) { RigaCliente(r, riga, C::Note); };
   d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo clienti");
   d.ordinata = true;
@@ -43,8 +43,8 @@ ui::DescrizioneRicerca Descrizione() {
 }  // namespace
 }  // namespace registries
 
-ui::Scrittori<const ui::RecordGrezzo&>& TfrmTrovaClienti::destinazioni() {
-  static ui::Scrittori<const ui::RecordGrezzo&> d;
+ui::Scrittori<const core::RecordGrezzo&>& TfrmTrovaClienti::destinazioni() {
+  static ui::Scrittori<const core::RecordGrezzo&> d;
   return d;
 }
 
@@ -57,26 +57,26 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, r
 
 namespace registries {
 
-void RigaCliente(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
-  ui::ScritturaRiga w(s);
-  ui::AccodaColonnaDoppia(w, r.testo1252(C::Cognome), r.testo1252(C::Nome), 30);
-  ui::Accoda(w, "  Tel. ");
-  ui::AccodaColonna(w, r.testo1252(C::Recapito), 16);
-  ui::Accoda(w, "  C.F. ");
-  ui::AccodaColonna(w, r.testo1252(C::CodFisc), 16);
+void RigaCliente(const core::RecordGrezzo& r, QByteArray& s, int ultimo) {
+  core::ScritturaRiga w(s);
+  core::AccodaColonnaDoppia(w, r.testo1252(C::Cognome), r.testo1252(C::Nome), 30);
+  core::Accoda(w, "  Tel. ");
+  core::AccodaColonna(w, r.testo1252(C::Recapito), 16);
+  core::Accoda(w, "  C.F. ");
+  core::AccodaColonna(w, r.testo1252(C::CodFisc), 16);
   static constexpr core::Letterale1252 kCitta("  Città: ");
-  ui::Accoda(w, kCitta);
-  ui::AccodaColonna(w, r.testo1252(C::ComuneRes), 28);
-  ui::Accoda(w, "  ");
-  ui::Accoda(w, r.testo1252(ultimo));
+  core::Accoda(w, kCitta);
+  core::AccodaColonna(w, r.testo1252(C::ComuneRes), 28);
+  core::Accoda(w, "  ");
+  core::Accoda(w, r.testo1252(ultimo));
 }
 
-QString NomeCliente(const ui::RecordGrezzo& r) {
+QString NomeCliente(const core::RecordGrezzo& r) {
   return core::Trim(r.testo(C::Ditta) + QLatin1Char(' ') + r.testo(C::Cognome) + QLatin1Char(' ') +
                     r.testo(C::Nome));
 }
 
-bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+bool CaricaCliente(const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
   if (chiave == QLatin1String("clienti")) {
     if (auto* card = qobject_cast<SchedaAnagrafica*>(ui::istanza(QStringLiteral("TfrmClienti"))))
       card->carica(r, numero);

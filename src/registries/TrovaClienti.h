@@ -11,7 +11,7 @@ class TfrmTrovaClienti : public ui::SchermoRicerca {
 
   // The screens that take a picked client into their own fields (the
   // goods-out, DDT and invoice editors), by the key they give the search.
-  static ui::Scrittori<const ui::RecordGrezzo&>& destinazioni();
+  static ui::Scrittori<const core::RecordGrezzo&>& destinazioni();
 
   ui::Edit* txtCognome;
   ui::Edit* txtDitta;
@@ -31,11 +31,11 @@ namespace registries {
 
 // The client line: name, phone, codice fiscale and town columns, then the
 // trimmed text of the last field (Note in the search, Questioni in the call-back list).
-void RigaCliente(const ui::RecordGrezzo& r, QByteArray& riga, int ultimo);
+void RigaCliente(const core::RecordGrezzo& r, QByteArray& riga, int ultimo);
 // Ditta, Cognome and Nome trimmed, joined by blanks, trimmed again.
-QString NomeCliente(const ui::RecordGrezzo& r);
+QString NomeCliente(const core::RecordGrezzo& r);
 // Loads the record into the client card (key "clienti") or hands it to the
 // screen registered for the key; false when there is none.
-bool CaricaCliente(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero);
+bool CaricaCliente(const QString& chiave, const core::RecordGrezzo& r, qint64 numero);
 
 }  // namespace registries

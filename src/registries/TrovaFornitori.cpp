@@ -31,7 +31,7 @@ ui::DescrizioneRicerca Descrizione() {
       criterio("Questioni in sospeso:", "Questioni", F::Questioni),
       criterio("Note:", "Note", F::Note),
   };
-  d.riga = [](const ui::RecordGrezzo& r, QByteArray& riga) { RigaFornitore(r, riga, F::Note); };
+  d.riga = [](const core::RecordGrezzo& r, QByteArray& riga) { RigaFornitore(r, riga, F::Note); };
   d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo fornitori");
   d.ordinata = true;
@@ -41,8 +41,8 @@ ui::DescrizioneRicerca Descrizione() {
 }  // namespace
 }  // namespace registries
 
-ui::Scrittori<const ui::RecordGrezzo&>& TfrmTrovaFornitori::destinazioni() {
-  static ui::Scrittori<const ui::RecordGrezzo&> d;
+ui::Scrittori<const core::RecordGrezzo&>& TfrmTrovaFornitori::destinazioni() {
+  static ui::Scrittori<const core::RecordGrezzo&> d;
   return d;
 }
 
@@ -55,18 +55,18 @@ TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owne
 
 namespace registries {
 
-void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& s, int ultimo) {
-  ui::ScritturaRiga w(s);
-  ui::AccodaColonna(w, r.testo1252(F::Ditta), 30);
-  ui::Accoda(w, "  ");
-  ui::AccodaColonna(w, r.testo1252(F::Titolare), 30);
-  ui::Accoda(w, "  Tel. ");
-  ui::AccodaColonna(w, r.testo1252(F::Recapito), 20);
-  ui::Accoda(w, "  ");
-  ui::Accoda(w, r.testo1252(ultimo));
+void RigaFornitore(const core::RecordGrezzo& r, QByteArray& s, int ultimo) {
+  core::ScritturaRiga w(s);
+  core::AccodaColonna(w, r.testo1252(F::Ditta), 30);
+  core::Accoda(w, "  ");
+  core::AccodaColonna(w, r.testo1252(F::Titolare), 30);
+  core::Accoda(w, "  Tel. ");
+  core::AccodaColonna(w, r.testo1252(F::Recapito), 20);
+  core::Accoda(w, "  ");
+  core::Accoda(w, r.testo1252(ultimo));
 }
 
-bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero) {
+bool CaricaFornitore(const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
   if (chiave == QLatin1String("fornitori")) {
     if (auto* card = qobject_cast<SchedaAnagrafica*>(ui::istanza(QStringLiteral("TfrmFornitori"))))
       card->carica(r, numero);

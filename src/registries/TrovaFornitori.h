@@ -10,7 +10,7 @@ class TfrmTrovaFornitori : public ui::SchermoRicerca {
 
   // The screens that take a picked supplier into their own fields (the
   // article card), by the key they give the search.
-  static ui::Scrittori<const ui::RecordGrezzo&>& destinazioni();
+  static ui::Scrittori<const core::RecordGrezzo&>& destinazioni();
 
   ui::Edit* txtDitta;
   ui::Edit* txtTitolare;
@@ -30,9 +30,9 @@ namespace registries {
 
 // The supplier line: firm, owner and phone columns, then the trimmed text of
 // the last field (Note in the search, Questioni in the call-back list).
-void RigaFornitore(const ui::RecordGrezzo& r, QByteArray& riga, int ultimo);
+void RigaFornitore(const core::RecordGrezzo& r, QByteArray& riga, int ultimo);
 // Loads the record into the supplier card (key "fornitori") or hands it to
 // the screen registered for the key; false when there is none.
-bool CaricaFornitore(const QString& chiave, const ui::RecordGrezzo& r, qint64 numero);
+bool CaricaFornitore(const QString& chiave, const core::RecordGrezzo& r, qint64 numero);
 
 }  // namespace registries

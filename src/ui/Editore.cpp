@@ -86,7 +86,7 @@ void Editore::mostra(const core::Scheda& s, qint64 numero) {
   c_.lblPosizione->setText(QString::number(numero));
 }
 
-void Editore::mostra(const RecordGrezzo& r, qint64 numero) {
+void Editore::mostra(const core::RecordGrezzo& r, qint64 numero) {
   const core::Tracciato& t = r.tracciato();
   mostra(core::Scheda(t, QByteArray(r.dati(), t.dimensione())), numero);
 }

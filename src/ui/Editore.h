@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/Archivio.h"
+#include "core/RecordGrezzo.h"
 #include "core/Testo.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
-#include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -178,7 +178,7 @@ class Editore {
   // The one full load of a record: every bound field into its control, and
   // lblPosizione set to numero. Searches and lists load through it.
   void mostra(const core::Scheda& s, qint64 numero);
-  void mostra(const RecordGrezzo& r, qint64 numero);
+  void mostra(const core::RecordGrezzo& r, qint64 numero);
   // The record buffer filled from the controls.
   core::Scheda componi() const;
   void svuotaSuggerimento();

@@ -31,7 +31,7 @@ ElencoSubito::ElencoSubito(QWidget* owner, DescrizioneElenco d) : SchermoElenco(
 void ElencoSubito::FormShow() {
   azzeraTrova();
   // A failure keeps the lines read so far, without a message.
-  if (!riempi(d_.archivio(), *d_.tracciato, [this](const RecordGrezzo& r, QByteArray& riga) {
+  if (!riempi(d_.archivio(), *d_.tracciato, [this](const core::RecordGrezzo& r, QByteArray& riga) {
         if (!d_.condizione(r)) return false;
         d_.riga(r, riga);
         return true;

@@ -11,12 +11,12 @@ struct DescrizioneElenco {
   const core::Tracciato* tracciato = nullptr;
   // Whether the record is listed. A condition that cannot be decided (a value
   // that is not a number) returns false: the record is passed over.
-  std::function<bool(const RecordGrezzo&)> condizione;
+  std::function<bool(const core::RecordGrezzo&)> condizione;
   CostruisciRiga riga;
   QString titoloStampa;
   bool ordinata = true;
   // Copies the record into the fixed target and sets its lblPosizione.
-  std::function<void(const RecordGrezzo&, qint64 numero)> carica;
+  std::function<void(const core::RecordGrezzo&, qint64 numero)> carica;
 };
 
 class ElencoSubito : public SchermoElenco {

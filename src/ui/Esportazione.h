@@ -9,8 +9,8 @@
 
 #include "core/Archivio.h"
 #include "core/Esporta.h"
+#include "core/RecordGrezzo.h"
 #include "ui/Controlli.h"
-#include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -53,7 +53,7 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   // Empty rows (the design row count).
   void vuote(int n);
-  void aggiungiRecord(const RecordGrezzo& r) { aggiungiBlocco(r.tracciato(), r.dati(), 1); }
+  void aggiungiRecord(const core::RecordGrezzo& r) { aggiungiBlocco(r.tracciato(), r.dati(), 1); }
   // n whole records back to back, as a scan hands them over: their cells are
   // measured, then copied into storage of exactly that size.
   void aggiungiBlocco(const core::Tracciato& t, const char* dati, qint64 n);

@@ -38,15 +38,15 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo, bo
 }
 }  // namespace
 
-void RigaImportaArticolo(const RecordGrezzo& r, QByteArray& s) {
-  ScritturaRiga w(s);
-  AccodaColonna(w, r.testo1252(A::Codice), 30);
-  Accoda(w, "  ");
-  AccodaColonna(w, r.testo1252(A::Descrizione), 45);
-  Accoda(w, "  Prezzo: ");
-  AccodaColonna(w, r.testo1252(A::Prezzo), 15);
-  Accoda(w, "  Giacenza: ");
-  Accoda(w, r.testo1252(A::Giacenza));
+void RigaImportaArticolo(const core::RecordGrezzo& r, QByteArray& s) {
+  core::ScritturaRiga w(s);
+  core::AccodaColonna(w, r.testo1252(A::Codice), 30);
+  core::Accoda(w, "  ");
+  core::AccodaColonna(w, r.testo1252(A::Descrizione), 45);
+  core::Accoda(w, "  Prezzo: ");
+  core::AccodaColonna(w, r.testo1252(A::Prezzo), 15);
+  core::Accoda(w, "  Giacenza: ");
+  core::Accoda(w, r.testo1252(A::Giacenza));
 }
 
 SchermoImportaArticolo::SchermoImportaArticolo(QWidget* owner, DescrizioneImportaArticolo d)
@@ -112,7 +112,7 @@ qint64 SchermoImportaArticolo::articoloSelezionato(core::Scheda& articolo) const
   qint64 trovato = 0;
   const core::Tracciato& t = A::tracciato();
   CaricaPerRiga(core::FileMagazzino(), t, lstRecords->testoSelezionato(), RigaImportaArticolo,
-                [&](const RecordGrezzo& r, qint64 numero) {
+                [&](const core::RecordGrezzo& r, qint64 numero) {
                   articolo = core::Scheda(t, QByteArray(r.dati(), t.dimensione()));
                   trovato = numero;
                 });

@@ -71,7 +71,7 @@ class SchermoImportaArticolo : public SchermoRicerca {
 };
 
 // The picker's article line.
-void RigaImportaArticolo(const RecordGrezzo& r, QByteArray& riga);
+void RigaImportaArticolo(const core::RecordGrezzo& r, QByteArray& riga);
 
 inline const QString kNessunArticolo =
     QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");

@@ -262,7 +262,7 @@ bool TrovaInLista(ListaRecords* lista, const QString& testo, QString& ultima) {
   const int n = lista->conta();
   if (n == 0) return false;
   if (lista->selezionata() < 0) lista->seleziona(0);
-  const QString ago = MinuscoleAZ(testo);
+  const QString ago = core::MinuscoleAZ(testo);
   const QByteArray ago1252 = Ago1252(testo);
   const RigheElenco& righe = lista->modello()->righe();
   auto prova = [&](int i) { return !ago1252.isEmpty() && righe.contiene(i, ago1252); };
@@ -317,13 +317,13 @@ QString& SchermoElenco::ultimaRicerca() {
 }
 
 bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
-                           const std::function<bool(const RecordGrezzo&, QByteArray&)>& riga) {
+                           const std::function<bool(const core::RecordGrezzo&, QByteArray&)>& riga) {
   lstRecords->svuota();
   RigheElenco righe;
   righe.prevedi(QFileInfo(path).size() / t.dimensione());
   bool ok = true;
   try {
-    ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64) {
+    core::ScorriArchivio(path, t, [&](const core::RecordGrezzo& r, qint64) {
       righe.aggiungiCostruita([&](QByteArray& dati) { return riga(r, dati); });
     });
   } catch (...) {
@@ -354,16 +354,17 @@ void SchermoElenco::azzeraTrova() {
 
 QByteArray Ago1252(const QString& testo) {
   if (!core::RappresentabileWin1252(testo)) return {};
-  return core::ToWin1252(MinuscoleAZ(testo));
+  return core::ToWin1252(core::MinuscoleAZ(testo));
 }
 
-int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const RecordGrezzo& r) {
+int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const core::RecordGrezzo& r) {
   std::vector<QByteArray> b;
   for (const QString& a : aghi) b.push_back(Ago1252(a));
   return CriteriSoddisfatti(b, campi, r);
 }
 
-int CriteriSoddisfatti(const std::vector<QByteArray>& aghi, const std::vector<int>& campi, const RecordGrezzo& r) {
+int CriteriSoddisfatti(const std::vector<QByteArray>& aghi, const std::vector<int>& campi,
+                       const core::RecordGrezzo& r) {
   int n = 0;
   for (size_t i = 0; i < aghi.size(); ++i) {
     if (aghi[i].isEmpty()) continue;
@@ -499,7 +500,7 @@ void SchermoRicerca::btnCercaClick() {
     aghi.push_back(Ago1252(criteri[i]->text()));
     campi.push_back(d_.criteri[i].campo);
   }
-  const bool ok = riempi(d_.archivio(), *d_.tracciato, [&](const RecordGrezzo& r, QByteArray& riga) {
+  const bool ok = riempi(d_.archivio(), *d_.tracciato, [&](const core::RecordGrezzo& r, QByteArray& riga) {
     if (soglia != 0 && CriteriSoddisfatti(aghi, campi, r) < soglia) return false;
     d_.riga(r, riga);
     return true;
@@ -521,7 +522,7 @@ void SchermoRicerca::lstRecordsDblClick() {
     if (lstRecords->selezionata() >= 0) {
       const QString chiave = core::Trim(lblMemory->text());
       CaricaPerRiga(d_.archivio(), *d_.tracciato, lstRecords->testoSelezionato(), d_.riga,
-                    [&](const RecordGrezzo& r, qint64 numero) { d_.carica(chiave, r, numero); });
+                    [&](const core::RecordGrezzo& r, qint64 numero) { d_.carica(chiave, r, numero); });
     }
   } catch (...) {
   }
@@ -529,12 +530,12 @@ void SchermoRicerca::lstRecordsDblClick() {
 }
 
 void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo, const CostruisciRiga& riga,
-                   const std::function<void(const RecordGrezzo&, qint64)>& carica) {
+                   const std::function<void(const core::RecordGrezzo&, qint64)>& carica) {
   // A line a record can make is Windows-1252 text: another text matches none.
   if (!core::RappresentabileWin1252(testo)) return;
   const QByteArray cercata = core::ToWin1252(core::Trim(testo));
   QByteArray r1252;
-  ScorriArchivio(path, t, [&](const RecordGrezzo& r, qint64 numero) {
+  core::ScorriArchivio(path, t, [&](const core::RecordGrezzo& r, qint64 numero) {
     r1252.truncate(0);
     riga(r, r1252);
     if (core::Rifila(r1252) == cercata) carica(r, numero);

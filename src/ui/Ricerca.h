@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/Archivio.h"
+#include "core/RecordGrezzo.h"
 #include "ui/Controlli.h"
-#include "ui/ElencoArchivio.h"
 #include "ui/Form.h"
 #include "ui/RigheElenco.h"
 
@@ -26,9 +26,9 @@ namespace ui {
 void OrdinaRighe(QStringList& righe);
 
 // Appends the list line of a record to riga as Windows-1252 bytes, with
-// AccodaColonna and its kin. riga may already hold other lines: a builder
+// core::AccodaColonna and its kin. riga may already hold other lines: a builder
 // only appends, and measures from where it started.
-using CostruisciRiga = std::function<void(const RecordGrezzo&, QByteArray& riga)>;
+using CostruisciRiga = std::function<void(const core::RecordGrezzo&, QByteArray& riga)>;
 
 // The lines of a result list. Sorted mode keeps them in core::ConfrontaTesti order.
 class ModelloRighe : public QAbstractListModel {
@@ -133,7 +133,7 @@ class SchermoElenco : public Form {
   // the array it is given and returns true, or returns false to list none. On a read failure the lines
   // so far stay and false comes back; on success the item width is set.
   bool riempi(const QString& path, const core::Tracciato& t,
-              const std::function<bool(const RecordGrezzo&, QByteArray& riga)>& riga);
+              const std::function<bool(const core::RecordGrezzo&, QByteArray& riga)>& riga);
   // The find block every list shows: lblRigo01, lblRigo02, the find box with
   // its button, and the list, which takes the spare height.
   void disponiTrova(QVBoxLayout* v);
@@ -163,14 +163,14 @@ struct DescrizioneRicerca {
   // Copies the record into the target of key; false when the key is unknown.
   // Left empty by a screen that loads on a click of its own (the article
   // pickers): the double-click then does nothing.
-  std::function<bool(const QString& chiave, const RecordGrezzo&, qint64 numero)> carica;
+  std::function<bool(const QString& chiave, const core::RecordGrezzo&, qint64 numero)> carica;
 };
 
 // Matching rule: how many of the criteria (as typed, lower-cased A-Z; an empty
 // one matches nothing) occur in their field as stored.
-int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const RecordGrezzo& r);
+int CriteriSoddisfatti(const std::vector<QString>& aghi, const std::vector<int>& campi, const core::RecordGrezzo& r);
 // The same with the criteria already made Windows-1252 bytes (Ago1252).
-int CriteriSoddisfatti(const std::vector<QByteArray>& aghi, const std::vector<int>& campi, const RecordGrezzo& r);
+int CriteriSoddisfatti(const std::vector<QByteArray>& aghi, const std::vector<int>& campi, const core::RecordGrezzo& r);
 // A needle as Windows-1252 bytes lower-cased A-Z; empty when it is empty or
 // holds a character no stored text can hold (then it matches nothing).
 QByteArray Ago1252(const QString& testo);
@@ -220,6 +220,6 @@ class SchermoRicerca : public SchermoElenco {
 // goes to carica in file order, so the last equal one is what the target shows.
 // Throws core::ErroreArchivio when the file cannot be read.
 void CaricaPerRiga(const QString& path, const core::Tracciato& t, const QString& testo, const CostruisciRiga& riga,
-                   const std::function<void(const RecordGrezzo&, qint64 numero)>& carica);
+                   const std::function<void(const core::RecordGrezzo&, qint64 numero)>& carica);
 
 }  // namespace ui

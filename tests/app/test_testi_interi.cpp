@@ -24,6 +24,7 @@
 #include "invoices/Fatture.h"
 #include "invoices/ImportaMagazzinoFat.h"
 #include "invoices/NumerazioneFat.h"
+#include "movements/Carichi.h"
 #include "movements/ImportaMagazzino.h"
 #include "registries/Clienti.h"
 #include "shell/Carta.h"
@@ -202,7 +203,7 @@ TEST_F(TestiInteri, EveryFieldOfKnownWidthShowsItsWidestContentWhole) {
       {"TfrmNumerazione per uso", [] { return new TfrmNumerazione(frmDDT); }, inizio},
       {"TfrmImportaMagazzinoDoc per uso", [] { return new TfrmImportaMagazzinoDoc(frmDDT); }, quantita},
       {"TfrmImportaMagazzinoFat per uso", [] { return new TfrmImportaMagazzinoFat(frmFatture); }, quantita},
-      {"TfrmImportaMagazzino per uso", [] { return new TfrmImportaMagazzino(frmMagazzino); }, quantita},
+      {"TfrmImportaMagazzino per uso", [] { return new TfrmImportaMagazzino(frmCarichi); }, quantita},
   };
   const QStringList facce{ui::FacciaSchermo(ui::Famiglia::Verdana), ui::FacciaSchermo(ui::Famiglia::Tahoma),
                           ui::FacciaSchermo(ui::Famiglia::CourierNew), ui::FacciaSchermo(ui::Famiglia::ArialNarrow)};

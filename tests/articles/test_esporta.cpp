@@ -163,8 +163,8 @@ TEST_F(Esporta, LaColonnaDoppiaNellaGriglia) {
   ui::ModelloGriglia m({{"Nome", "Nome", 100, A::Marca, A::Modello}, {"Codice", "Codice", 50, A::Codice, -1, true}});
   const QByteArray r1 = record({{A::Codice, "C1"}, {A::Modello, "Rossi"}});
   const QByteArray r2 = record({{A::Codice, "C2"}, {A::Marca, "Anna"}, {A::Modello, "Bianchi"}});
-  m.aggiungiRecord(ui::RecordGrezzo(A::tracciato(), r1.constData()));
-  m.aggiungiRecord(ui::RecordGrezzo(A::tracciato(), r2.constData()));
+  m.aggiungiRecord(core::RecordGrezzo(A::tracciato(), r1.constData()));
+  m.aggiungiRecord(core::RecordGrezzo(A::tracciato(), r2.constData()));
   m.fine();
   EXPECT_EQ(m.testo(0, 0), "1");
   EXPECT_EQ(m.testo(0, 1), " Rossi");

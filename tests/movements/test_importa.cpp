@@ -1,7 +1,11 @@
 // The article pickers: the search, the click, the two imports with and
-// without the stock update, and the bytes of Magazzino.pro.
+// without the stock update, and the bytes of Magazzino.pro; the picker and the
+// card print answer the editor that opened them.
+#include <QPrinter>
+
 #include "MovimentiTest.h"
 #include "movements/ImportaMagazzino.h"
+#include "movements/StampaCarico.h"
 
 namespace zt {
 namespace {
@@ -167,6 +171,44 @@ TEST_F(Importa, QuantitaNormalizzataAllUscita) {
       EXPECT_EQ(p->txtQuant->text(), c.atteso) << c.digitato;
     });
     clic(carichi->btnImpEsame);
+  }
+}
+
+// A second editor of each side, not the start-up instance: the picker fills it
+// and the print shows its fields, leaving the start-up one as it was.
+TEST_F(Importa, PickerEStampaDellEditoreCheLiHaAperti) {
+  scriviFile("Magazzino.pro", vite("10"));
+  TfrmCarichi altroCarico;
+  TfrmScarichi altroScarico;
+  const std::pair<movements::EditoreMovimenti*, movements::EditoreMovimenti*> coppie[] = {
+      {carichi, &altroCarico}, {scarichi, &altroScarico}};
+  const QString pdf = dir + "scheda.pdf";
+  for (const auto& [avvio, altro] : coppie) {
+    SCOPED_TRACE(altro->lato().parola.toStdString());
+    avvio->show();
+    altro->show();
+    avvio->txtDescrizione->setText("Bullone");
+    apri(altro, [](ui::SchermoImportaArticolo* p) {
+      clic(p->btnCerca);
+      clicRiga(p->lstRecords, 0);
+      clic(p->btnNonAggiornare);
+    });
+    EXPECT_EQ(altro->txtDescrizione->text(), "Vite M6");
+    EXPECT_EQ(avvio->txtDescrizione->text(), "Bullone");
+    EXPECT_TRUE(avvio->txtCodice->text().isEmpty());
+
+    QFile::remove(pdf);
+    dlg.suStampa = [pdf](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+    };
+    dlg.stampe.push_back(true);
+    modali.push_back([](ui::Form* f) { clic(static_cast<movements::StampaMovimento*>(f)->btnStampa); });
+    clic(altro->cmdStampa);
+    dlg.suStampa = nullptr;
+    const QString testo = EseguiProgramma("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    EXPECT_TRUE(testo.contains("Vite M6")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("Bullone"));
   }
 }
 

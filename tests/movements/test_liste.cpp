@@ -98,9 +98,10 @@ TEST_F(Liste, StampaSchedaSullaPagina) {
   carichi->txtFornitore->setText("  Rossi  ");
   carichi->txtNote->setText("[nota]");
   const ui::Report r0 =
-      movements::ReportMovimento(movements::LatoScarico(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+      movements::ReportMovimento(movements::LatoScarico(), scarichi, QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
   EXPECT_EQ(r0.nome, "Scheda Scarico Merce");
-  ui::Report r = movements::ReportMovimento(movements::LatoCarico(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+  ui::Report r =
+      movements::ReportMovimento(movements::LatoCarico(), carichi, QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
   r.prepara();
   ASSERT_EQ(r.pagine().size(), 1u);
   const QStringList t = r.pagine()[0].testi();
@@ -117,7 +118,7 @@ TEST_F(Liste, StampaSchedaSullaPagina) {
   const QStringList didascalie = {"Documento n.", "Data emissione:", "Cliente:", "Telefono preferenziale:",
                                   "Data scarico:", "Codice articolo:", "Tipologia:", "Marca e modello:",
                                   "Descrizione:", "Prezzo unitario:", "Quantità scaricata:", "Prezzo totale:", "Note:"};
-  ui::Report s = movements::ReportMovimento(movements::LatoScarico());
+  ui::Report s = movements::ReportMovimento(movements::LatoScarico(), scarichi);
   EXPECT_EQ(s.oggetto("titArcataSup").text(), "SCHEDA SCARICO MERCE");
   for (int k = 0; k < 13; ++k)
     EXPECT_EQ(s.oggetto(QStringLiteral("titRiga%1").arg(k + 1, 2, 10, QLatin1Char('0'))).text(), didascalie[k]);

@@ -26,7 +26,7 @@ const QString kSi = QStringLiteral("Sì");
 class StandIn : public QObject {
  public:
   explicit StandIn(const QString& chiave) {
-    TfrmTrovaClienti::destinazioni().registra(chiave, this, [this](const ui::RecordGrezzo& r) {
+    TfrmTrovaClienti::destinazioni().registra(chiave, this, [this](const core::RecordGrezzo& r) {
       ricevuti.push_back({registries::NomeCliente(r), r.testo(C::IndirizzoRes), r.testo(C::CapRes),
                           r.testo(C::ComuneRes), r.testo(C::ProvRes), r.testo(C::PartitaIva), r.testo(C::CodFisc),
                           r.testo(C::Recapito)});
