@@ -16,11 +16,13 @@ struct Violazione {
   std::string regola;
 };
 
-// Every file of a source folder includes headers only of its own folder and
-// of the folders its library lists; each listed folder is declared above it
-// and is included; every folder of src/ is a library, with no subfolders; no
-// include climbs with "..". An include of a project header is one whose path
-// starts with a source folder's name, in quotes or angle brackets.
+// Every file of a source folder is a source (.cpp, .h, .hpp, .inc) or a
+// known resource (.qrc, .txt). Every source includes headers only of its own
+// folder and of the folders its library lists; each listed folder is declared
+// above it and is included; every folder of src/ is a library, with no
+// subfolders; no include climbs with "..". An include of a project header is
+// one whose path starts with a source folder's name, in quotes or angle
+// brackets.
 std::vector<Violazione> Controlla(const std::filesystem::path& radice);
 
 }  // namespace strati
