@@ -38,13 +38,9 @@ std::string Elenco(const std::set<std::string>& estensioni) {
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
 
-struct Cartella {
-  std::string nome;
-  int riga = 0;  // of its zoz_folder line
-  std::vector<std::string> elencate;  // the folders its library lists (zcore -> core)
-};
+}  // namespace
 
-// The zoz_folder lines in their order; a call may run over several lines.
+// A call may run over several lines.
 std::vector<Cartella> Cartelle(const std::vector<std::string>& cmake) {
   static const std::string chiamata = "zoz_folder(";
   std::vector<Cartella> v;
@@ -68,6 +64,13 @@ std::vector<Cartella> Cartelle(const std::vector<std::string>& cmake) {
   }
   return v;
 }
+
+std::vector<Cartella> Cartelle(const fs::path& cmake) {
+  bool letto = false;
+  return Cartelle(Righe(cmake, letto));
+}
+
+namespace {
 
 struct Inclusione {
   int riga;
