@@ -23,15 +23,24 @@ std::vector<std::string> Righe(const fs::path& p, bool& letto) {
   return v;
 }
 
+// The files whose includes are checked: what the library compiles and what
+// those files can include.
+const std::set<std::string> Sorgenti = {".cpp", ".h", ".hpp", ".inc"};
+// Files a library holds that include nothing: Qt resource lists and the
+// templates they embed.
+const std::set<std::string> Risorse = {".qrc", ".txt"};
+
+std::string Elenco(const std::set<std::string>& estensioni) {
+  std::string s;
+  for (const std::string& e : estensioni) s += (s.empty() ? "" : ", ") + e;
+  return s;
+}
+
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
 
-struct Cartella {
-  std::string nome;
-  int riga = 0;  // of its zoz_folder line
-  std::vector<std::string> elencate;  // the folders its library lists (zcore -> core)
-};
+}  // namespace
 
-// The zoz_folder lines in their order; a call may run over several lines.
+// A call may run over several lines.
 std::vector<Cartella> Cartelle(const std::vector<std::string>& cmake) {
   static const std::string chiamata = "zoz_folder(";
   std::vector<Cartella> v;
@@ -55,6 +64,13 @@ std::vector<Cartella> Cartelle(const std::vector<std::string>& cmake) {
   }
   return v;
 }
+
+std::vector<Cartella> Cartelle(const fs::path& cmake) {
+  bool letto = false;
+  return Cartelle(Righe(cmake, letto));
+}
+
+namespace {
 
 struct Inclusione {
   int riga;
@@ -118,12 +134,21 @@ std::vector<Violazione> Controlla(const fs::path& radice) {
         esito.push_back({"CMakeLists.txt", c.riga, lib + " lists z" + e + ", which is not declared above it"});
     dichiarate.insert(c.nome);
 
-    std::vector<fs::path> file;
+    // Every file of the folder is read or known: a kind the check skipped
+    // would be a way round it.
+    std::vector<fs::path> file, ignoti;
     for (const fs::directory_entry& d : fs::directory_iterator(radice / "src" / c.nome, ec)) {
+      if (d.is_directory()) continue;  // the subfolder rule below
       const std::string est = d.path().extension().string();
-      if (d.is_regular_file() && (est == ".h" || est == ".cpp")) file.push_back(d.path());
+      if (Sorgenti.count(est)) file.push_back(d.path());
+      else if (!Risorse.count(est)) ignoti.push_back(d.path());
     }
     std::sort(file.begin(), file.end());
+    std::sort(ignoti.begin(), ignoti.end());
+    for (const fs::path& f : ignoti)
+      esito.push_back({"src/" + c.nome + "/" + f.filename().string(), 0,
+                       "is neither a source the check reads (" + Elenco(Sorgenti) + ") nor a known resource (" +
+                           Elenco(Risorse) + "): a source folder holds no other kind of file"});
     if (file.empty()) esito.push_back({"CMakeLists.txt", c.riga, "src/" + c.nome + " has no source files"});
 
     std::set<std::string> incluse;

@@ -16,11 +16,25 @@ struct Violazione {
   std::string regola;
 };
 
-// Every file of a source folder includes headers only of its own folder and
-// of the folders its library lists; each listed folder is declared above it
-// and is included; every folder of src/ is a library, with no subfolders; no
-// include climbs with "..". An include of a project header is one whose path
-// starts with a source folder's name, in quotes or angle brackets.
+// A zoz_folder line of CMakeLists.txt: the one list, for each folder, of the
+// folders below it that its library may use.
+struct Cartella {
+  std::string nome;
+  int riga = 0;  // of its zoz_folder line
+  std::vector<std::string> elencate;  // the folders its library lists (zcore -> core)
+};
+
+// The zoz_folder lines, in their order, of a CMakeLists.txt's lines or file.
+std::vector<Cartella> Cartelle(const std::vector<std::string>& cmake);
+std::vector<Cartella> Cartelle(const std::filesystem::path& cmake);
+
+// Every file of a source folder is a source (.cpp, .h, .hpp, .inc) or a
+// known resource (.qrc, .txt). Every source includes headers only of its own
+// folder and of the folders its library lists; each listed folder is declared
+// above it and is included; every folder of src/ is a library, with no
+// subfolders; no include climbs with "..". An include of a project header is
+// one whose path starts with a source folder's name, in quotes or angle
+// brackets.
 std::vector<Violazione> Controlla(const std::filesystem::path& radice);
 
 }  // namespace strati
