@@ -105,10 +105,6 @@ bool FileIni::esiste(const QString& sezione, const QString& chiave) const {
   return Cerca(righe_, sezione, chiave, v);
 }
 
-void FileIni::scrivi(const QString& sezione, const QString& chiave, const QString& valore) {
-  scrivi(sezione, chiave, valore, std::nullopt);
-}
-
 void FileIni::scrivi(const QString& sezione, const QString& chiave, const QString& valore,
                      const std::optional<QString>& dopo) {
   // A line break inside a value would split the line and break the file.
@@ -128,10 +124,12 @@ void FileIni::scrivi(const QString& sezione, const QString& chiave, const QStrin
   }
   QString k, v;
   qsizetype ultimaVoce = inizio - 1;
-  qsizetype dopoVoce = dopo && Trim(*dopo).isEmpty() ? inizio - 1 : -2;
+  // The line a missing key goes after when dopo names one: the section's
+  // header for an empty dopo, else that key's line once found.
+  qsizetype dopoRiga = dopo && Trim(*dopo).isEmpty() ? inizio - 1 : -1;
   for (qsizetype i = inizio; i < fine; ++i) {
     if (Voce(righe_.at(i), k, v)) {
-      if (dopo && dopoVoce == -2 && Uguali(k, Trim(*dopo))) dopoVoce = i;
+      if (dopo && dopoRiga < 0 && Uguali(k, Trim(*dopo))) dopoRiga = i;
       if (Uguali(k, nomeChiave)) {
         const QString& r = righe_.at(i);
         // Keeps the key as the file spells it, and the line's own ending.
@@ -145,7 +143,7 @@ void FileIni::scrivi(const QString& sezione, const QString& chiave, const QStrin
       ultimaVoce = i;  // comments stay above the new key
     }
   }
-  const qsizetype dove = (dopoVoce >= inizio - 1 ? dopoVoce : ultimaVoce) + 1;
+  const qsizetype dove = (dopoRiga >= 0 ? dopoRiga : ultimaVoce) + 1;
   if (dove == righe_.size()) chiudiUltima();
   else if (Fine(righe_.at(dove - 1)).isEmpty()) righe_[dove - 1] += fineRiga_;
   righe_.insert(dove, nomeChiave + QLatin1Char('=') + val + fineRiga_);

@@ -15,11 +15,10 @@ class FileIni {
   explicit FileIni(const QString& path);
   QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) const;
   bool esiste(const QString& sezione, const QString& chiave) const;
-  void scrivi(const QString& sezione, const QString& chiave, const QString& valore);
-  // The same, but a missing key goes right after the key dopo, or first in the
-  // section when dopo is empty (after the last key when dopo is not there).
+  // A missing key goes after the section's last key, or right after the key
+  // dopo when given (first in the section when dopo is empty).
   void scrivi(const QString& sezione, const QString& chiave, const QString& valore,
-              const std::optional<QString>& dopo);
+              const std::optional<QString>& dopo = std::nullopt);
   // Throws ErroreFile when the file cannot be written; the old file stays whole.
   void salva() const;
   const QString& path() const { return path_; }
