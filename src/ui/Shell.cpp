@@ -38,10 +38,12 @@ bool Shell::open(const QString& target) {
 }
 
 namespace {
-// A desktop's opener that finds no program for the file gives up well within
-// this; without a desktop the opener runs the viewer in the foreground and
-// passes on the viewer's failure when it ends, after the file was shown.
+// Without a desktop the opener runs the viewer in the foreground and passes
+// on the viewer's failure when it ends, after the file was shown: a failure
+// after this long is the viewer's. "No method available" is the opener's own
+// word that nothing took the file, however long it tried the browsers first.
 constexpr qint64 kAperturaFallitaMs = 2000;
+constexpr int kNessunProgramma = 3;
 
 void nonAperto(const QString& path) {
   const QFileInfo f(path);
@@ -75,8 +77,9 @@ void apriFileScritto(const QString& path) {
   auto durata = std::make_shared<QElapsedTimer>();
   collega(p, &QProcess::finished, p, [p, path, durata](int codice, QProcess::ExitStatus stato) {
     p->deleteLater();
-    const bool fallita = stato != QProcess::NormalExit || codice != 0;
-    if (fallita && durata->elapsed() < kAperturaFallitaMs) nonAperto(path);
+    const bool normale = stato == QProcess::NormalExit;
+    if (normale && codice == kNessunProgramma) nonAperto(path);
+    else if ((!normale || codice != 0) && durata->elapsed() < kAperturaFallitaMs) nonAperto(path);
   });
   collega(p, &QProcess::errorOccurred, p, [p, path](QProcess::ProcessError errore) {
     // Any other error comes with a finished signal, or changes nothing.

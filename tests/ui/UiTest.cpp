@@ -83,10 +83,10 @@ QStringList Figli() {
 }
 
 // A written file goes to the desktop's opener found on the PATH; when it
-// cannot be started, crashes or reports a failure ("no method available"
-// exits non-zero) at once the notice names the file and its folder; a failure
-// passed on from a viewer that ran for seconds gives none. The screen never
-// waits for it, and no defunct child is left once it has ended.
+// cannot be started, crashes or fails at once, or says "no method available"
+// (status 3) however late, the notice names the file and its folder; another
+// failure passed on from a viewer that ran for seconds gives none. The screen
+// never waits for it, and no defunct child is left once it has ended.
 TEST_F(UiTest, ApriFileScrittoLeggeLEsitoDellApertura) {
   ui::Shell::setHook(nullptr);
   QTemporaryDir bin;
@@ -106,6 +106,7 @@ TEST_F(UiTest, ApriFileScrittoLeggeLEsitoDellApertura) {
       {"exit 1", true},
       {"exit 4", true},
       {sleep + " 3; exit 4", false},  // the viewer was shown, then failed
+      {sleep + " 5; exit 3", true},   // every browser tried first
       {"kill -SEGV $$", true},
       {"exit 0", false},
       {QByteArray(), true},
@@ -128,7 +129,7 @@ TEST_F(UiTest, ApriFileScrittoLeggeLEsitoDellApertura) {
     if (!c.script.isNull()) {
       EXPECT_FALSE(Figli().isEmpty());  // started, not waited for
     }
-    EXPECT_TRUE(QTest::qWaitFor([] { return Figli().isEmpty(); }, 5000)) << Figli().join(", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Figli().isEmpty(); }, 15000)) << Figli().join(", ").toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!c.script.isNull()) {
       QFile a(bin.filePath("argomento"));
