@@ -259,26 +259,36 @@ TEST_F(Editori, IDialoghiRispondonoAllEditoreCheLiHaAperti) {
   TfrmDDT altroDdt;
   TfrmFatture altraFat;
   for (ui::Form* e : std::initializer_list<ui::Form*>{&altroDdt, &altraFat}) e->show();
-  const QString vettore = ddt->memVettore->text(), marca = fat->memMarca->text(), cliente = fat->txtCliente->text();
+  const QString cliente = fat->txtCliente->text();
 
-  modali.push_back([](ui::Form* f) {
+  // The dialog shows the opener's values, and Applica writes back to it alone.
+  ddt->memVettore->setText("Vettore di avvio");
+  altroDdt.memVettore->setText("Vettore dell'altro");
+  QString mostrato;
+  modali.push_back([&mostrato](ui::Form* f) {
     auto* d = qobject_cast<TfrmDatiTrasporto*>(f);
     ASSERT_TRUE(d);
+    mostrato = d->txtVettore->text();
     d->txtVettore->setText("Corriere");
     clic(d->btnApplica);
   });
   clic(altroDdt.cmdDatiTrasporto);
+  EXPECT_EQ(mostrato, "Vettore dell'altro");
   EXPECT_EQ(altroDdt.memVettore->text(), "Corriere");
-  EXPECT_EQ(ddt->memVettore->text(), vettore);
-  modali.push_back([](ui::Form* f) {
+  EXPECT_EQ(ddt->memVettore->text(), "Vettore di avvio");
+  fat->memMarca->setText("Marca di avvio");
+  altraFat.memMarca->setText("Marca dell'altra");
+  modali.push_back([&mostrato](ui::Form* f) {
     auto* d = qobject_cast<TfrmDatiFattura*>(f);
     ASSERT_TRUE(d);
+    mostrato = d->txtMarca->text();
     d->txtMarca->setText("Corriere");
     clic(d->btnApplica);
   });
   clic(altraFat.cmdDatiComputer);
+  EXPECT_EQ(mostrato, "Marca dell'altra");
   EXPECT_EQ(altraFat.memMarca->text(), "Corriere");
-  EXPECT_EQ(fat->memMarca->text(), marca);
+  EXPECT_EQ(fat->memMarca->text(), "Marca di avvio");
 
   core::Scheda d(core::TSchedaDDT::tracciato());
   d.scrivi(core::TSchedaDDT::Cliente, "Bianchi");
