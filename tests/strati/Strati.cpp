@@ -29,6 +29,11 @@ const std::set<std::string> Sorgenti = {".cpp", ".h", ".hpp", ".inc"};
 // Files a library holds that include nothing: Qt resource lists and the
 // templates they embed.
 const std::set<std::string> Risorse = {".qrc", ".txt"};
+// What an include may name: a header, or a name without an extension (the
+// standard library's and Qt's). Anything else would be compiled unchecked.
+const std::set<std::string> Header = {".h", ".hpp", ".inc"};
+// The one file of src/ itself; every other belongs to a folder.
+const char* const Principale = "main.cpp";
 
 std::string Elenco(const std::set<std::string>& estensioni) {
   std::string s;
@@ -121,8 +126,16 @@ std::vector<Violazione> Controlla(const fs::path& radice) {
   // with one of their names is a project include.
   std::set<std::string> esistenti;
   std::error_code ec;
-  for (const fs::directory_entry& d : fs::directory_iterator(radice / "src", ec))
+  std::vector<std::string> sciolti;
+  for (const fs::directory_entry& d : fs::directory_iterator(radice / "src", ec)) {
     if (d.is_directory()) esistenti.insert(d.path().filename().string());
+    else if (d.path().filename() != Principale) sciolti.push_back(d.path().filename().string());
+  }
+  // src/ is on every library's include path, and no folder's rules read it.
+  std::sort(sciolti.begin(), sciolti.end());
+  for (const std::string& f : sciolti)
+    esito.push_back({"src/" + f, 0, std::string("is directly in src/, which holds ") + Principale +
+                                        " alone: every other file belongs to a source folder"});
   std::set<std::string> nomi = esistenti;
   for (const Cartella& c : cartelle) nomi.insert(c.nome);
 
@@ -159,6 +172,10 @@ std::vector<Violazione> Controlla(const fs::path& radice) {
           esito.push_back({nome, inc.riga, "includes " + inc.scritta + ": an include never climbs with \"..\""});
           continue;
         }
+        const std::string est = inc.parti.empty() ? std::string() : fs::path(inc.parti.back()).extension().string();
+        if (!est.empty() && !Header.count(est))
+          esito.push_back({nome, inc.riga, "includes " + inc.scritta + ", which is not a header (" + Elenco(Header) +
+                                               "): an include names a header only"});
         if (inc.parti.size() < 2 || !nomi.count(inc.parti[0])) continue;  // Qt, the standard library, its own folder
         const std::string& cartella = inc.parti[0];
         if (inc.parti.size() > 2)

@@ -32,9 +32,10 @@ std::vector<Cartella> Cartelle(const std::filesystem::path& cmake);
 // known resource (.qrc, .txt). Every source includes headers only of its own
 // folder and of the folders its library lists; each listed folder is declared
 // above it and is included; every folder of src/ is a library, with no
-// subfolders; no include climbs with "..". An include of a project header is
-// one whose path starts with a source folder's name, in quotes or angle
-// brackets.
+// subfolders, and src/ itself holds main.cpp alone; no include climbs with
+// "..", and none names a file with an extension other than a header's. An
+// include of a project header is one whose path starts with a source folder's
+// name, in quotes or angle brackets.
 std::vector<Violazione> Controlla(const std::filesystem::path& radice);
 
 }  // namespace strati
