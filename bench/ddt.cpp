@@ -6,7 +6,9 @@
 // - the print of a DDT and of an invoice to a PDF printer, and "Crea PDF" of
 //   each: writing the PDF's bytes as the program writes a file (a temporary
 //   file, fsync, rename);
-// - the picker's search and its import with stock update: the archive read raw.
+// - the picker's search and its import with stock update: the archive read raw;
+// - the close of an editor that loaded a document whose company details the
+//   settings already hold: Numerazione.ini read raw.
 //
 //   bench_ddt [giri=200] [articoli=100000] [operazione]
 // (prints and PDFs run a quarter of the rounds, the picker a twentieth;
@@ -23,6 +25,7 @@
 
 #include "Misura.h"
 #include "core/Cartella.h"
+#include "core/Numerazione.h"
 #include "core/SchedaArticolo.h"
 #include "core/SchedaDDT.h"
 #include "core/SchedaFattura.h"
@@ -212,6 +215,14 @@ void Selettore(Contesto& c, bool cerca) {
   c.schermo = std::move(p);
 }
 
+// The DDT editor on screen with the last document loaded, as the user has it
+// before closing it.
+void Aperto(Contesto& c) {
+  c.ddt->show();
+  Dipingi(c.ddt.get());
+  c.ddt->cmdUltimoClick();
+}
+
 std::vector<Operazione> Operazioni() {
   auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.magazzino); };
   return {
@@ -281,6 +292,26 @@ std::vector<Operazione> Operazioni() {
                         : QStringLiteral("giacenza %1 invece di %2").arg(giacenza, c.giacenzaAttesa);
            },
        .chiudi = [](Contesto& c) { c.schermo.reset(); }, .divisore = 20},
+      {.nome = "DDT: chiusura (ditta invariata)", .chiave = "chiusura",
+       .base = [](Contesto&, qint64) { misura::LeggiGrezzo(core::FileNumerazione()); },
+       .prepara = Aperto,
+       .azione = [](Contesto& c) { c.ddt->close(); },
+       .verifica =
+           [](Contesto& c, qint64 byte) {
+             if (c.ddt->isVisible()) return QStringLiteral("editore ancora aperto");
+             const qint64 dim = QFileInfo(core::FileNumerazione()).size();
+             if (dim != byte) return QStringLiteral("Numerazione.ini di %1 byte invece di %2").arg(dim).arg(byte);
+             const QString nome = core::LeggiDitta()[0];
+             return nome == c.ddt->txtDitta->text() ? QString() : QStringLiteral("ditta \"%1\"").arg(nome);
+           },
+       .chiudi = Aperto,
+       // The first close makes the document's company details the settings'.
+       .dimensione =
+           [](Contesto& c) {
+             Aperto(c);
+             c.ddt->close();
+             return QFileInfo(core::FileNumerazione()).size();
+           }},
   };
 }
 

@@ -105,6 +105,12 @@ bool FileIni::esiste(const QString& sezione, const QString& chiave) const {
   return Cerca(righe_, sezione, chiave, v);
 }
 
+std::optional<QString> FileIni::valore(const QString& sezione, const QString& chiave) const {
+  QString v;
+  if (!Cerca(righe_, sezione, chiave, v)) return std::nullopt;
+  return v;
+}
+
 void FileIni::scrivi(const QString& sezione, const QString& chiave, const QString& valore,
                      const std::optional<QString>& dopo) {
   // A line break inside a value would split the line and break the file.

@@ -15,6 +15,8 @@ class FileIni {
   explicit FileIni(const QString& path);
   QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) const;
   bool esiste(const QString& sezione, const QString& chiave) const;
+  // The key's value, nullopt when the file lacks it: one search for both.
+  std::optional<QString> valore(const QString& sezione, const QString& chiave) const;
   // A missing key goes after the section's last key, or right after the key
   // dopo when given (first in the section when dopo is empty).
   void scrivi(const QString& sezione, const QString& chiave, const QString& valore,

@@ -22,10 +22,16 @@ const std::array<QString, kVociDitta>& ChiaviDitta() {
   return k;
 }
 
-DatiDitta LeggiDitta() {
+DatiDitta LeggiDitta(bool* completa) {
   const FileIni ini(FileNumerazione());
   DatiDitta v;
-  for (int i = 0; i < kVociDitta; ++i) v[size_t(i)] = ini.leggi(kSezioneDitta, ChiaviDitta()[size_t(i)], QString());
+  bool tutte = true;
+  for (size_t i = 0; i < v.size(); ++i) {
+    std::optional<QString> valore = ini.valore(kSezioneDitta, ChiaviDitta()[i]);
+    tutte = tutte && valore;
+    v[i] = valore ? std::move(*valore) : QString();
+  }
+  if (completa) *completa = tutte;
   return v;
 }
 

@@ -25,8 +25,9 @@ inline constexpr int kVociDitta = 13;
 using DatiDitta = std::array<QString, kVociDitta>;
 const std::array<QString, kVociDitta>& ChiaviDitta();
 
-// The 13 values as the file holds them ("" for a missing file, section or key).
-DatiDitta LeggiDitta();
+// The 13 values as the file holds them ("" for a missing file, section or key);
+// completa, when given, tells whether the file holds all 13 keys.
+DatiDitta LeggiDitta(bool* completa = nullptr);
 // Writes the 13 values trimmed, in order, in one save. Throws ErroreFile when
 // the file cannot be written; the old file then stays whole.
 void ScriviDitta(const DatiDitta& valori);

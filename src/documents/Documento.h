@@ -290,6 +290,7 @@ class FormDocumento : public ui::Form {
   // The VAT rate rewritten by the program into its normal form.
   void scriviAliquota(const QString& t);
   std::optional<core::DatiDitta> dittaMostrata_;  // the block as the controls showed it
+  bool dittaCompleta_ = false;  // the file held all its keys when it was shown
   // False, with the warning and the field focused, when storing a number cut
   // to its field would lose part of its value.
   bool numeriSenzaTagli();

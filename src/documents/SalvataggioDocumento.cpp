@@ -3,6 +3,8 @@
 // kept in Numerazione.ini.
 #include "documents/Documento.h"
 
+#include <algorithm>
+
 #include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/Testo.h"
@@ -77,7 +79,7 @@ std::array<QWidget*, core::kVociDitta> FormDocumento::ditta() const {
 
 void FormDocumento::mostraDitta() {
   const auto c = ditta();
-  const core::DatiDitta d = core::LeggiDitta();
+  const core::DatiDitta d = core::LeggiDitta(&dittaCompleta_);
   core::DatiDitta mostrata;
   for (size_t i = 0; i < c.size(); ++i) {
     ui::Editore::impostaTesto(c[i], d[i]);
@@ -96,6 +98,9 @@ bool FormDocumento::salvaDitta() {
     d[i] = ui::Editore::testo(c[i]);
     cambiate[i] = d[i] != (*dittaMostrata_)[i];
   }
+  // Keys are never taken out of the file: a block it held whole when shown,
+  // and that this copy did not change, has nothing to write.
+  if (dittaCompleta_ && std::find(cambiate.begin(), cambiate.end(), true) == cambiate.end()) return true;
   // Another copy may have saved the block since it was shown: a key this
   // editor did not change keeps what the file holds now.
   try {
