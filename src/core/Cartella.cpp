@@ -163,6 +163,13 @@ bool NomeTemporaneo(QByteArrayView nome) {
 
 bool NomeTemporaneo(const QString& nome) { return NomeTemporaneo(QByteArrayView(QFile::encodeName(nome))); }
 
+bool FileSpeciale(const QString& path) {
+  struct stat st;
+  // stat, not lstat: a link to a document is a document.
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartella) {
   const int base = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (base < 0) return;

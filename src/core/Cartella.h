@@ -63,6 +63,12 @@ inline constexpr char kPrefissoTemporaneo[] = ".zoz.";
 // when it is one, so the sweep can never take a file of the user's.
 bool NomeTemporaneo(QByteArrayView nome);  // as the file system holds it
 bool NomeTemporaneo(const QString& nome);
+// Whether path, links followed, is there and is neither a regular file nor a
+// folder: a pipe, a device, a socket. Opening a pipe waits for its other end
+// and a device may never end, so a file the user picks or names is refused
+// when it is one, before anything opens it. A path that is not there is not.
+bool FileSpeciale(const QString& path);
+
 // Removes from cartella, or from its subfolder sottocartella (a single name),
 // the temporaries of writers that died before their rename (a crash, a kill):
 // those whose writer still runs hold their lock and stay. A subfolder that is

@@ -141,6 +141,8 @@ void TfrmLogo::btnSfogliaClick() {
       this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
       QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"), core::CartellaProgramma());
   if (scelto.isEmpty()) return;
+  // Refused before carica opens it: a pipe would wait for a writer for ever.
+  if (ui::fileSpecialeRifiutato(scelto, QStringLiteral("e non può essere usato come logo."))) return;
   carica(scelto);
 }
 

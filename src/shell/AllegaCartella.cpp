@@ -194,6 +194,9 @@ QString TfrmAllegaCartella::PercorsoAllegato(const QString& nome) {
 
 void TfrmAllegaCartella::Sfoglia(int k) {
   const QString scelto = ui::dialogs().apriFile(this, dlgFile.titolo, dlgFile.filtro, QString());
+  // An attachment is a document: a pipe would hold the copy's open for ever,
+  // before its window could offer "Annulla", and a device never ends.
+  if (!scelto.isEmpty() && ui::fileSpecialeRifiutato(scelto, QStringLiteral("e non può essere allegato."))) return;
   const QString precedente = file(k)->text();
   const QString nome = QFileInfo(scelto).fileName();
   // A name the card cannot hold never reaches the field, nor one the start-up

@@ -144,11 +144,23 @@ void proponiFileStampa(QPrinter& printer) {
   if (printer.outputFormat() != formato) printer.setOutputFormat(formato);
 }
 
-bool fileStampaRiservato(const QPrinter& printer) {
+bool fileStampaRifiutato(const QPrinter& printer) {
   if (printer.outputFormat() != QPrinter::PdfFormat) return false;
-  const QString nome = QFileInfo(printer.outputFileName()).fileName();
-  if (!core::NomeTemporaneo(nome)) return false;
-  avvisoNomeRiservato(nome, QStringLiteral("Scegliere un altro nome per il file."));
+  const QString path = printer.outputFileName();
+  const QString nome = QFileInfo(path).fileName();
+  const QString rimedio = QStringLiteral("Scegliere un altro nome per il file.");
+  if (core::NomeTemporaneo(nome)) {
+    avvisoNomeRiservato(nome, rimedio);
+    return true;
+  }
+  // Before anything writes: a pipe waits for a reader, and a save's rename
+  // would put the PDF in place of a device.
+  return fileSpecialeRifiutato(path, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + rimedio);
+}
+
+bool fileSpecialeRifiutato(const QString& path, const QString& seguito) {
+  if (!core::FileSpeciale(path)) return false;
+  avviso(QStringLiteral("Attenzione: il file ") + path + QStringLiteral(" non è un file normale ") + seguito);
   return true;
 }
 
@@ -159,7 +171,7 @@ void avvisoNomeRiservato(const QString& nome, const QString& rimedio) {
 
 bool dialogoStampa(QWidget* owner, QPrinter& printer) {
   proponiFileStampa(printer);
-  return dialogs().stampa(owner, printer) && !fileStampaRiservato(printer);
+  return dialogs().stampa(owner, printer) && !fileStampaRifiutato(printer);
 }
 
 Dialogs& dialogs() {

@@ -39,8 +39,9 @@ inline void messaggio(const QString& t) { dialogs().messaggio(t); }
 inline bool domanda(const QString& t) { return dialogs().domanda(t); }
 
 // The print dialog as every print opens it: the file it proposes is in the
-// program folder (proponiFileStampa), and a file whose name is a temporary's
-// is refused with a notice (fileStampaRiservato). False when cancelled or refused.
+// program folder (proponiFileStampa), and a file whose name is a temporary's,
+// or a pipe or a device, is refused with a notice (fileStampaRifiutato). False
+// when cancelled or refused.
 bool dialogoStampa(QWidget* owner, QPrinter& printer);
 // Gives a printer about to meet Qt's print dialog, the preview's too, a file
 // named after the document in the program folder, where every file the
@@ -49,8 +50,13 @@ void proponiFileStampa(QPrinter& printer);
 // The notice for a file name the start-up would take for a save left half
 // done (core::NomeTemporaneo), with what the user may do about it.
 void avvisoNomeRiservato(const QString& nome, const QString& rimedio);
-// True, after a notice, when printer is set to write a file whose name the
-// start-up would take for a save left half done and remove.
-bool fileStampaRiservato(const QPrinter& printer);
+// True, after a notice, when printer is set to write a file it must not: one
+// whose name the start-up would take for a save left half done and remove,
+// or a pipe or a device (fileSpecialeRifiutato).
+bool fileStampaRifiutato(const QPrinter& printer);
+// True, after a notice naming it, when path is a pipe, a device or a socket
+// (core::FileSpeciale): nothing has opened it. seguito ends the notice's
+// sentence, what the file cannot be ("e non può essere allegato.").
+bool fileSpecialeRifiutato(const QString& path, const QString& seguito);
 
 }  // namespace ui

@@ -463,7 +463,7 @@ void Report::anteprima(QWidget* owner) {
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) {
     try {
       // The preview's print button has a print dialog of its own.
-      if (fileStampaRiservato(*pr)) return;
+      if (fileStampaRifiutato(*pr)) return;
       disegna(*pr);
     } catch (const std::exception& e) {
       errore(QString::fromStdString(e.what()));

@@ -1,6 +1,7 @@
 // The company-logo dialog, reached from a document editor and from its year
 // menu: the built-in picture, a chosen one, the blank one and a failed save.
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 #include "ddt/DdtTest.h"
@@ -77,6 +78,44 @@ TEST_F(DdtTest, LogoSalvaUnaBitmap) {
                              "Attenzione: il sistema non permette di salvare il logo.\n\r\n\rAccertarsi di possedere i "
                              "privilegi di scrittura nella cartella di installazione del programma.")});
   EXPECT_EQ(leggiFile("Logo.bmp"), prima);
+}
+
+// A logo is a picture file: a pipe, whose open would wait for a writer for
+// ever, and a device are refused at once with a notice and the picture on show
+// stays; a link to a picture is the picture.
+TEST_F(DdtTest, LogoSoloDaUnFileNormale) {
+  apri();
+  QImage jpeg(60, 40, QImage::Format_RGB32);
+  jpeg.fill(Qt::red);
+  ASSERT_TRUE(jpeg.save(dir + "foto.jpg", "JPG"));
+  ASSERT_TRUE(QFile::link(dir + "foto.jpg", dir + "collegamento.jpg"));
+  TuboSorvegliato tubo(dir + "tubo.jpg");
+  ASSERT_TRUE(tubo.creato());
+  const QString rifiutati[] = {dir + "tubo.jpg", "/dev/null", "/dev/zero"};
+  modali.push_back([&](ui::Form* f) {
+    auto* l = qobject_cast<TfrmLogo*>(f);
+    ASSERT_TRUE(l);
+    clic(l->btnCancLogo);
+    for (const QString& scelto : rifiutati) {
+      SCOPED_TRACE(scelto.toStdString());
+      dlg.boxes.clear();
+      dlg.file.push_back(scelto);
+      clic(l->btnSfoglia);
+      EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il logo della Ditta in formato Jpeg o Bitmap.",
+                                          "Attenzione: il file " + scelto +
+                                              " non è un file normale e non può essere usato come logo."}));
+      EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+      EXPECT_EQ(l->immagine().size(), QSize(2, 2));
+    }
+    dlg.boxes.clear();
+    dlg.file.push_back(dir + "collegamento.jpg");
+    clic(l->btnSfoglia);
+    EXPECT_EQ(dlg.boxes.size(), 1u);
+    EXPECT_EQ(l->immagine().size(), QSize(60, 40));
+    clic(l->btnAnnulla);
+  });
+  clic(ddt->btnLogo);
+  EXPECT_EQ(tubo.letture(), 0);
 }
 
 }  // namespace

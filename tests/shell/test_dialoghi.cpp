@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 #include "core/Cartella.h"
@@ -524,6 +525,62 @@ TEST_F(Allegati, CopiaInterrottaNonLasciaNulla) {
     EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
     EXPECT_EQ(nellaCartella(), QStringList{});
   }
+}
+
+// An attachment is a document: a pipe, whose open would wait for a writer for
+// ever, and a device, endless or empty, are refused at once with a notice,
+// the field and the folder as they were. A link to a document is the
+// document, and a file whose size reads 0 while it holds bytes (as under
+// /proc) is copied whole.
+TEST_F(Allegati, SoloUnFileNormaleVieneAllegato) {
+  zt::TuboSorvegliato tubo(origine("tubo.pdf"));
+  ASSERT_TRUE(tubo.creato());
+  ASSERT_TRUE(QFile::link(origine("contratto.pdf"), origine("collegamento.pdf")));
+  QFile proc("/proc/self/cmdline");
+  ASSERT_TRUE(proc.open(QIODevice::ReadOnly));
+  ASSERT_EQ(proc.size(), 0);
+  const QByteArray argomenti = proc.readAll();
+  ASSERT_FALSE(argomenti.isEmpty());
+  const struct {
+    QString sorgente;
+    QByteArray copia;  // null: refused
+  } casi[] = {
+      {origine("tubo.pdf"), {}},
+      {"/dev/null", {}},
+      {"/dev/zero", {}},
+      {origine("collegamento.pdf"), "nuovo contratto"},
+      {"/proc/self/cmdline", argomenti},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.sorgente.toStdString());
+    const bool rifiutato = c.copia.isNull();
+    QDir(dir + "Documenti_Allegati").removeRecursively();
+    dlg.boxes.clear();
+    Schermo<TfrmAllegaCartella> f;
+    f->txtFile01->setText("precedente.doc");
+    f->show();
+    dlg.file.push_back(c.sorgente);
+    {
+      // A device read after all fails at its first block, not when the disk is full.
+      std::optional<zt::ScritturaBloccata> blocco;
+      if (rifiutato) blocco.emplace();
+      zt::clic(f->btnSfoglia01);
+    }
+    if (rifiutato) {
+      EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:",
+                                          "Attenzione: il file " + c.sorgente +
+                                              " non è un file normale e non può essere allegato."}));
+      EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+      EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+      EXPECT_FALSE(QFileInfo::exists(dir + "Documenti_Allegati"));
+    } else {
+      const QString nome = QFileInfo(c.sorgente).fileName();
+      EXPECT_EQ(dlg.testi(), QStringList{"Selezionare il file da allegare:"});
+      EXPECT_EQ(f->txtFile01->text(), nome);
+      EXPECT_EQ(allegato(nome), c.copia);
+    }
+  }
+  EXPECT_EQ(tubo.letture(), 0);
 }
 
 // A name the card could not store as it is would leave the card pointing at no

@@ -16,9 +16,13 @@
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Cartella.h"
 #include "ui/Destinazioni.h"
@@ -313,6 +317,28 @@ ScritturaBloccata::ScritturaBloccata() {
 ScritturaBloccata::~ScritturaBloccata() {
   setrlimit(RLIMIT_FSIZE, &vecchio_);
   std::signal(SIGXFSZ, segnale_);
+}
+
+TuboSorvegliato::TuboSorvegliato(const QString& path) : path_(QFile::encodeName(path)) {
+  creato_ = ::mkfifo(path_.constData(), 0600) == 0;
+  if (!creato_) return;
+  scrittore_ = std::thread([this] {
+    while (!fine_) {
+      // Without blocking, this open succeeds only while a reader waits in its own.
+      const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) ++letture_;
+        ::close(fd);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+}
+
+TuboSorvegliato::~TuboSorvegliato() {
+  fine_ = true;
+  if (scrittore_.joinable()) scrittore_.join();
 }
 
 }  // namespace zt

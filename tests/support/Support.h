@@ -10,12 +10,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -168,6 +170,27 @@ class ScritturaBloccata {
  private:
   rlimit vecchio_{};
   void (*segnale_)(int);
+};
+
+// A named pipe at path, with a writer standing by for as long as it lives:
+// code that opens the pipe to read, which would wait for a writer for ever,
+// gets one that leaves at once, so it reads an empty pipe and the test
+// fails instead of hanging. letture() counts those opens.
+class TuboSorvegliato {
+ public:
+  explicit TuboSorvegliato(const QString& path);
+  ~TuboSorvegliato();
+  TuboSorvegliato(const TuboSorvegliato&) = delete;
+  TuboSorvegliato& operator=(const TuboSorvegliato&) = delete;
+  bool creato() const { return creato_; }
+  int letture() const { return letture_; }
+
+ private:
+  QByteArray path_;
+  bool creato_ = false;
+  std::atomic<bool> fine_{false};
+  std::atomic<int> letture_{0};
+  std::thread scrittore_;
 };
 
 }  // namespace zt

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -333,6 +334,52 @@ TEST_F(ReportOutput, AFileNamedLikeATemporaryIsRefused) {
             "Attenzione: il nome del file .zoz.Stampa è riservato ai file temporanei del programma.\n\r\n\rScegliere "
             "un altro nome per il file.");
   EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A pipe or a device named for a print to a file is refused before anything is
+// written: opening a pipe to write waits for a reader, and the save's rename
+// would put the PDF in place of a device. An existing file is replaced as
+// before. The devices are reached through links, so that a build that wrote
+// after all would replace the link, never the device.
+TEST_F(ReportOutput, APipeOrADeviceIsRefusedForAPrintToAFile) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  TuboSorvegliato tubo(dir + "tubo.pdf");
+  ASSERT_TRUE(tubo.creato());
+  ASSERT_TRUE(QFile::link("/dev/null", dir + "nulla.pdf"));
+  ASSERT_TRUE(QFile::link("/dev/zero", dir + "zero.pdf"));
+  scriviFile("vecchio.pdf", "la stampa di prima");
+  const QString rifiutati[] = {dir + "tubo.pdf", dir + "nulla.pdf", dir + "zero.pdf"};
+  for (const QString& destinazione : rifiutati) {
+    SCOPED_TRACE(destinazione.toStdString());
+    dlg.boxes.clear();
+    dlg.suStampa = [&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(destinazione);
+    };
+    dlg.stampe = {true};
+    r.stampa(nullptr);
+    EXPECT_EQ(dlg.testi(), (QStringList{"", "Attenzione: il file " + destinazione +
+                                                " non è un file normale e non può ricevere la stampa.\n\r\n\r"
+                                                "Scegliere un altro nome per il file."}));
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+  }
+  EXPECT_EQ(QFileInfo(dir + "nulla.pdf").symLinkTarget(), "/dev/null");
+  EXPECT_EQ(QFileInfo(dir + "zero.pdf").symLinkTarget(), "/dev/zero");
+  EXPECT_FALSE(QFileInfo(dir + "tubo.pdf").isFile());
+  EXPECT_EQ(tubo.letture(), 0);
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            (QStringList{"nulla.pdf", "tubo.pdf", "vecchio.pdf", "zero.pdf"}));
+
+  dlg.boxes.clear();
+  dlg.suStampa = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir + "vecchio.pdf");
+  };
+  dlg.stampe = {true};
+  r.stampa(nullptr);
+  EXPECT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_TRUE(PdfInTesto(dir + "vecchio.pdf").contains("Stampa su file"));
 }
 
 // The preview's own print button opens Qt's print dialog: it proposes the
