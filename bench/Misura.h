@@ -258,11 +258,12 @@ inline int Esito() {
 
 // Records every notice, message and question; answers Yes to every question
 // but the offer to open what was written. The print dialog prints into the
-// PDF file stampante, or is cancelled when it is empty.
+// PDF file stampante, or is cancelled when it is empty; the open-file dialog
+// picks the file scelto, or is cancelled when it is empty.
 class Risposte : public ui::Dialogs {
  public:
   QStringList testi;
-  QString stampante;
+  QString stampante, scelto;
   void notifica(ui::Icona, const QString& t) override { testi << t; }
   void messaggio(const QString& t) override { testi << t; }
   bool domanda(const QString& t, ui::Icona) override {
@@ -270,7 +271,7 @@ class Risposte : public ui::Dialogs {
     return !t.contains(QLatin1String("aprire"));
   }
   bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-  QString apriFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString apriFile(QWidget*, const QString&, const QString&, const QString&) override { return scelto; }
   bool stampa(QWidget*, QPrinter& p) override {
     if (stampante.isEmpty()) return false;
     p.setOutputFormat(QPrinter::PdfFormat);

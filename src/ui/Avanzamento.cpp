@@ -33,6 +33,7 @@ Avanzamento::Avanzamento(qint64 passi, const QString& testo, Apertura apertura, 
   // Starts Qt's clock for a window that waits.
   f.setValue(0);
   if (subito) f.show();
+  ridisegno_.start();
 }
 
 Avanzamento::~Avanzamento() = default;
@@ -41,13 +42,23 @@ bool Avanzamento::fermata(qint64 i) {
   if (!finestra_) return false;
   QProgressDialog& f = *finestra_;
   if (!f.wasCanceled()) {
-    f.setLabelText(testo_.arg(i + 1).arg(passi_));
-    const qint64 scala = std::max<qint64>(1, passi_ / f.maximum());
-    // Opens a window that waits, once the job has run long enough.
-    f.setValue(int(std::min<qint64>(i / scala, f.maximum())));
-    // The only turn the user gets while the job runs: the click on "Annulla"
-    // arrives here. Until the window is up the screens keep painting but take
-    // no input, which waits for the window to be there.
+    // Each set repaints at once and costs far more than a step of a copy, so
+    // the window is redrawn a few times a second. The last step is always
+    // shown: the window never ends on a count the job has long passed.
+    const bool ultimo = i == passi_ - 1;
+    if (i != mostrato_ && (ridisegno_.hasExpired(kMsRidisegno) || ultimo)) {
+      ridisegno_.start();
+      mostrato_ = i;
+      f.setLabelText(testo_.arg(i + 1).arg(passi_));
+      const qint64 scala = std::max<qint64>(1, passi_ / f.maximum());
+      // May also open a window that waits, earlier than its due moment when
+      // the pace says the job will outlast it.
+      f.setValue(int(std::min<qint64>(i / scala, f.maximum())));
+    }
+    // The only turn the user gets while the job runs, on every step: the click
+    // on "Annulla" arrives here, and so does the due moment of a window that
+    // waits (Qt's timer opens it). Until the window is up the screens keep
+    // painting but take no input, which waits for the window to be there.
     QCoreApplication::processEvents(f.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   }
   return f.wasCanceled();

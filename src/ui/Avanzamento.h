@@ -3,6 +3,7 @@
 // pages, a large file being copied): it names the step being done and offers
 // "Annulla", which stops the job once that step is done. Short jobs show
 // nothing.
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 
@@ -30,14 +31,20 @@ class Avanzamento {
   Avanzamento(const Avanzamento&) = delete;
   Avanzamento& operator=(const Avanzamento&) = delete;
 
-  // Called before step i (from 0) is done: shows it and lets the user act.
+  // Called before step i (from 0) is done: lets the user act, and shows step
+  // i when the window was last redrawn long enough ago, or i is the last.
   // True once the user has stopped the job: step i is not to be done.
   bool fermata(qint64 i);
 
  private:
+  // The least time between two redraws of the window.
+  static constexpr qint64 kMsRidisegno = 100;
+
   std::unique_ptr<QProgressDialog> finestra_;
   qint64 passi_;
   QString testo_;
+  QElapsedTimer ridisegno_;  // since the step shown was set
+  qint64 mostrato_ = 0;      // the step the window shows
 };
 
 }  // namespace ui
