@@ -118,12 +118,15 @@ void FileAtomico::scrivi(QByteArrayView dati) {
 
 void FileAtomico::anticipa() {
   if (fd_ < 0) return;
-  if (inviati_ > attesi_)
-    ::sync_file_range(fd_, attesi_, inviati_ - attesi_,
-                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-  attesi_ = inviati_;
+  // What was written since goes to the disk first, so the disk has it queued
+  // while this waits for what the call before sent.
+  const qint64 prima = inviati_;
   if (scritti_ > inviati_) ::sync_file_range(fd_, inviati_, scritti_ - inviati_, SYNC_FILE_RANGE_WRITE);
   inviati_ = scritti_;
+  if (prima > attesi_)
+    ::sync_file_range(fd_, attesi_, prima - attesi_,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+  attesi_ = prima;
 }
 
 void FileAtomico::conferma() {
