@@ -95,20 +95,18 @@ bool Cerca(const QStringList& righe, const QString& sezione, const QString& chia
 }
 }  // namespace
 
-QString FileIni::leggi(const QString& sezione, const QString& chiave, const QString& predefinito) const {
-  QString v;
-  return Cerca(righe_, sezione, chiave, v) ? v : predefinito;
-}
-
-bool FileIni::esiste(const QString& sezione, const QString& chiave) const {
-  QString v;
-  return Cerca(righe_, sezione, chiave, v);
-}
-
 std::optional<QString> FileIni::valore(const QString& sezione, const QString& chiave) const {
   QString v;
   if (!Cerca(righe_, sezione, chiave, v)) return std::nullopt;
   return v;
+}
+
+QString FileIni::leggi(const QString& sezione, const QString& chiave, const QString& predefinito) const {
+  return valore(sezione, chiave).value_or(predefinito);
+}
+
+bool FileIni::esiste(const QString& sezione, const QString& chiave) const {
+  return valore(sezione, chiave).has_value();
 }
 
 void FileIni::scrivi(const QString& sezione, const QString& chiave, const QString& valore,
