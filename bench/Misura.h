@@ -307,8 +307,8 @@ struct SchermoInProva {
 
 // Search screen T of an editor shown with the client criterion typed in, as
 // the user has it before pressing Cerca; then Cerca pressed and the list painted.
-template <class T>
-std::unique_ptr<ui::Form> RicercaPronta(QWidget* editore, const QString& cliente) {
+template <class T, class E>
+std::unique_ptr<ui::Form> RicercaPronta(E* editore, const QString& cliente) {
   auto t = std::make_unique<T>(editore);
   t->show();
   Dipingi(t.get());
@@ -406,8 +406,8 @@ void ChiudiSchermo(C& c) {
 // Trova), the export grid and the whole export (export screen Esporta, file
 // xls); altre, the year's own operations, go between the searches and the
 // grid. The exports' goals: 2x up to a year of 2,000, 1.5x from 20,000.
-template <class C, class Trova, class Esporta>
-std::vector<Operazione<C>> OperazioniDocumenti(int n, const QString& xls, QWidget* (*editore)(C&),
+template <class C, class Trova, class Esporta, class E>
+std::vector<Operazione<C>> OperazioniDocumenti(int n, const QString& xls, E* (*editore)(C&),
                                               std::vector<Operazione<C>> altre) {
   auto grezza = [](C& c, qint64) { LeggiGrezzo(c.path); };
   auto ricerca = [editore](const QString& cliente) {

@@ -75,8 +75,8 @@ using Operazione = misura::Operazione<Contesto>;
 std::vector<Operazione> Operazioni(int n) {
   auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
   auto chiudi = misura::ChiudiSchermo<Contesto>;
-  return misura::OperazioniDocumenti<Contesto, TfrmTrovaDDT, TfrmExpDDT>(
-      n, QStringLiteral("DDT.xls"), [](Contesto& c) -> QWidget* { return c.ddt.get(); },
+  return misura::OperazioniDocumenti<Contesto, TfrmTrovaDDT, TfrmExpDDT, TfrmDDT>(
+      n, QStringLiteral("DDT.xls"), [](Contesto& c) -> TfrmDDT* { return c.ddt.get(); },
       {{.nome = "non consegnati", .chiave = "sospesi", .obiettivo = 2, .base = grezza,
         .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmSospesiDDT>(c.ddt.get()); },
         .azione = misura::MostraSchermo<Contesto>, .verifica = [](Contesto& c, qint64) { return c.righe(c.sospesi); },

@@ -104,8 +104,8 @@ using Operazione = misura::Operazione<Contesto>;
 
 std::vector<Operazione> Operazioni(int n) {
   auto grezza = [](Contesto& c, qint64) { misura::LeggiGrezzo(c.path); };
-  return misura::OperazioniDocumenti<Contesto, TfrmTrovaFatture, TfrmExpFatture>(
-      n, QStringLiteral("Fatture.xls"), [](Contesto& c) -> QWidget* { return c.editore.get(); },
+  return misura::OperazioniDocumenti<Contesto, TfrmTrovaFatture, TfrmExpFatture, TfrmFatture>(
+      n, QStringLiteral("Fatture.xls"), [](Contesto& c) -> TfrmFatture* { return c.editore.get(); },
       {{.nome = "riepilogo dell'anno", .chiave = "riepilogo", .obiettivo = 2, .base = grezza,
         .prepara =
             [](Contesto& c) {

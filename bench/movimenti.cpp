@@ -57,7 +57,7 @@ struct Attese {
   }
 };
 
-// The start-up instance the screens read: the editor with its year.
+// The editor the screens are opened from, with its year.
 struct Contesto {
   QString path;
   Attese attese;
@@ -65,13 +65,9 @@ struct Contesto {
   std::unique_ptr<ui::SchermoElenco> schermo;
   Contesto(const QString& p, int n) : path(p), attese(n) {
     editore = std::make_unique<TfrmCarichi>();
-    ui::registraIstanza(QStringLiteral("TfrmCarichi"), editore.get());
     editore->lblFile->setText(path);
   }
-  ~Contesto() {
-    schermo.reset();
-    ui::registraIstanza(QStringLiteral("TfrmCarichi"), nullptr);
-  }
+  ~Contesto() { schermo.reset(); }
   QString righe(int attese) const { return misura::Righe(schermo->lstRecords->conta(), attese); }
 };
 
@@ -91,7 +87,7 @@ std::vector<Operazione> Operazioni(int) {
   // The criteria are on screen before the user presses Cerca.
   auto ricerca = [](const QString& descrizione) {
     return [descrizione](Contesto& c) {
-      auto t = std::make_unique<TfrmTrovaCarichi>();
+      auto t = std::make_unique<TfrmTrovaCarichi>(c.editore.get());
       t->show();
       Dipingi(t.get());
       t->txtDescrizione->setText(descrizione);
@@ -115,7 +111,7 @@ std::vector<Operazione> Operazioni(int) {
        .prepara = ricerca(QStringLiteral("NUMERO 12")), .azione = cerca,
        .verifica = [](Contesto& c, qint64) { return c.righe(c.attese.criterio); }, .chiudi = chiudi},
       {.nome = "conti da saldare", .chiave = "sospese", .obiettivo = 2, .base = grezza,
-       .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmSospese>(); }, .azione = mostra,
+       .prepara = [](Contesto& c) { c.schermo = std::make_unique<TfrmSospese>(c.editore.get()); }, .azione = mostra,
        .verifica = [](Contesto& c, qint64) { return c.righe(c.attese.sospese); }, .chiudi = chiudi},
       {.nome = "riepilogo dell'anno", .chiave = "riepilogo", .obiettivo = 2, .base = grezza,
        .prepara = riepilogo(QString()), .azione = mostra,

@@ -1,5 +1,7 @@
 #include "articles/Sottoscorta.h"
 
+#include <QPointer>
+
 #include "articles/Magazzino.h"
 #include "articles/TrovaMagazzino.h"
 #include "core/SchedaArticolo.h"
@@ -11,7 +13,7 @@ namespace articles {
 namespace {
 using A = core::TSchedaArticolo;
 
-ui::DescrizioneElenco Descrizione() {
+ui::DescrizioneElenco Descrizione(const QPointer<TfrmMagazzino>& scheda) {
   ui::DescrizioneElenco d;
   d.caption = QStringLiteral(" Materiali in esaurimento");
   d.archivio = [] { return core::FileMagazzino(); };
@@ -26,10 +28,10 @@ ui::DescrizioneElenco Descrizione() {
   d.riga = core::RigaArticolo;
   d.titoloStampa = QStringLiteral("Materiali in esaurimento");
   d.ordinata = true;
-  d.carica = [](const core::RecordGrezzo& r, qint64 numero) { CaricaArticolo(frmMagazzino, r, numero); };
+  d.carica = [scheda](const core::RecordGrezzo& r, qint64 numero) { CaricaArticolo(scheda, r, numero); };
   return d;
 }
 }  // namespace
 }  // namespace articles
 
-TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : ui::ElencoSubito(owner, articles::Descrizione()) {}
+TfrmSottoscorta::TfrmSottoscorta(TfrmMagazzino* scheda) : ui::ElencoSubito(scheda, articles::Descrizione(scheda)) {}

@@ -1,5 +1,7 @@
 #include "articles/TrovaMagazzino.h"
 
+#include <QPointer>
+
 #include "articles/Magazzino.h"
 #include "core/SchedaArticolo.h"
 #include "core/Testo.h"
@@ -10,7 +12,7 @@ namespace articles {
 namespace {
 using A = core::TSchedaArticolo;
 
-ui::DescrizioneRicerca Descrizione() {
+ui::DescrizioneRicerca Descrizione(const QPointer<TfrmMagazzino>& scheda) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova articoli in magazzino");
   d.archivio = [] { return core::FileMagazzino(); };
@@ -20,9 +22,9 @@ ui::DescrizioneRicerca Descrizione() {
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo articoli in magazzino");
   d.ordinata = true;
-  d.carica = [](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+  d.carica = [scheda](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("magazzino")) return false;
-    CaricaArticolo(frmMagazzino, r, numero);
+    CaricaArticolo(scheda, r, numero);
     return true;
   };
   return d;
@@ -30,7 +32,8 @@ ui::DescrizioneRicerca Descrizione() {
 }  // namespace
 }  // namespace articles
 
-TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : ui::SchermoRicerca(owner, articles::Descrizione()) {
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(TfrmMagazzino* scheda)
+    : ui::SchermoRicerca(scheda, articles::Descrizione(scheda)) {
   txtCodice = criteri[0];
   txtTipologia = criteri[1];
   txtMarca = criteri[2];

@@ -20,10 +20,10 @@ std::span<const core::CriterioCampo> CriteriDDT() {
   return criteri;
 }
 
-QString FileDDT() { return frmDDT ? core::Trim(frmDDT->lblFile->text()) : QString(); }
+QString FileDDT(const TfrmDDT* e) { return e ? core::Trim(e->lblFile->text()) : QString(); }
 
-void CaricaDDT(const core::RecordGrezzo& r, qint64 numero) {
-  if (frmDDT) frmDDT->editore().mostra(r, numero);
+void CaricaDDT(TfrmDDT* e, const core::RecordGrezzo& r, qint64 numero) {
+  if (e) e->editore().mostra(r, numero);
 }
 
 bool NonConsegnato(const core::RecordGrezzo& r) { return r.flag(D::Consegnato) == 0; }

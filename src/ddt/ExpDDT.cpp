@@ -1,6 +1,9 @@
 #include "ddt/ExpDDT.h"
 
+#include <QPointer>
+
 #include "core/SchedaDDT.h"
+#include "ddt/DDT.h"
 #include "ddt/ElencoDDT.h"
 #include "documents/EsportaDocumenti.h"
 #include "shell/Guida.h"
@@ -20,11 +23,11 @@ QString TestoGuidaExpDDT() {
 }
 
 namespace {
-ui::DescrizioneEsportazione Descrizione() {
+ui::DescrizioneEsportazione Descrizione(const QPointer<TfrmDDT>& editore) {
   using D = core::TSchedaDDT;
   ui::DescrizioneEsportazione d;
   d.caption = QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
-  d.archivio = FileDDT;
+  d.archivio = [editore] { return FileDDT(editore); };
   d.tracciato = &D::tracciato();
   d.foglio = QStringLiteral("Riepilogo DDT");
   d.file = QStringLiteral("DDT.xls");
@@ -38,4 +41,4 @@ ui::DescrizioneEsportazione Descrizione() {
 }  // namespace
 }  // namespace ddt
 
-TfrmExpDDT::TfrmExpDDT(QWidget* owner) : ui::SchermoEsportazione(owner, ddt::Descrizione()) {}
+TfrmExpDDT::TfrmExpDDT(TfrmDDT* editore) : ui::SchermoEsportazione(editore, ddt::Descrizione(editore)) {}

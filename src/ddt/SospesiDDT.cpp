@@ -1,16 +1,19 @@
 #include "ddt/SospesiDDT.h"
 
+#include <QPointer>
+
 #include "core/SchedaDDT.h"
+#include "ddt/DDT.h"
 #include "ddt/ElencoDDT.h"
 
 TfrmSospesiDDT* frmSospesiDDT = nullptr;
 
 namespace ddt {
 namespace {
-ui::DescrizioneElenco Descrizione() {
+ui::DescrizioneElenco Descrizione(const QPointer<TfrmDDT>& editore) {
   ui::DescrizioneElenco d;
   d.caption = QStringLiteral(" Riepilogo carichi non consegnati");
-  d.archivio = FileDDT;
+  d.archivio = [editore] { return FileDDT(editore); };
   d.tracciato = &core::TSchedaDDT::tracciato();
   d.condizione = NonConsegnato;
   d.riga = RigaDDT;
@@ -18,12 +21,12 @@ ui::DescrizioneElenco Descrizione() {
   d.ordinata = false;
   // Only undelivered DDTs are candidates, so a save after this load never
   // overwrites a delivered one that happens to have the same line.
-  d.carica = [](const core::RecordGrezzo& r, qint64 numero) {
-    if (NonConsegnato(r)) CaricaDDT(r, numero);
+  d.carica = [editore](const core::RecordGrezzo& r, qint64 numero) {
+    if (NonConsegnato(r)) CaricaDDT(editore, r, numero);
   };
   return d;
 }
 }  // namespace
 }  // namespace ddt
 
-TfrmSospesiDDT::TfrmSospesiDDT(QWidget* owner) : ui::ElencoSubito(owner, ddt::Descrizione()) {}
+TfrmSospesiDDT::TfrmSospesiDDT(TfrmDDT* editore) : ui::ElencoSubito(editore, ddt::Descrizione(editore)) {}

@@ -1,25 +1,28 @@
 #include "ddt/TrovaDDT.h"
 
+#include <QPointer>
+
 #include "core/SchedaDDT.h"
+#include "ddt/DDT.h"
 #include "ddt/ElencoDDT.h"
 
 TfrmTrovaDDT* frmTrovaDDT = nullptr;
 
 namespace ddt {
 namespace {
-ui::DescrizioneRicerca Descrizione() {
+ui::DescrizioneRicerca Descrizione(const QPointer<TfrmDDT>& editore) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova Documenti di Trasporto in archivio");
-  d.archivio = FileDDT;
+  d.archivio = [editore] { return FileDDT(editore); };
   d.tracciato = &core::TSchedaDDT::tracciato();
   d.criteri = ui::Criteri(CriteriDDT());
   d.riga = RigaDDT;
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo Documenti di Trasporto emessi");
   d.ordinata = true;
-  d.carica = [](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+  d.carica = [editore](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("ddt")) return false;
-    CaricaDDT(r, numero);
+    CaricaDDT(editore, r, numero);
     return true;
   };
   return d;
@@ -27,4 +30,4 @@ ui::DescrizioneRicerca Descrizione() {
 }  // namespace
 }  // namespace ddt
 
-TfrmTrovaDDT::TfrmTrovaDDT(QWidget* owner) : TrovaDocumenti(owner, ddt::Descrizione()) {}
+TfrmTrovaDDT::TfrmTrovaDDT(TfrmDDT* editore) : TrovaDocumenti(editore, ddt::Descrizione(editore)) {}

@@ -1,7 +1,10 @@
 #include "invoices/ExpFatture.h"
 
+#include <QPointer>
+
 #include "core/SchedaFattura.h"
 #include "documents/EsportaDocumenti.h"
+#include "invoices/Fatture.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "ui/Editore.h"
@@ -20,11 +23,11 @@ QString TestoGuidaExpFatture() {
 }
 
 namespace {
-ui::DescrizioneEsportazione Descrizione() {
+ui::DescrizioneEsportazione Descrizione(const QPointer<TfrmFatture>& editore) {
   using F = core::TSchedaFattura;
   ui::DescrizioneEsportazione d;
   d.caption = QStringLiteral(" Esporta archivio fatture proforma in Microsoft Excel");
-  d.archivio = FileFatture;
+  d.archivio = [editore] { return FileFatture(editore); };
   d.tracciato = &F::tracciato();
   d.foglio = QStringLiteral("Riepilogo annuale fatture");
   d.file = QStringLiteral("Fatture.xls");
@@ -39,4 +42,5 @@ ui::DescrizioneEsportazione Descrizione() {
 }  // namespace
 }  // namespace invoices
 
-TfrmExpFatture::TfrmExpFatture(QWidget* owner) : ui::SchermoEsportazione(owner, invoices::Descrizione()) {}
+TfrmExpFatture::TfrmExpFatture(TfrmFatture* editore)
+    : ui::SchermoEsportazione(editore, invoices::Descrizione(editore)) {}

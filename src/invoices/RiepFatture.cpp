@@ -8,6 +8,7 @@
 #include "core/Calcoli.h"
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
+#include "invoices/Fatture.h"
 #include "invoices/TrovaFatture.h"
 #include "shell/Guida.h"
 #include "ui/Caratteri.h"
@@ -47,8 +48,8 @@ int Mese(QByteArrayView d) {
 QByteArrayView Anno(QByteArrayView d) { return d.size() <= 6 ? QByteArrayView() : core::Rifila(d.sliced(6).first(std::min<qsizetype>(4, d.size() - 6))); }
 }  // namespace
 
-RiepilogoFatture::RiepilogoFatture(Periodo periodo, QWidget* owner, const QString& annoIntero)
-    : ui::SchermoElenco(owner), periodo_(periodo), anno_(annoIntero) {
+RiepilogoFatture::RiepilogoFatture(Periodo periodo, TfrmFatture* editore, const QString& annoIntero)
+    : ui::SchermoElenco(editore), periodo_(periodo), anno_(annoIntero), editore_(editore) {
   const bool anno = periodo == Periodo::Anno;
   const bool mese = periodo == Periodo::Mese;
   setCaption(anno   ? QStringLiteral(" Zozuzoz - Riepilogo annuale fatture proforma emesse")
@@ -176,7 +177,7 @@ bool RiepilogoFatture::scansiona() {
   bool datato = false;
   double somme[4] = {0, 0, 0, 0};
   static constexpr int kCampi[4] = {F::TotImponibile, F::TotImposta, F::TotEsente, F::TotFattura};
-  const bool ok = riempi(FileFatture(), F::tracciato(), [&](const core::RecordGrezzo& r, QByteArray& riga) {
+  const bool ok = riempi(FileFatture(editore_), F::tracciato(), [&](const core::RecordGrezzo& r, QByteArray& riga) {
     const QByteArrayView data = r.testo1252(F::Data);
     if (data.isEmpty()) return false;
     datato = true;

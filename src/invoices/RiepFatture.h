@@ -3,8 +3,11 @@
 // quarter, in file order, with four totals; printable. One scan serves all three.
 #include <QComboBox>
 #include <QFrame>
+#include <QPointer>
 
 #include "ui/Ricerca.h"
+
+class TfrmFatture;
 
 namespace invoices {
 
@@ -12,8 +15,9 @@ class RiepilogoFatture : public ui::SchermoElenco {
   Q_OBJECT
  public:
   enum class Periodo { Anno, Mese, Trimestre };
-  // anno: the year of the whole-year summary, from the editor that opens it.
-  RiepilogoFatture(Periodo periodo, QWidget* owner, const QString& anno = QString());
+  // editore: the opener, whose year file the summary reads; anno: the year of
+  // the whole-year summary, from that editor.
+  RiepilogoFatture(Periodo periodo, TfrmFatture* editore, const QString& anno = QString());
 
   QFrame* panContainer;
   QLabel* lblTipologia;
@@ -49,6 +53,7 @@ class RiepilogoFatture : public ui::SchermoElenco {
  private:
   Periodo periodo_;
   QString anno_;
+  QPointer<TfrmFatture> editore_;
 };
 
 }  // namespace invoices
@@ -56,21 +61,21 @@ class RiepilogoFatture : public ui::SchermoElenco {
 class TfrmRiepAnnuale : public invoices::RiepilogoFatture {
   Q_OBJECT
  public:
-  // The start-up instance has no year and lists nothing.
-  explicit TfrmRiepAnnuale(QWidget* owner = nullptr, const QString& anno = QString())
-      : RiepilogoFatture(Periodo::Anno, owner, anno) {}
+  // The start-up instance has no editor nor year and lists nothing.
+  explicit TfrmRiepAnnuale(TfrmFatture* editore = nullptr, const QString& anno = QString())
+      : RiepilogoFatture(Periodo::Anno, editore, anno) {}
 };
 
 class TfrmRiepMensile : public invoices::RiepilogoFatture {
   Q_OBJECT
  public:
-  explicit TfrmRiepMensile(QWidget* owner = nullptr) : RiepilogoFatture(Periodo::Mese, owner) {}
+  explicit TfrmRiepMensile(TfrmFatture* editore = nullptr) : RiepilogoFatture(Periodo::Mese, editore) {}
 };
 
 class TfrmRiepTrimestrale : public invoices::RiepilogoFatture {
   Q_OBJECT
  public:
-  explicit TfrmRiepTrimestrale(QWidget* owner = nullptr) : RiepilogoFatture(Periodo::Trimestre, owner) {}
+  explicit TfrmRiepTrimestrale(TfrmFatture* editore = nullptr) : RiepilogoFatture(Periodo::Trimestre, editore) {}
 };
 
 extern TfrmRiepAnnuale* frmRiepAnnuale;

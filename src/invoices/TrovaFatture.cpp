@@ -1,5 +1,7 @@
 #include "invoices/TrovaFatture.h"
 
+#include <QPointer>
+
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
 #include "documents/RigaDocumento.h"
@@ -12,26 +14,26 @@ namespace invoices {
 namespace {
 using F = core::TSchedaFattura;
 
-ui::DescrizioneRicerca Descrizione() {
+ui::DescrizioneRicerca Descrizione(const QPointer<TfrmFatture>& editore) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova fatture in archivio");
-  d.archivio = FileFatture;
+  d.archivio = [editore] { return FileFatture(editore); };
   d.tracciato = &F::tracciato();
   d.criteri = ui::Criteri(documents::CriteriDocumento<F>("Fattura Proforma n.", F::NumFatt));
   d.riga = RigaFattura;
   d.conteggio = [](int n) { return QStringLiteral("Il presente elenco contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo fatture emesse");
   d.ordinata = false;
-  d.carica = [](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+  d.carica = [editore](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("fatture")) return false;
-    CaricaFattura(r, numero);
+    CaricaFattura(editore, r, numero);
     return true;
   };
   return d;
 }
 }  // namespace
 
-QString FileFatture() { return frmFatture ? core::Trim(frmFatture->lblFile->text()) : QString(); }
+QString FileFatture(const TfrmFatture* e) { return e ? core::Trim(e->lblFile->text()) : QString(); }
 
 void RigaFattura(const core::RecordGrezzo& r, QByteArray& s) {
   static constexpr documents::CampiRigaDocumento kCampi{F::NumFatt, F::Data,        F::Cliente,
@@ -39,10 +41,10 @@ void RigaFattura(const core::RecordGrezzo& r, QByteArray& s) {
   documents::RigaDocumento(r, "Fatt. n. ", kCampi, s);
 }
 
-void CaricaFattura(const core::RecordGrezzo& r, qint64 numero) {
-  if (frmFatture) frmFatture->editore().mostra(r, numero);
+void CaricaFattura(TfrmFatture* e, const core::RecordGrezzo& r, qint64 numero) {
+  if (e) e->editore().mostra(r, numero);
 }
 
 }  // namespace invoices
 
-TfrmTrovaFatture::TfrmTrovaFatture(QWidget* owner) : TrovaDocumenti(owner, invoices::Descrizione()) {}
+TfrmTrovaFatture::TfrmTrovaFatture(TfrmFatture* editore) : TrovaDocumenti(editore, invoices::Descrizione(editore)) {}

@@ -1,28 +1,33 @@
 #pragma once
-// The invoice search: ten criteria over the editor's year file, lines in file
-// order; a double-click loads the invoice back into the editor, whose next
-// save overwrites it. The invoice line and the loader serve the unpaid list too.
+// The invoice search: ten criteria over the year file of the editor that
+// opened it, lines in file order; a double-click loads the invoice back into
+// that editor, whose next save overwrites it. The invoice line, the file and
+// the loader serve the unpaid list, the export and the summaries too.
 #include <QByteArray>
 
 #include "documents/TrovaDocumenti.h"
 #include "ui/Ricerca.h"
 
+class TfrmFatture;
+
 namespace invoices {
 
 // The one-line text of a stored invoice: 140 characters, then the total.
 void RigaFattura(const core::RecordGrezzo& r, QByteArray& riga);
-// Copies a stored invoice into the editor's start-up instance and sets its
-// lblPosizione to numero; runs none of the editor's handlers.
-void CaricaFattura(const core::RecordGrezzo& r, qint64 numero);
-// The editor's year file (its lblFile, trimmed).
-QString FileFatture();
+// Copies a stored invoice into the editor and sets its lblPosizione to
+// numero; runs none of the editor's handlers, does nothing when it is gone.
+void CaricaFattura(TfrmFatture* editore, const core::RecordGrezzo& r, qint64 numero);
+// The editor's year file (its lblFile, trimmed); empty when it is gone.
+QString FileFatture(const TfrmFatture* editore);
 
 }  // namespace invoices
 
 class TfrmTrovaFatture : public documents::TrovaDocumenti {
   Q_OBJECT
  public:
-  explicit TfrmTrovaFatture(QWidget* owner = nullptr);
+  // editore: the opener, also the owner; the start-up instance has none and
+  // reads and loads nothing.
+  explicit TfrmTrovaFatture(TfrmFatture* editore = nullptr);
 };
 
 extern TfrmTrovaFatture* frmTrovaFatture;

@@ -1,6 +1,9 @@
 #include "movements/ExpCarichi.h"
 
+#include <QPointer>
+
 #include "core/SchedaMovimento.h"
+#include "movements/Carichi.h"
 #include "shell/Guida.h"
 #include "ui/Editore.h"
 
@@ -9,12 +12,12 @@ TfrmExpScarichi* frmExpScarichi = nullptr;
 
 namespace movements {
 
-ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lato) {
+ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lato, EditoreMovimenti* apritore) {
   using M = core::TSchedaMovimento;
   const bool c = lato.carico;
   ui::DescrizioneEsportazione d;
   d.caption = QStringLiteral(" Esporta archivio operazioni di ") + lato.parola + QStringLiteral(" in Microsoft Excel");
-  d.archivio = [&lato] { return FileEditore(lato); };
+  d.archivio = [editore = QPointer<EditoreMovimenti>(apritore)] { return FileEditore(editore); };
   d.tracciato = &M::tracciato();
   d.foglio = c ? QStringLiteral("Operazioni Carico") : QStringLiteral("Operazioni Scarico");
   d.file = c ? QStringLiteral("Operazioni_Carico.xls") : QStringLiteral("Operazioni_Scarico.xls");
@@ -48,3 +51,9 @@ ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lat
 }
 
 }  // namespace movements
+
+TfrmExpCarichi::TfrmExpCarichi(movements::EditoreMovimenti* editore)
+    : ui::SchermoEsportazione(editore, movements::DescrizioneEsportaMovimenti(movements::LatoCarico(), editore)) {}
+
+TfrmExpScarichi::TfrmExpScarichi(movements::EditoreMovimenti* editore)
+    : ui::SchermoEsportazione(editore, movements::DescrizioneEsportaMovimenti(movements::LatoScarico(), editore)) {}

@@ -1,27 +1,26 @@
 #pragma once
-// The movement exports: the editor's year file in a grid, then
-// Operazioni_Carico.xls or Operazioni_Scarico.xls.
+// The movement exports: the year file of the editor that opened them in a
+// grid, then Operazioni_Carico.xls or Operazioni_Scarico.xls.
 #include "movements/Movimenti.h"
 #include "ui/Esportazione.h"
 
 namespace movements {
 
-ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lato);
+// editore: the opener; with none the grid stays empty.
+ui::DescrizioneEsportazione DescrizioneEsportaMovimenti(const LatoMovimento& lato, EditoreMovimenti* editore);
 
 }  // namespace movements
 
 class TfrmExpCarichi : public ui::SchermoEsportazione {
   Q_OBJECT
  public:
-  explicit TfrmExpCarichi(QWidget* owner = nullptr)
-      : ui::SchermoEsportazione(owner, movements::DescrizioneEsportaMovimenti(movements::LatoCarico())) {}
+  explicit TfrmExpCarichi(movements::EditoreMovimenti* editore = nullptr);
 };
 
 class TfrmExpScarichi : public ui::SchermoEsportazione {
   Q_OBJECT
  public:
-  explicit TfrmExpScarichi(QWidget* owner = nullptr)
-      : ui::SchermoEsportazione(owner, movements::DescrizioneEsportaMovimenti(movements::LatoScarico())) {}
+  explicit TfrmExpScarichi(movements::EditoreMovimenti* editore = nullptr);
 };
 
 extern TfrmExpCarichi* frmExpCarichi;

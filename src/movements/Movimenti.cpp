@@ -65,10 +65,7 @@ EditoreMovimenti* EditoreDi(const LatoMovimento& lato) {
   return qobject_cast<EditoreMovimenti*>(ui::istanza(lato.classeEditore));
 }
 
-QString FileEditore(const LatoMovimento& lato) {
-  EditoreMovimenti* e = EditoreDi(lato);
-  return e ? core::Trim(e->lblFile->text()) : QString();
-}
+QString FileEditore(const EditoreMovimenti* e) { return e ? core::Trim(e->lblFile->text()) : QString(); }
 
 void RigaMovimento(const core::RecordGrezzo& r, QByteArray& s) {
   core::ScritturaRiga w(s);
@@ -87,10 +84,8 @@ void RigaMovimento(const core::RecordGrezzo& r, QByteArray& s) {
   core::Accoda(w, r.testo1252(M::CostoTot));
 }
 
-void CaricaMovimento(const LatoMovimento& lato, const core::RecordGrezzo& r, qint64 numero) {
-  EditoreMovimenti* e = EditoreDi(lato);
-  if (!e) return;
-  e->editore().mostra(r, numero);
+void CaricaMovimento(EditoreMovimenti* e, const core::RecordGrezzo& r, qint64 numero) {
+  if (e) e->editore().mostra(r, numero);
 }
 
 QString TestoGuidaMovimenti(const LatoMovimento& l) {

@@ -17,7 +17,8 @@ struct LatoMovimento {
   QString parola;             // "carico", "scarico": the captions built on it
   QString chiave;             // "carichi": editor key of searches, pickers, attachments
   QString chiaveRiepilogo;    // "riepcarichi": the year menu's route to the summary menu
-  QString classeEditore;      // start-up instances, found by class name
+  // The start-up instances the year menu opens, found by class name.
+  QString classeEditore;
   QString classeMenuRiepilogo;
   // Captions of the fields that differ (editor, search, print, export).
   QString fornitore;          // "Fornitore:" / "Cliente:"
@@ -45,17 +46,18 @@ struct LatoMovimento {
 const LatoMovimento& LatoCarico();
 const LatoMovimento& LatoScarico();
 
-// The start-up instance of the side's editor (nullptr when there is none).
+// The start-up instance of the side's editor, where the year menu opens its
+// year (nullptr when there is none).
 EditoreMovimenti* EditoreDi(const LatoMovimento& lato);
-// The trimmed lblFile of the side's editor: the year file every list,
-// search and export of that editor reads.
-QString FileEditore(const LatoMovimento& lato);
+// The trimmed lblFile of an editor: the year file every list, search and
+// export it opens reads; empty when it is gone.
+QString FileEditore(const EditoreMovimenti* editore);
 
 // The movement line of the lists, searches and summaries (143 characters,
 // then the total cost trimmed).
 void RigaMovimento(const core::RecordGrezzo& r, QByteArray& riga);
-// Loads a record into the side's editor through its command set.
-void CaricaMovimento(const LatoMovimento& lato, const core::RecordGrezzo& r, qint64 numero);
+// Loads a record into the editor through its command set; nothing when it is gone.
+void CaricaMovimento(EditoreMovimenti* editore, const core::RecordGrezzo& r, qint64 numero);
 
 // Help texts, also collected by the manual.
 QString TestoGuidaMovimenti(const LatoMovimento& lato);

@@ -1,6 +1,7 @@
 #include "movements/TrovaCarichi.h"
 
 #include "core/SchedaMovimento.h"
+#include "movements/Carichi.h"
 
 TfrmTrovaCarichi* frmTrovaCarichi = nullptr;
 TfrmTrovaScarichi* frmTrovaScarichi = nullptr;
@@ -10,10 +11,10 @@ namespace movements {
 namespace {
 using M = core::TSchedaMovimento;
 
-ui::DescrizioneRicerca Descrizione(const LatoMovimento& lato) {
+ui::DescrizioneRicerca Descrizione(const LatoMovimento& lato, const QPointer<EditoreMovimenti>& editore) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova operazioni di ") + lato.parola + QStringLiteral(" in archivio");
-  d.archivio = [&lato] { return FileEditore(lato); };
+  d.archivio = [editore] { return FileEditore(editore); };
   d.tracciato = &M::tracciato();
   auto c = [](const QString& did, const char* nome, int campo) {
     return ui::CriterioRicerca{did, QStringLiteral("txt") + QLatin1String(nome),
@@ -33,17 +34,17 @@ ui::DescrizioneRicerca Descrizione(const LatoMovimento& lato) {
   d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo operazioni di ") + lato.parola;
   d.ordinata = false;
-  d.carica = [&lato](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+  d.carica = [&lato, editore](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != lato.chiave) return false;
-    CaricaMovimento(lato, r, numero);
+    CaricaMovimento(editore, r, numero);
     return true;
   };
   return d;
 }
 }  // namespace
 
-TrovaMovimenti::TrovaMovimenti(const LatoMovimento& lato, QWidget* owner)
-    : ui::SchermoRicerca(owner, Descrizione(lato)) {
+TrovaMovimenti::TrovaMovimenti(const LatoMovimento& lato, EditoreMovimenti* editore)
+    : ui::SchermoRicerca(editore, Descrizione(lato, editore)) {
   ui::Edit** campi[] = {&txtNumDoc, &txtDataDoc,     &txtData,     &txtCodice,    &txtTipologia,
                         &txtMarca,  &txtDescrizione, &txtCostoUni, &txtFornitore, &txtNote};
   for (size_t i = 0; i < criteri.size(); ++i) *campi[i] = criteri[i];

@@ -1,6 +1,7 @@
 #pragma once
-// The movement searches: ten criteria over the editor's year file, lines in
-// file order; a double-click loads the movement when the key is the side's.
+// The movement searches: ten criteria over the year file of the editor that
+// opened them, lines in file order; a double-click loads the movement into
+// that editor when the key is the side's.
 #include "movements/Movimenti.h"
 #include "ui/Ricerca.h"
 
@@ -9,7 +10,9 @@ namespace movements {
 class TrovaMovimenti : public ui::SchermoRicerca {
   Q_OBJECT
  public:
-  TrovaMovimenti(const LatoMovimento& lato, QWidget* owner);
+  // editore: the opener, also the owner; the start-up instance has none and
+  // reads and loads nothing.
+  TrovaMovimenti(const LatoMovimento& lato, EditoreMovimenti* editore);
 
   ui::Edit* txtNumDoc;
   ui::Edit* txtDataDoc;
@@ -28,13 +31,15 @@ class TrovaMovimenti : public ui::SchermoRicerca {
 class TfrmTrovaCarichi : public movements::TrovaMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmTrovaCarichi(QWidget* owner = nullptr) : TrovaMovimenti(movements::LatoCarico(), owner) {}
+  explicit TfrmTrovaCarichi(movements::EditoreMovimenti* editore = nullptr)
+      : TrovaMovimenti(movements::LatoCarico(), editore) {}
 };
 
 class TfrmTrovaScarichi : public movements::TrovaMovimenti {
   Q_OBJECT
  public:
-  explicit TfrmTrovaScarichi(QWidget* owner = nullptr) : TrovaMovimenti(movements::LatoScarico(), owner) {}
+  explicit TfrmTrovaScarichi(movements::EditoreMovimenti* editore = nullptr)
+      : TrovaMovimenti(movements::LatoScarico(), editore) {}
 };
 
 extern TfrmTrovaCarichi* frmTrovaCarichi;

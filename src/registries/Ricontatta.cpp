@@ -1,6 +1,10 @@
 #include "registries/Ricontatta.h"
 
+#include <QPointer>
+
 #include "core/SchedaAnagrafica.h"
+#include "registries/Clienti.h"
+#include "registries/Fornitori.h"
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
@@ -17,7 +21,7 @@ bool Flaggata(const core::RecordGrezzo& r) {
   return r.flag(Campo) == 1;
 }
 
-ui::DescrizioneElenco Clienti() {
+ui::DescrizioneElenco Clienti(const QPointer<TfrmClienti>& scheda) {
   using C = core::TSchedaCliente;
   ui::DescrizioneElenco d;
   d.caption = QStringLiteral(" Riepilogo clienti da ricontattare");
@@ -28,11 +32,13 @@ ui::DescrizioneElenco Clienti() {
   d.titoloStampa = QStringLiteral("Riepilogo clienti da ricontattare");
   d.ordinata = true;
   // The load copies every record with an equal line, flagged or not.
-  d.carica = [](const core::RecordGrezzo& r, qint64 numero) { CaricaCliente(QStringLiteral("clienti"), r, numero); };
+  d.carica = [scheda](const core::RecordGrezzo& r, qint64 numero) {
+    CaricaCliente(scheda, QStringLiteral("clienti"), r, numero);
+  };
   return d;
 }
 
-ui::DescrizioneElenco Fornitori() {
+ui::DescrizioneElenco Fornitori(const QPointer<TfrmFornitori>& scheda) {
   using F = core::TSchedaFornitore;
   ui::DescrizioneElenco d;
   d.caption = QStringLiteral(" Riepilogo fornitori da ricontattare");
@@ -42,8 +48,8 @@ ui::DescrizioneElenco Fornitori() {
   d.riga = [](const core::RecordGrezzo& r, QByteArray& riga) { RigaFornitore(r, riga, F::Questioni); };
   d.titoloStampa = QStringLiteral("Riepilogo fornitori da ricontattare");
   d.ordinata = true;
-  d.carica = [](const core::RecordGrezzo& r, qint64 numero) {
-    CaricaFornitore(QStringLiteral("fornitori"), r, numero);
+  d.carica = [scheda](const core::RecordGrezzo& r, qint64 numero) {
+    CaricaFornitore(scheda, QStringLiteral("fornitori"), r, numero);
   };
   return d;
 }
@@ -51,5 +57,6 @@ ui::DescrizioneElenco Fornitori() {
 }  // namespace
 }  // namespace registries
 
-TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ui::ElencoSubito(owner, registries::Clienti()) {}
-TfrmRicontattaFor::TfrmRicontattaFor(QWidget* owner) : ui::ElencoSubito(owner, registries::Fornitori()) {}
+TfrmRicontatta::TfrmRicontatta(TfrmClienti* scheda) : ui::ElencoSubito(scheda, registries::Clienti(scheda)) {}
+TfrmRicontattaFor::TfrmRicontattaFor(TfrmFornitori* scheda)
+    : ui::ElencoSubito(scheda, registries::Fornitori(scheda)) {}

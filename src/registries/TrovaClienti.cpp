@@ -1,9 +1,11 @@
 #include "registries/TrovaClienti.h"
 
+#include <QPointer>
+
 #include "core/SchedaAnagrafica.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
-#include "registries/SchedaAnagrafica.h"
+#include "registries/Clienti.h"
 
 TfrmTrovaClienti* frmTrovaClienti = nullptr;
 
@@ -11,7 +13,7 @@ namespace registries {
 namespace {
 using C = core::TSchedaCliente;
 
-ui::DescrizioneRicerca Descrizione() {
+ui::DescrizioneRicerca Descrizione(const QPointer<QWidget>& apritore) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova clienti in archivio");
   d.archivio = [] { return core::FileClienti(); };
@@ -37,7 +39,9 @@ ui::DescrizioneRicerca Descrizione() {
   d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo clienti");
   d.ordinata = true;
-  d.carica = CaricaCliente;
+  d.carica = [apritore](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+    return CaricaCliente(apritore, chiave, r, numero);
+  };
   return d;
 }
 }  // namespace
@@ -48,7 +52,7 @@ ui::Scrittori<const core::RecordGrezzo&>& TfrmTrovaClienti::destinazioni() {
   return d;
 }
 
-TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, registries::Descrizione()) {
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::SchermoRicerca(owner, registries::Descrizione(owner)) {
   ui::Edit** campi[] = {&txtCognome,  &txtDitta,      &txtPartitaIva, &txtCodFisc,    &txtComuneRes,
                         &txtTelCel,   &txtConducente, &txtCodiceDest, &txtQuestioni,  &txtNote};
   for (size_t i = 0; i < std::size(campi); ++i) *campi[i] = criteri[i];
@@ -76,13 +80,12 @@ QString NomeCliente(const core::RecordGrezzo& r) {
                     r.testo(C::Nome));
 }
 
-bool CaricaCliente(const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+bool CaricaCliente(QWidget* apritore, const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
   if (chiave == QLatin1String("clienti")) {
-    if (auto* card = qobject_cast<SchedaAnagrafica*>(ui::istanza(QStringLiteral("TfrmClienti"))))
-      card->carica(r, numero);
+    if (auto* card = qobject_cast<TfrmClienti*>(apritore)) card->carica(r, numero);
     return true;
   }
-  return TfrmTrovaClienti::destinazioni().scrivi(chiave, r);
+  return TfrmTrovaClienti::destinazioni().scrivi(chiave, apritore, r);
 }
 
 }  // namespace registries

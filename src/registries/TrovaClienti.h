@@ -7,6 +7,8 @@
 class TfrmTrovaClienti : public ui::SchermoRicerca {
   Q_OBJECT
  public:
+  // owner: the screen that opened the search, which the pick fills; the
+  // start-up instance has none and fills nothing.
   explicit TfrmTrovaClienti(QWidget* owner = nullptr);
 
   // The screens that take a picked client into their own fields (the
@@ -34,8 +36,9 @@ namespace registries {
 void RigaCliente(const core::RecordGrezzo& r, QByteArray& riga, int ultimo);
 // Ditta, Cognome and Nome trimmed, joined by blanks, trimmed again.
 QString NomeCliente(const core::RecordGrezzo& r);
-// Loads the record into the client card (key "clienti") or hands it to the
-// screen registered for the key; false when there is none.
-bool CaricaCliente(const QString& chiave, const core::RecordGrezzo& r, qint64 numero);
+// Loads the record into apritore when the key is "clienti" and it is the
+// client card, or hands it to the writer apritore registered for the
+// key; false when there is none.
+bool CaricaCliente(QWidget* apritore, const QString& chiave, const core::RecordGrezzo& r, qint64 numero);
 
 }  // namespace registries

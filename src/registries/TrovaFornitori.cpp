@@ -1,7 +1,9 @@
 #include "registries/TrovaFornitori.h"
 
+#include <QPointer>
+
 #include "core/SchedaAnagrafica.h"
-#include "registries/SchedaAnagrafica.h"
+#include "registries/Fornitori.h"
 
 TfrmTrovaFornitori* frmTrovaFornitori = nullptr;
 
@@ -9,7 +11,7 @@ namespace registries {
 namespace {
 using F = core::TSchedaFornitore;
 
-ui::DescrizioneRicerca Descrizione() {
+ui::DescrizioneRicerca Descrizione(const QPointer<QWidget>& apritore) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova fornitori in archivio");
   d.archivio = [] { return core::FileFornitori(); };
@@ -35,7 +37,9 @@ ui::DescrizioneRicerca Descrizione() {
   d.conteggio = [](int n) { return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n); };
   d.titoloStampa = QStringLiteral("Riepilogo fornitori");
   d.ordinata = true;
-  d.carica = CaricaFornitore;
+  d.carica = [apritore](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+    return CaricaFornitore(apritore, chiave, r, numero);
+  };
   return d;
 }
 }  // namespace
@@ -46,7 +50,7 @@ ui::Scrittori<const core::RecordGrezzo&>& TfrmTrovaFornitori::destinazioni() {
   return d;
 }
 
-TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owner, registries::Descrizione()) {
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* owner) : ui::SchermoRicerca(owner, registries::Descrizione(owner)) {
   ui::Edit** campi[] = {&txtDitta,     &txtTitolare, &txtPartitaIva, &txtCodFisc,   &txtIndirizzoRes,
                         &txtComuneRes, &txtArticoli, &txtOfferte,    &txtQuestioni, &txtNote};
   for (size_t i = 0; i < std::size(campi); ++i) *campi[i] = criteri[i];
@@ -66,13 +70,12 @@ void RigaFornitore(const core::RecordGrezzo& r, QByteArray& s, int ultimo) {
   core::Accoda(w, r.testo1252(ultimo));
 }
 
-bool CaricaFornitore(const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
+bool CaricaFornitore(QWidget* apritore, const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
   if (chiave == QLatin1String("fornitori")) {
-    if (auto* card = qobject_cast<SchedaAnagrafica*>(ui::istanza(QStringLiteral("TfrmFornitori"))))
-      card->carica(r, numero);
+    if (auto* card = qobject_cast<TfrmFornitori*>(apritore)) card->carica(r, numero);
     return true;
   }
-  return TfrmTrovaFornitori::destinazioni().scrivi(chiave, r);
+  return TfrmTrovaFornitori::destinazioni().scrivi(chiave, apritore, r);
 }
 
 }  // namespace registries

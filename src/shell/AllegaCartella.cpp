@@ -77,7 +77,7 @@ Copia CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget*
 }  // namespace
 }  // namespace shell
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner) {
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : ui::Form(owner), apritore_(owner) {
   setCaption(" Allega file");
   setSenzaChiusura(true);
 
@@ -263,7 +263,7 @@ void TfrmAllegaCartella::btnApplicaClick() {
     a.desc[size_t(k - 1)] = core::Trim(desc(k)->text());
   }
   // An unknown key (or a screen not built in) writes nothing and keeps the dialog open.
-  if (destinazioni().scrivi(core::Trim(lblMemory->text()), a)) close();
+  if (destinazioni().scrivi(core::Trim(lblMemory->text()), apritore_, a)) close();
 }
 
 void TfrmAllegaCartella::btnAnnullaClick() { close(); }

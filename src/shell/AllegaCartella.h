@@ -93,6 +93,7 @@ class TfrmAllegaCartella : public ui::Form {
   void Apri(int k);
   void Cancella(int k);
   void FileCambiato(int k);
+  QPointer<QWidget> apritore_;
 };
 
 extern TfrmAllegaCartella* frmAllegaCartella;

@@ -18,7 +18,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : TfrmCalendario(owner, SenzaCale
 
 TfrmCalendario* TfrmCalendario::IstanzaAvvio() { return new TfrmCalendario(nullptr, SenzaCalendario{}); }
 
-TfrmCalendario::TfrmCalendario(QWidget* owner, SenzaCalendario) : ui::Form(owner) {
+TfrmCalendario::TfrmCalendario(QWidget* owner, SenzaCalendario) : ui::Form(owner), apritore_(owner) {
   setCaption(" Importazione data");
   setSenzaChiusura(true);
 
@@ -83,7 +83,7 @@ ui::Scrittori<const QString&>& TfrmCalendario::destinazioni() {
 
 void TfrmCalendario::btnImportaDataClick() {
   // An unknown key (or a screen not built in): the picker stays open.
-  if (destinazioni().scrivi(lblMemory->text(), core::ScriviData(calAppuntamenti->selectedDate()))) close();
+  if (destinazioni().scrivi(lblMemory->text(), apritore_, core::ScriviData(calAppuntamenti->selectedDate()))) close();
 }
 
 void TfrmCalendario::btnAnnullaClick() { close(); }

@@ -1,8 +1,9 @@
 #pragma once
-// Date picker: hands the picked date (dd/mm/yyyy) to the screen that
-// registered the key in lblMemory, which writes it into its date field.
+// Date picker: hands the picked date (dd/mm/yyyy) to the writer that the
+// screen which opened it registered for the key in lblMemory.
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "ui/Destinazioni.h"
@@ -38,6 +39,7 @@ class TfrmCalendario : public ui::Form {
   struct SenzaCalendario {};
   TfrmCalendario(QWidget* owner, SenzaCalendario);
   void CreaCalendario();
+  QPointer<QWidget> apritore_;
 };
 
 extern TfrmCalendario* frmCalendario;

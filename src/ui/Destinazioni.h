@@ -9,33 +9,38 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "ui/Form.h"
 
 namespace ui {
 
-// The writers of one lookup or picker, by key word; Valori is what it hands over.
+// The writers of one lookup or picker, by key word and screen; Valori is what
+// it hands over.
 template <class... Valori>
 class Scrittori {
  public:
   using Scrittore = std::function<void(Valori...)>;
 
-  // The writer of chiave while schermo lives. The first living screen keeps
-  // the key, as the start-up instance, created first, is the one reached.
+  // The writer of chiave for schermo while schermo lives; each screen has its
+  // own, so two editors of one kind each get their own picks.
   void registra(const QString& chiave, QObject* schermo, Scrittore s) {
-    Voce& v = voci_[chiave];
-    if (v.schermo) return;
-    v = {schermo, std::move(s)};
+    std::vector<Voce>& v = voci_[chiave];
+    std::erase_if(v, [schermo](const Voce& x) { return !x.schermo || x.schermo == schermo; });
+    v.push_back({schermo, std::move(s)});
   }
-  // Hands the values to the writer of chiave (exact, case-sensitive), once any
-  // start-up creation still pending is done; false, writing nothing, for a key
-  // no living screen registered.
-  bool scrivi(const QString& chiave, Valori... valori) const {
-    completaIstanze();
+  // Hands the values to the writer that apritore, the screen that opened the
+  // lookup, registered for chiave (exact, case-sensitive); false, writing
+  // nothing, when it registered none or is gone.
+  bool scrivi(const QString& chiave, const QObject* apritore, Valori... valori) const {
     const auto it = voci_.find(chiave);
-    if (it == voci_.end() || !it->second.schermo) return false;
-    it->second.scrittore(valori...);
-    return true;
+    if (!apritore || it == voci_.end()) return false;
+    for (const Voce& v : it->second)
+      if (v.schermo == apritore) {
+        v.scrittore(valori...);
+        return true;
+      }
+    return false;
   }
 
  private:
@@ -43,7 +48,7 @@ class Scrittori {
     QPointer<QObject> schermo;
     Scrittore scrittore;
   };
-  std::map<QString, Voce> voci_;
+  std::map<QString, std::vector<Voce>> voci_;
 };
 
 // Where the launcher is; the start-up sets it, tests set their own.

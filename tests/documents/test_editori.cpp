@@ -5,13 +5,25 @@
 
 #include "core/Numerazione.h"
 #include "core/SchedaAnagrafica.h"
+#include "core/SchedaArticolo.h"
 #include "core/SchedaDDT.h"
+#include "core/SchedaFattura.h"
 #include "ddt/DDT.h"
 #include "ddt/DatiTrasporto.h"
+#include "ddt/ExpDDT.h"
+#include "ddt/SospesiDDT.h"
+#include "ddt/TrovaDDT.h"
+#include "documents/ImportaMagazzinoDoc.h"
 #include "invoices/DatiFattura.h"
+#include "invoices/ExpFatture.h"
 #include "invoices/Fatture.h"
 #include "invoices/ImportaDDT.h"
+#include "invoices/RiepFatture.h"
+#include "invoices/SospeseFat.h"
+#include "invoices/TrovaFatture.h"
 #include "registries/TrovaClienti.h"
+#include "ui/Esportazione.h"
+#include "ui/ImportaArticolo.h"
 #include "support/Support.h"
 #include "ui/Documento.h"
 #include "ui/Report.h"
@@ -261,21 +273,36 @@ TEST_F(Editori, IDialoghiRispondonoAllEditoreCheLiHaAperti) {
   for (ui::Form* e : std::initializer_list<ui::Form*>{&altroDdt, &altraFat}) e->show();
   const QString cliente = fat->txtCliente->text();
 
-  // The dialog shows the opener's values, and Applica writes back to it alone.
-  ddt->memVettore->setText("Vettore di avvio");
-  altroDdt.memVettore->setText("Vettore dell'altro");
-  QString mostrato;
-  modali.push_back([&mostrato](ui::Form* f) {
+  // The dialog shows the opener's seven values, and Applica writes back to it alone.
+  auto trasporto = [](TfrmDDT* e) { return e->etichetteTrasporto(); };
+  auto testi = [](const std::array<QLabel*, 7>& l) {
+    QStringList t;
+    for (QLabel* x : l) t << x->text();
+    return t;
+  };
+  const QStringList avvio{"Vettore di avvio", "Via Avvio", "Vendita", "Scatole", "Ore 08:00", "Ore 09:00", "Franco"};
+  const QStringList altro{"Vettore dell'altro", "Via Altra", "Reso", "Casse", "Ore 10:00", "Ore 11:00", "Assegnato"};
+  for (size_t i = 0; i < 7; ++i) {
+    trasporto(ddt)[i]->setText(avvio[int(i)]);
+    trasporto(&altroDdt)[i]->setText(altro[int(i)]);
+  }
+  QStringList mostrati;
+  modali.push_back([&mostrati](ui::Form* f) {
     auto* d = qobject_cast<TfrmDatiTrasporto*>(f);
     ASSERT_TRUE(d);
-    mostrato = d->txtVettore->text();
-    d->txtVettore->setText("Corriere");
+    for (QWidget* w : d->campi()) {
+      mostrati << ui::LeggiControllo(w);
+      ui::ScriviControllo(w, ui::LeggiControllo(w) + " nuovo");
+    }
     clic(d->btnApplica);
   });
   clic(altroDdt.cmdDatiTrasporto);
-  EXPECT_EQ(mostrato, "Vettore dell'altro");
-  EXPECT_EQ(altroDdt.memVettore->text(), "Corriere");
-  EXPECT_EQ(ddt->memVettore->text(), "Vettore di avvio");
+  EXPECT_EQ(mostrati, altro);
+  QStringList applicati;
+  for (const QString& t : altro) applicati << t + " nuovo";
+  EXPECT_EQ(testi(trasporto(&altroDdt)), applicati);
+  EXPECT_EQ(testi(trasporto(ddt)), avvio);
+  QString mostrato;
   fat->memMarca->setText("Marca di avvio");
   altraFat.memMarca->setText("Marca dell'altra");
   modali.push_back([&mostrato](ui::Form* f) {
@@ -320,6 +347,111 @@ TEST_F(Editori, IDialoghiRispondonoAllEditoreCheLiHaAperti) {
     EXPECT_TRUE(testi.contains(titolo + "77")) << titolo.toStdString();
     EXPECT_FALSE(testi.contains(titolo + "11")) << titolo.toStdString();
   }
+}
+
+// Searches, lists, exports, summaries and the row picker opened from a second
+// editor on another year read that editor's file and fill that editor; the
+// start-up editor (the first of each kind) stays as it was.
+TEST_F(Editori, LeSchermateAperteDaUnSecondoEditoreUsanoQuello) {
+  ASSERT_EQ(frmDDT, ddt);
+  ASSERT_EQ(frmFatture, fat);
+  TfrmDDT altroDdt;
+  TfrmFatture altraFat;
+  ddt->lblFile->setText(dir + "2024.ddt");
+  fat->lblFile->setText(dir + "2024.fat");
+  fat->lblAnno->setText("2024");
+  altroDdt.lblFile->setText(dir + "2023.ddt");
+  altraFat.lblFile->setText(dir + "2023.fat");
+  altraFat.lblAnno->setText("2023");
+  auto documento = [](const core::Tracciato& t, int cliente, int data, int flag, const char* nome, const char* quando) {
+    core::Scheda s(t);
+    s.scrivi(cliente, QString::fromLatin1(nome));
+    s.scrivi(data, QString::fromLatin1(quando));
+    s.scrivi(flag, "No");
+    return s.bytes();
+  };
+  using D = core::TSchedaDDT;
+  using F = core::TSchedaFattura;
+  scriviFile("2024.ddt", documento(D::tracciato(), D::Cliente, D::Data, D::Consegnato, "Avvio", "15/03/2024"));
+  scriviFile("2023.ddt", documento(D::tracciato(), D::Cliente, D::Data, D::Consegnato, "Altro", "15/03/2023"));
+  scriviFile("2024.fat", documento(F::tracciato(), F::Cliente, F::Data, F::Saldata, "Avvio", "15/03/2024"));
+  scriviFile("2023.fat", documento(F::tracciato(), F::Cliente, F::Data, F::Saldata, "Altro", "15/03/2023"));
+  for (ui::Form* e : std::initializer_list<ui::Form*>{ddt, fat, &altroDdt, &altraFat}) e->show();
+  for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{ddt, fat})
+    e->txtCliente->setText("di avvio");
+
+  // A list's only line, and a double-click on it when the screen loads.
+  auto lista = [](QStringList& righe, bool carica) {
+    return [&righe, carica](ui::Form* f) {
+      auto* l = qobject_cast<ui::SchermoElenco*>(f);
+      ASSERT_TRUE(l) << f->metaObject()->className();
+      if (auto* r = qobject_cast<ui::SchermoRicerca*>(f)) clic(r->btnCerca);
+      if (auto* r = qobject_cast<invoices::RiepilogoFatture*>(f); r && r->btnVisualizza) {
+        r->cboSelezione->setCurrentIndex(r->cboSelezione->count() == 12 ? 2 : 0);  // March
+        clic(r->btnVisualizza);
+      }
+      righe = l->lstRecords->righe();
+      if (carica && !righe.isEmpty()) clicRiga(l->lstRecords, 0, true);
+      f->close();
+    };
+  };
+  const struct {
+    documents::FormDocumento* editore;
+    ui::Comando* comando;
+    bool carica;
+  } liste[] = {{&altroDdt, altroDdt.cmdTrova, true},          {&altroDdt, altroDdt.cmdSospese, true},
+               {&altraFat, altraFat.cmdTrova, true},          {&altraFat, altraFat.cmdSospese, true},
+               {&altraFat, altraFat.cmdRiepAnnuale, false},   {&altraFat, altraFat.cmdRiepMensile, false},
+               {&altraFat, altraFat.cmdRiepTrimestrale, false}};
+  for (const auto& c : liste) {
+    SCOPED_TRACE(c.comando->objectName().toStdString() + " " + c.editore->metaObject()->className());
+    c.editore->txtCliente->clear();
+    QStringList righe;
+    modali.push_back(lista(righe, c.carica));
+    clic(c.comando);
+    EXPECT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe.value(0).contains("Altro")) << righe.value(0).toStdString();
+    if (c.carica) EXPECT_EQ(c.editore->txtCliente->text(), "Altro");
+  }
+  EXPECT_EQ(ddt->txtCliente->text(), "di avvio");
+  EXPECT_EQ(fat->txtCliente->text(), "di avvio");
+
+  // The export grid holds the opener's year.
+  for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{&altroDdt, &altraFat}) {
+    QStringList celle;
+    modali.push_back([&celle](ui::Form* f) {
+      auto* x = qobject_cast<ui::SchermoEsportazione*>(f);
+      ASSERT_TRUE(x);
+      for (int r = 0; r < x->griglia()->rowCount(); ++r)
+        for (int k = 0; k < x->griglia()->columnCount(); ++k)
+          celle << x->griglia()->data(x->griglia()->index(r, k)).toString();
+      f->close();
+    });
+    clic(e->cmdEsporta);
+    EXPECT_TRUE(celle.contains("Altro")) << e->metaObject()->className();
+    EXPECT_FALSE(celle.contains("Avvio")) << e->metaObject()->className();
+  }
+
+  // The row picker fills the row of the editor that opened it.
+  core::Scheda a(core::TSchedaArticolo::tracciato());
+  a.scrivi(core::TSchedaArticolo::Codice, "A1");
+  a.scrivi(core::TSchedaArticolo::Descrizione, "Pneumatico");
+  a.scrivi(core::TSchedaArticolo::Giacenza, "10");
+  scriviFile("Magazzino.pro", a.bytes());
+  for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{&altroDdt, &altraFat}) {
+    modali.push_back([](ui::Form* f) {
+      auto* p = qobject_cast<ui::SchermoImportaArticolo*>(f);
+      ASSERT_TRUE(p);
+      clic(p->btnCerca);
+      p->lstRecords->seleziona(0);
+      clic(p->btnNonAggiornare);
+    });
+    clic(e->impMag[1]);
+    EXPECT_EQ(e->txtCodice[1]->text(), "A1") << e->metaObject()->className();
+    EXPECT_EQ(e->txtDesc[1]->text(), "Pneumatico");
+  }
+  for (documents::FormDocumento* e : std::initializer_list<documents::FormDocumento*>{ddt, fat})
+    EXPECT_EQ(e->txtCodice[1]->text(), "") << e->metaObject()->className();
 }
 
 }  // namespace

@@ -240,16 +240,17 @@ TEST_F(Editore, SfogliaDuplicaEFlagSconosciuto) {
 TEST_F(Editore, CalendarioEAllegatiSulleChiaviDelLato) {
   const struct {
     const char* chiave;
+    EditoreMovimenti* editore;
     ui::Edit* campo;
     ui::Edit* altro;
-  } casi[] = {{"carichi_datadoc", carichi->txtDataDoc, carichi->txtData},
-              {"carichi_data", carichi->txtData, carichi->txtDataDoc},
-              {"scarichi_datadoc", scarichi->txtDataDoc, scarichi->txtData},
-              {"scarichi_data", scarichi->txtData, scarichi->txtDataDoc}};
+  } casi[] = {{"carichi_datadoc", carichi, carichi->txtDataDoc, carichi->txtData},
+              {"carichi_data", carichi, carichi->txtData, carichi->txtDataDoc},
+              {"scarichi_datadoc", scarichi, scarichi->txtDataDoc, scarichi->txtData},
+              {"scarichi_data", scarichi, scarichi->txtData, scarichi->txtDataDoc}};
   for (const auto& c : casi) {
     c.campo->clear();
     c.altro->clear();
-    TfrmCalendario f;
+    TfrmCalendario f(c.editore);
     f.lblMemory->setText(c.chiave);
     f.calAppuntamenti->setSelectedDate(QDate(2024, 2, 9));
     f.show();

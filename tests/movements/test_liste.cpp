@@ -6,6 +6,7 @@
 #include "movements/Sospese.h"
 #include "movements/StampaCarico.h"
 #include "movements/TrovaCarichi.h"
+#include "ui/Esportazione.h"
 
 namespace zt {
 namespace {
@@ -91,6 +92,43 @@ TEST_F(Liste, RicercaSuCriteriECaricamentoConChiave) {
   });
   clic(scarichi->cmdTrova);
   EXPECT_TRUE(scarichi->txtCodice->text().isEmpty());
+}
+
+// A second editor on another year: its search, unpaid list and export read
+// its file and load into it; the start-up editor keeps what it shows.
+TEST_F(Liste, SchermateDiUnSecondoEditoreSulSuoAnno) {
+  anno("2024.odc", {mov("AVVIO", "Sì")});
+  anno("2023.odc", {mov("ALTRO", "Sì")});
+  TfrmCarichi altro;
+  altro.lblFile->setText(dir + "2023.odc");
+  altro.show();
+  carichi->show();
+  carichi->txtCodice->setText("di avvio");
+  auto lista = [](ui::Form* f) {
+    auto* l = qobject_cast<ui::SchermoElenco*>(f);
+    ASSERT_TRUE(l);
+    if (auto* r = qobject_cast<ui::SchermoRicerca*>(f)) clic(r->btnCerca);
+    ASSERT_EQ(l->lstRecords->conta(), 1);
+    EXPECT_TRUE(l->lstRecords->riga(0).contains("ALTRO"));
+    clicRiga(l->lstRecords, 0, true);
+  };
+  for (ui::Comando* c : {altro.cmdTrova, altro.cmdListino}) {
+    altro.txtCodice->clear();
+    modali.push_back(lista);
+    clic(c);
+    EXPECT_EQ(altro.txtCodice->text(), "ALTRO") << c->objectName().toStdString();
+  }
+  modali.push_back([](ui::Form* f) {
+    auto* x = qobject_cast<ui::SchermoEsportazione*>(f);
+    ASSERT_TRUE(x);
+    ASSERT_EQ(x->griglia()->rowCount(), 1);
+    QStringList riga;
+    for (int k = 0; k < x->griglia()->columnCount(); ++k) riga << x->griglia()->data(x->griglia()->index(0, k)).toString();
+    EXPECT_TRUE(riga.contains("ALTRO"));
+    f->close();
+  });
+  clic(altro.cmdEsporta);
+  EXPECT_EQ(carichi->txtCodice->text(), "di avvio");
 }
 
 TEST_F(Liste, StampaSchedaSullaPagina) {

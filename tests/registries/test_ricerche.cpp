@@ -23,7 +23,7 @@ const QString kSi = QStringLiteral("Sì");
 
 // A screen of a later folder as far as the client picker sees it: the writer
 // it registers for its key, which notes the client block of each record handed over.
-class StandIn : public QObject {
+class StandIn : public QWidget {
  public:
   explicit StandIn(const QString& chiave) {
     TfrmTrovaClienti::destinazioni().registra(chiave, this, [this](const core::RecordGrezzo& r) {
@@ -39,8 +39,8 @@ class Ricerche : public RegistriTest {
  protected:
   // Opens a search as the caller would, with the key, and runs it with no criteria.
   template <class T>
-  std::unique_ptr<T> cerca(const QString& chiave) {
-    auto t = std::make_unique<T>(clienti);
+  std::unique_ptr<T> cerca(const QString& chiave, QWidget* apritore) {
+    auto t = std::make_unique<T>(apritore);
     t->lblMemory->setText(chiave);
     t->show();
     clic(t->btnCerca);
@@ -66,7 +66,7 @@ class Ricerche : public RegistriTest {
 
 TEST_F(Ricerche, ClientLinesOrderCountAndMatching) {
   dueClienti();
-  auto t = cerca<TfrmTrovaClienti>("clienti");
+  auto t = cerca<TfrmTrovaClienti>("clienti", clienti);
   EXPECT_EQ(t->caption(), " Trova clienti in archivio");
   const QStringList righe = t->lstRecords->righe();
   ASSERT_EQ(righe.size(), 3);
@@ -98,7 +98,7 @@ TEST_F(Ricerche, SupplierLineAndEqualLinesLoadTheLaterCard) {
                        {F::Pagamento, "seconda"}, {F::ProvRes, "TO"}, {F::Ricontatta, kSi}, {F::File02, "f.pdf"}}),
             fornitore({{F::Ditta, "Alfa"}})});
   fornitori->show();
-  auto t = cerca<TfrmTrovaFornitori>("fornitori");
+  auto t = cerca<TfrmTrovaFornitori>("fornitori", fornitori);
   ASSERT_EQ(t->lstRecords->conta(), 3);
   EXPECT_EQ(t->lstRecords->riga(0), "Alfa" + QString(26, ' ') + "  " + QString(30, ' ') + "  Tel. " +
                                         QString(20, ' ') + "  ");
@@ -117,12 +117,12 @@ TEST_F(Ricerche, FullClientLoadAndItsFlagRule) {
   dueClienti();
   clienti->show();
   clienti->chkRicontatta->setChecked(true);
-  auto t = cerca<TfrmTrovaClienti>("clienti");
+  auto t = cerca<TfrmTrovaClienti>("clienti", clienti);
   carica(*t, 0);  // Luca: "Si" is not the flag, the box stays as it was
   EXPECT_EQ(clienti->txtNome->text(), "Luca");
   EXPECT_TRUE(clienti->chkRicontatta->isChecked());
   EXPECT_EQ(clienti->lblPosizione->text(), "2");
-  t = cerca<TfrmTrovaClienti>("clienti");
+  t = cerca<TfrmTrovaClienti>("clienti", clienti);
   carica(*t, 1);
   EXPECT_EQ(clienti->txtDitta->text(), "Alfa Srl");
   EXPECT_EQ(clienti->txtProvRes->currentText(), "NA");
@@ -139,7 +139,7 @@ TEST_F(Ricerche, PickersHandTheRecordToTheirTargetsWriter) {
   dueClienti();
   for (const char* chiave : {"ddt", "fatture"}) {
     StandIn f(chiave);
-    auto t = cerca<TfrmTrovaClienti>(chiave);
+    auto t = cerca<TfrmTrovaClienti>(chiave, &f);
     carica(*t, 1);
     EXPECT_FALSE(t->isVisible());
     ASSERT_EQ(f.ricevuti.size(), 1u) << chiave;
@@ -148,7 +148,7 @@ TEST_F(Ricerche, PickersHandTheRecordToTheirTargetsWriter) {
         << chiave;
   }
   StandIn s("scarichi");
-  auto t = cerca<TfrmTrovaClienti>("scarichi");
+  auto t = cerca<TfrmTrovaClienti>("scarichi", &s);
   carica(*t, 0);  // no company: surname (empty) and name
   ASSERT_EQ(s.ricevuti.size(), 1u);
   EXPECT_EQ(s.ricevuti[0][0], "Luca");
@@ -157,7 +157,7 @@ TEST_F(Ricerche, PickersHandTheRecordToTheirTargetsWriter) {
   // An unknown key, a key no screen registered, or no key, writes nothing and closes.
   clienti->show();
   for (const char* chiave : {"magazzino", "carichi", ""}) {
-    t = cerca<TfrmTrovaClienti>(chiave);
+    t = cerca<TfrmTrovaClienti>(chiave, clienti);
     carica(*t, 1);
     EXPECT_FALSE(t->isVisible());
     EXPECT_EQ(clienti->lblPosizione->text(), "");

@@ -25,7 +25,8 @@ namespace {
 // A per-use screen for one test, destroyed at the end unless it already is.
 template <class T>
 struct Schermo {
-  QPointer<T> p{new T(nullptr)};
+  explicit Schermo(QWidget* apritore = nullptr) : p(new T(apritore)) {}
+  QPointer<T> p;
   ~Schermo() { delete p.data(); }
   T* operator->() const { return p.data(); }
   T* get() const { return p.data(); }
@@ -73,6 +74,7 @@ class Destinatario {
     TfrmCalendario::destinazioni().registra(chiave, form_, [this](const QString& d) { txtData->setText(d); });
   }
   QLabel* etichetta(const QString& n) const { return form_->findChild<QLabel*>(n); }
+  ui::Form* form() const { return form_; }
   QLineEdit* txtData;
 
  private:
@@ -666,7 +668,7 @@ TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
   scheda.allegati("magazzino");
   scriviFile("Documenti_Allegati/vecchio.txt", "resta");
   scheda.etichetta("lblFile03")->setText("da togliere");
-  Schermo<TfrmAllegaCartella> f;
+  Schermo<TfrmAllegaCartella> f(scheda.form());
   // As the caller does: key and trimmed labels written in before showing.
   f->lblMemory->setText(" magazzino ");
   f->txtFile01->setText("vecchio.txt");
@@ -698,7 +700,7 @@ TEST_F(Allegati, ChiaveSconosciutaEAnnulla) {
   Destinatario scheda;
   scheda.allegati("magazzino");
   scheda.etichetta("lblFile01")->setText("originale.pdf");
-  Schermo<TfrmAllegaCartella> f;
+  Schermo<TfrmAllegaCartella> f(scheda.form());
   f->lblMemory->setText("Magazzino");
   f->show();
   dlg.file.push_back(origine("contratto.pdf"));
@@ -716,11 +718,14 @@ TEST_F(Allegati, ChiaveSconosciutaEAnnulla) {
 
 class Calendario : public zt::ScreenTest {};
 
+// Two screens take the same key; the date goes to the one that opened the picker.
 TEST_F(Calendario, ImportaScriveOggiNelCampoDellaChiave) {
-  Destinatario ddt;
-  ddt.data("dataddt");
-  ddt.txtData->setText("01/01/2020");
-  Schermo<TfrmCalendario> f;
+  Destinatario primo, ddt;
+  for (Destinatario* d : {&primo, &ddt}) {
+    d->data("dataddt");
+    d->txtData->setText("01/01/2020");
+  }
+  Schermo<TfrmCalendario> f(ddt.form());
   EXPECT_EQ(f->caption(), " Importazione data");
   f->lblMemory->setText("dataddt");
   f->show();
@@ -728,6 +733,7 @@ TEST_F(Calendario, ImportaScriveOggiNelCampoDellaChiave) {
   zt::clic(f->btnImportaData);
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(ddt.txtData->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(primo.txtData->text(), "01/01/2020");
 }
 
 TEST_F(Calendario, ChiaveNonRiconosciutaRestaAperto) {
@@ -736,7 +742,7 @@ TEST_F(Calendario, ChiaveNonRiconosciutaRestaAperto) {
   ddt.txtData->setText("01/01/2020");
   // Not trimmed, case-sensitive; a screen not built in receives nothing.
   for (const char* chiave : {" dataddt", "DATADDT", "carichi_data", ""}) {
-    Schermo<TfrmCalendario> f;
+    Schermo<TfrmCalendario> f(ddt.form());
     f->lblMemory->setText(chiave);
     f->show();
     zt::clic(f->btnImportaData);
