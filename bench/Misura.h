@@ -5,7 +5,9 @@
 // dialogs' stand-in, and the rounds over a table of operations.
 //
 // Each round times the baseline and then the operation, one after the other,
-// so a busy machine weighs on both alike, then checks what the operation did:
+// so a busy machine weighs on both alike (an operation that waits on the disk
+// may ask for the order to alternate between rounds, and for its two sides to
+// start from the same state), then checks what the operation did:
 // a measure of work that was not done is worth nothing, so a failed check is
 // reported at once and the benchmark ends with a non-zero status. In the first
 // rounds the baseline and the operation also run as the first thing a fresh
@@ -359,6 +361,12 @@ struct Operazione {
   // (what the operation writes, for one).
   std::function<qint64(C&)> dimensione;
   int divisore = 1;  // this operation's rounds: the benchmark's rounds / divisore
+  // Run untimed before each side of a round, and in a fresh process before
+  // what it times, so that both sides start from the same state.
+  std::function<void(C&)> pari;
+  // The operation goes first every other round, so neither side always runs
+  // on what the other left behind (a disk still busy with the first's writes).
+  bool alterna = false;
 };
 
 // The whole export of an archive (grid and file) against the raw read of the
@@ -466,6 +474,7 @@ int Figlio(int argc, char** argv, const std::function<std::unique_ptr<C>(const Q
     for (const Operazione<C>& o : operazioni) {
       if (chiave != o.chiave) continue;
       if (o.prepara) o.prepara(*c);
+      if (o.pari) o.pari(*c);
       Finestre().testi.clear();
       const long prima = ResidenteKB();
       const double ms = base ? Tempo([&] { o.base(*c, byte); }) : Tempo([&] { o.azione(*c); });
@@ -553,8 +562,12 @@ void Esegui(C& c, const std::vector<Operazione<C>>& operazioni, const Piano& p) 
     for (int g = 0; g < giri; ++g) {
       if (o.prepara) o.prepara(c);
       Finestre().testi.clear();
-      base.add(Tempo([&] { o.base(c, byte); }));
-      ms.add(Tempo([&] { o.azione(c); }));
+      const bool basePrima = !o.alterna || g % 2 == 0;
+      for (const bool diBase : {basePrima, !basePrima}) {
+        if (o.pari) o.pari(c);
+        if (diBase) base.add(Tempo([&] { o.base(c, byte); }));
+        else ms.add(Tempo([&] { o.azione(c); }));
+      }
       if (o.verifica) {
         const QString errore = o.verifica(c, byte);
         Verifica(errore.isEmpty(), o.nome, QStringLiteral("giro %1: %2").arg(g + 1).arg(errore));
@@ -562,8 +575,9 @@ void Esegui(C& c, const std::vector<Operazione<C>>& operazioni, const Piano& p) 
       if (o.chiudi) o.chiudi(c);
       rapporto.add(ms.v.back() / std::max(base.v.back(), 1e-6));
       if (g < p.nuovi) {
-        const EsitoFiglio b = InNuovoProcesso(o.nome, o.chiave, true, byte, p.figlio);
-        const EsitoFiglio f = InNuovoProcesso(o.nome, o.chiave, false, byte, p.figlio);
+        EsitoFiglio b, f;
+        for (const bool diBase : {basePrima, !basePrima})
+          (diBase ? b : f) = InNuovoProcesso(o.nome, o.chiave, diBase, byte, p.figlio);
         if (b.ms > 0 && f.ms >= 0) primo.add(f.ms / b.ms);
       }
     }

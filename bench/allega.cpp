@@ -3,7 +3,9 @@
 // against a plain copy of the same file (read, write, fsync of the copy) in the
 // same round, here and as the first thing a fresh process does (see Misura.h).
 // Each round checks the attached copy byte for byte, the folder and the name
-// in the field, then removes both copies.
+// in the field, then removes both copies. Both sides find the same disk (see
+// pari()), and which goes first alternates: a copy's speed depends on what the
+// disk is still doing, which no single order makes equal.
 //
 //   bench_allega [mib=256] [giri=10]
 // The files live in a temporary folder under TMPDIR (by default /tmp): point
@@ -94,10 +96,27 @@ struct Contesto {
   void pulisci() {
     QFile::remove(allegato());
     QFile::remove(copiaBase());
+    sincronizza();
+    schermo->txtFile01->clear();
+  }
+  // What each side finds, whichever ran before it: nothing of the folder
+  // left to write (the other side's copy on the disk, the removals
+  // committed), and neither the source nor a copy in the page cache, so both
+  // read the source from the disk.
+  void pari() const {
+    sincronizza();
+    for (const QString& f : {sorgente, allegato(), copiaBase()}) {
+      const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY);
+      if (fd < 0) continue;  // the copy of a side not run yet
+      const int esito = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+      ::close(fd);
+      if (esito != 0) misura::Guasto("posix_fadvise", f);
+    }
+  }
+  void sincronizza() const {
     const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0 || ::syncfs(fd) != 0) misura::Guasto("syncfs", cartella);
     ::close(fd);
-    schermo->txtFile01->clear();
   }
 };
 
@@ -124,7 +143,20 @@ std::vector<Operazione> Operazioni() {
                  return Confronta(c.sorgente, c.allegato());
                },
            .chiudi = [](Contesto& c) { c.pulisci(); },
-           .dimensione = [](Contesto& c) { return QFileInfo(c.sorgente).size(); }}};
+           // A first round, untimed: the first copies after the source was
+           // made run on a disk still busy with it, whichever side goes first.
+           .dimensione =
+               [](Contesto& c) {
+                 c.pulisci();
+                 misura::Finestre().scelto = c.sorgente;
+                 c.schermo->btnSfoglia01->click();
+                 CopiaSemplice(c.sorgente, c.copiaBase());
+                 if (c.schermo->txtFile01->text() != kNome) misura::Guasto("primo allegato", c.allegato());
+                 misura::Finestre().testi.clear();
+                 c.pulisci();
+                 return QFileInfo(c.sorgente).size();
+               },
+           .pari = [](Contesto& c) { c.pari(); }, .alterna = true}};
 }
 
 }  // namespace

@@ -41,13 +41,15 @@ void ScriviDitta(const DatiDitta& valori) {
   ScriviDitta(valori, tutti);
 }
 
-void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali) {
+void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali, bool completa) {
   const auto& chiavi = ChiaviDitta();
   if (std::find(quali.begin(), quali.end(), true) == quali.end()) {
     // Nothing of ours to write over a block the file already holds whole.
-    const FileIni ini(FileNumerazione());
-    if (std::all_of(chiavi.begin(), chiavi.end(), [&](const QString& k) { return ini.esiste(kSezioneDitta, k); }))
-      return;
+    if (!completa) {
+      const FileIni ini(FileNumerazione());
+      completa = std::all_of(chiavi.begin(), chiavi.end(), [&](const QString& k) { return ini.esiste(kSezioneDitta, k); });
+    }
+    if (completa) return;
   }
   AggiornaIni(FileNumerazione(), [&](FileIni& ini) {
     for (size_t i = 0; i < valori.size(); ++i) {

@@ -34,8 +34,10 @@ void ScriviDitta(const DatiDitta& valori);
 // The same, except that a key whose entry of quali is false keeps what the
 // file holds at the time of the save, under its lock; a key the file lacks is
 // written from valori all the same, in its place. Writes nothing when quali
-// is all false and the file holds every key.
-void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali);
+// is all false and the file holds every key: completa says the caller read
+// the block whole (LeggiDitta's answer), and then no file is opened, as keys
+// are never taken out; otherwise the file is read to know.
+void ScriviDitta(const DatiDitta& valori, const std::array<bool, kVociDitta>& quali, bool completa = false);
 
 // One key of Numerazione.ini ("" when missing), and the write of keys of one
 // section in one save (throws ErroreFile, the old file whole).

@@ -3,7 +3,6 @@
 // kept in Numerazione.ini.
 #include "documents/Documento.h"
 
-#include <algorithm>
 
 #include "core/Errori.h"
 #include "core/Numerazione.h"
@@ -98,13 +97,10 @@ bool FormDocumento::salvaDitta() {
     d[i] = ui::Editore::testo(c[i]);
     cambiate[i] = d[i] != (*dittaMostrata_)[i];
   }
-  // Keys are never taken out of the file: a block it held whole when shown,
-  // and that this copy did not change, has nothing to write.
-  if (dittaCompleta_ && std::find(cambiate.begin(), cambiate.end(), true) == cambiate.end()) return true;
   // Another copy may have saved the block since it was shown: a key this
   // editor did not change keeps what the file holds now.
   try {
-    core::ScriviDitta(d, cambiate);
+    core::ScriviDitta(d, cambiate, dittaCompleta_);
   } catch (const core::ErroreFile& e) {
     ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
     // The other copy's save ends in a moment: the editor stays, with what was

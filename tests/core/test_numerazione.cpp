@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "core/Cartella.h"
 #include "core/Errori.h"
@@ -88,6 +89,48 @@ TEST_F(Numerazione, ScritturaNegataLasciaIlFileIntero) {
   EXPECT_TRUE(ditta);
   EXPECT_TRUE(inizio);
   EXPECT_EQ(file(), prima);
+}
+
+// A write replaces the file, so an unchanged inode is a save that wrote
+// nothing. A key the file lacks is written even when no value changed.
+TEST_F(Numerazione, SoloUnBloccoInteroENullaDiCambiatoNonScrive) {
+  const QByteArray intero =
+      "[Ditta Emittente]\r\nNome=Rossi\r\nIndirizzo=\r\nCAP=\r\nComune=\r\nProvincia=\r\nPartita IVA=\r\n"
+      "Codice Fiscale=\r\nCampo Libero 1=\r\nCampo Libero 2=\r\nPagamento=\r\nBanca Appoggio=\r\nIban=\r\n"
+      "Aliquota Iva=22\r\n";
+  const QByteArray senzaIban = QByteArray(intero).replace("Iban=\r\n", "");
+  std::array<bool, kVociDitta> nessuna{}, nome{};
+  nome[0] = true;
+  const struct {
+    const char* caso;
+    QByteArray prima;
+    std::array<bool, kVociDitta> quali;
+    bool completa;  // what the caller read
+    bool scrive;
+    const char* nome;
+  } casi[] = {
+      {"intero, letto qui", intero, nessuna, false, false, "Rossi"},
+      {"intero, letto dal chiamante", intero, nessuna, true, false, "Rossi"},
+      {"senza una voce", senzaIban, nessuna, false, true, "Rossi"},
+      {"intero, nome cambiato", intero, nome, true, true, "Verdi"},
+  };
+  auto inode = [this] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(FileNumerazione()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QFile f(FileNumerazione());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.prima);
+    f.close();
+    const ino_t prima = inode();
+    ScriviDitta(Ditta("Verdi"), c.quali, c.completa);
+    EXPECT_EQ(inode() != prima, c.scrive);
+    bool completa = false;
+    EXPECT_EQ(LeggiDitta(&completa)[0], QString::fromLatin1(c.nome));
+    EXPECT_TRUE(completa);
+  }
 }
 
 TEST(NumeroNuovoDocumento, InizioPiuDocumenti) {

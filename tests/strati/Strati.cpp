@@ -20,6 +20,10 @@ std::vector<std::string> Righe(const fs::path& p, bool& letto) {
     if (!r.empty() && r.back() == '\r') r.pop_back();
     v.push_back(r);
   }
+  // An editor's "UTF-8 with BOM": the compiler skips the mark, so line 1 is
+  // read as it sees it.
+  static const std::string bom = "\xEF\xBB\xBF";
+  if (!v.empty() && v[0].compare(0, bom.size(), bom) == 0) v[0].erase(0, bom.size());
   return v;
 }
 
@@ -32,6 +36,20 @@ const std::set<std::string> Risorse = {".qrc", ".txt"};
 // What an include may name: a header, or a name without an extension (the
 // standard library's and Qt's). Anything else would be compiled unchecked.
 const std::set<std::string> Header = {".h", ".hpp", ".inc"};
+// AUTOMOC's output, which a .cpp includes by name: "<its own basename>.moc"
+// for a Q_OBJECT class written in it, "moc_<header>.cpp" for a header of its
+// folder. Both are generated from files this check reads; another file's
+// .moc is refused by AUTOMOC itself, and another folder's moc_ would build
+// that folder's meta-objects into this library.
+bool MocPermesso(const fs::path& file, const std::string& incluso, const std::set<std::string>& headerCartella) {
+  if (file.extension() != ".cpp") return false;
+  if (incluso == file.stem().string() + ".moc") return true;
+  static const std::string prefisso = "moc_", suffisso = ".cpp";
+  if (incluso.size() <= prefisso.size() + suffisso.size() || incluso.compare(0, prefisso.size(), prefisso) != 0 ||
+      incluso.compare(incluso.size() - suffisso.size(), suffisso.size(), suffisso) != 0)
+    return false;
+  return headerCartella.count(incluso.substr(prefisso.size(), incluso.size() - prefisso.size() - suffisso.size())) > 0;
+}
 // The one file of src/ itself; every other belongs to a folder.
 const char* const Principale = "main.cpp";
 
@@ -158,6 +176,9 @@ std::vector<Violazione> Controlla(const fs::path& radice) {
     }
     std::sort(file.begin(), file.end());
     std::sort(ignoti.begin(), ignoti.end());
+    std::set<std::string> header;  // by basename, for their moc_ files
+    for (const fs::path& f : file)
+      if (f.extension() == ".h" || f.extension() == ".hpp") header.insert(f.stem().string());
     for (const fs::path& f : ignoti)
       esito.push_back({"src/" + c.nome + "/" + f.filename().string(), 0,
                        "is neither a source the check reads (" + Elenco(Sorgenti) + ") nor a known resource (" +
@@ -173,9 +194,10 @@ std::vector<Violazione> Controlla(const fs::path& radice) {
           continue;
         }
         const std::string est = inc.parti.empty() ? std::string() : fs::path(inc.parti.back()).extension().string();
-        if (!est.empty() && !Header.count(est))
+        if (!est.empty() && !Header.count(est) && !(inc.parti.size() == 1 && MocPermesso(f, inc.parti[0], header)))
           esito.push_back({nome, inc.riga, "includes " + inc.scritta + ", which is not a header (" + Elenco(Header) +
-                                               "): an include names a header only"});
+                                               "): an include names a header only, or in a .cpp its own moc file (" +
+                                               f.stem().string() + ".moc, moc_<a header of its folder>.cpp)"});
         if (inc.parti.size() < 2 || !nomi.count(inc.parti[0])) continue;  // Qt, the standard library, its own folder
         const std::string& cartella = inc.parti[0];
         if (inc.parti.size() > 2)

@@ -33,7 +33,9 @@ std::vector<Cartella> Cartelle(const std::filesystem::path& cmake);
 // folder and of the folders its library lists; each listed folder is declared
 // above it and is included; every folder of src/ is a library, with no
 // subfolders, and src/ itself holds main.cpp alone; no include climbs with
-// "..", and none names a file with an extension other than a header's. An
+// "..", and none names a file with an extension other than a header's, but
+// for a .cpp's own AUTOMOC output ("<its basename>.moc", "moc_<a header of
+// its folder>.cpp"). A leading UTF-8 byte-order mark is skipped. An
 // include of a project header is one whose path starts with a source folder's
 // name, in quotes or angle brackets.
 std::vector<Violazione> Controlla(const std::filesystem::path& radice);
