@@ -3,7 +3,6 @@
 // kept in Numerazione.ini.
 #include "documents/Documento.h"
 
-
 #include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/Testo.h"
