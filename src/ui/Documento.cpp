@@ -269,7 +269,7 @@ void SchermoDocumento::btnStampaClick() {
         Report r = d_.riempi(logo_);
         r.prepara();
         if (d_.uscita == Uscita::Stampa) r.stampa(this, d_.info);
-        else r.anteprima(this);
+        else r.anteprima(this, d_.info);
         riuscita = true;
       });
       if (riuscita || d_.chiudeDopoErrore) close();
