@@ -187,8 +187,8 @@ bool fileStampaNonAdatto(const QString& path) {
   switch (core::OstacoloScrittura(path)) {
     case core::Ostacolo::Nessuno: return false;
     case core::Ostacolo::Cartella:
-      avviso(QStringLiteral("Attenzione: ") + path + QStringLiteral(" è una cartella e non può ricevere la stampa.\n\r\n\r") +
-             kAltroNome);
+      avviso(QStringLiteral("Attenzione: ") + path +
+             QStringLiteral(" è una cartella e non può ricevere la stampa.\n\r\n\r") + kAltroNome);
       break;
     case core::Ostacolo::CartellaMancante:
       avviso(QStringLiteral("Attenzione: la cartella ") + cartella + QStringLiteral(" non esiste: il file ") + path +
