@@ -149,6 +149,10 @@ double Sinistra(const ElementoPagina& e, double larghezza) {
 
 QColor OppureNero(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
 
+bool SuFilePdf(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 }  // namespace
 
 OggettoReport OggettoReport::Crea(Tipo tipo, const QString& nome, double x, double y, double w, double h) {
@@ -417,29 +421,33 @@ void Report::disegna(QPrinter& printer) const {
   p.end();
 }
 
-void Report::stampa(QWidget* owner, const core::InfoPdf& info) {
+bool Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(nome);
-  if (!dialogoStampa(owner, printer)) return;
-  if (!stampaSuFile(printer, info)) disegna(printer);
+  proponiFileStampa(printer);
+  if (!dialogs().stampa(owner, printer)) return true;
+  if (fileStampaRifiutato(printer)) return false;
+  if (SuFilePdf(printer)) return stampaPdf(printer.outputFileName(), info);
+  disegna(printer);
+  return true;
 }
 
-bool Report::stampaSuFile(const QPrinter& printer, const core::InfoPdf& info) const {
+bool Report::stampaPdf(const QString& path, const core::InfoPdf& info) const {
   // The same pages written by our PDF writer: the printer's own PDF engine
   // takes several times as long, most of it embedding subsets of the fonts,
   // and it writes the file in place, where ours replaces it whole.
-  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return false;
   core::InfoPdf i = info;
   if (i.titolo.isEmpty()) i.titolo = nome;
   Avanzamento avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
   // Stopped, it keeps the pages done, as paper would.
   if (const std::optional<core::DocumentoPdf> doc = componiPdf(i, &avanzamento, true)) {
     try {
-      doc->salva(printer.outputFileName());
+      doc->salva(path);
     } catch (const core::ErroreFile&) {
-      avvisoStampaNonScritta(printer.outputFileName());
+      avvisoStampaNonScritta(path);
+      return false;
     }
   }
   return true;
@@ -479,7 +487,8 @@ void Report::anteprima(QWidget* owner, const core::InfoPdf& info) {
       // accepted is it the print.
       const auto* d = dlg.findChild<QPrintDialog*>();
       if (d && d->result() == QDialog::Accepted) {
-        if (fileStampaRifiutato(*pr) || stampaSuFile(*pr, info)) return;
+        if (fileStampaRifiutato(*pr)) return;
+        if (SuFilePdf(*pr)) return void(stampaPdf(pr->outputFileName(), info));
       }
       disegna(*pr);
     } catch (const std::exception& e) {

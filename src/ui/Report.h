@@ -124,8 +124,9 @@ class Report {
   // printer's failure. A job of more than a few pages shows its progress and
   // may be stopped. A printer that writes a PDF file is given the program's
   // own PDF, with the document information info (its title the report's name
-  // when empty); a file that cannot be written gets a notice that says why.
-  void stampa(QWidget* owner, const core::InfoPdf& info = {});
+  // when empty). False, after a notice that says why, when the file named
+  // for the print was refused or could not be written.
+  bool stampa(QWidget* owner, const core::InfoPdf& info = {});
   // The preview window: print, zoom, page navigation; its print to a PDF
   // file is the same as stampa's.
   void anteprima(QWidget* owner, const core::InfoPdf& info = {});
@@ -149,9 +150,8 @@ class Report {
   // Nothing when stopped, or the pages done so far with tieniFatte.
   std::optional<core::DocumentoPdf> componiPdf(const core::InfoPdf& info, Avanzamento* avanzamento,
                                                bool tieniFatte = false) const;
-  // False for a printer that does not write a PDF file; otherwise the file is
-  // written, or a notice says why not.
-  bool stampaSuFile(const QPrinter& printer, const core::InfoPdf& info) const;
+  // The program's PDF to path; false after a notice when it cannot be written.
+  bool stampaPdf(const QString& path, const core::InfoPdf& info) const;
 };
 
 // A text on one line: each line break (CR LF, CR or LF) becomes a blank.

@@ -707,7 +707,9 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
   const bool root = ::geteuid() == 0;
   // Root writes a read-only folder: /proc lets nobody create a file.
   const QString chiusa = root ? QStringLiteral("/proc") : dir + "chiusa";
-  if (!root) ASSERT_TRUE(QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  if (!root) {
+    ASSERT_TRUE(QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  }
   const QString nonScritto = ": la stampa non è stata salvata; un file già presente con questo nome resta "
                              "com'era.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ";
   const struct {
@@ -740,8 +742,10 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
     };
     dlg.stampe = {true};
     // As a screen's handler runs it.
-    if (c.discoPieno) DiscoPieno([&] { ui::guard([&] { r.stampa(nullptr); }); });
-    else ui::guard([&] { r.stampa(nullptr); });
+    bool stampato = true;
+    if (c.discoPieno) DiscoPieno([&] { ui::guard([&] { stampato = r.stampa(nullptr); }); });
+    else ui::guard([&] { stampato = r.stampa(nullptr); });
+    EXPECT_FALSE(stampato);
     EXPECT_EQ(dlg.testi(), (QStringList{"", c.avviso}));
     EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
   }
