@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -43,12 +44,59 @@ bool AnnoValido(const QString& anno) {
   return true;
 }
 
+namespace {
+// The folder part of an absolute path, as written: a ".." in a link's target
+// is left for the kernel, which takes it from the real folder.
+QByteArray CartellaDi(const QByteArray& path) {
+  const qsizetype barra = path.lastIndexOf('/');
+  return barra <= 0 ? QByteArray("/") : path.left(barra);
+}
+}  // namespace
+
+QString DestinazioneScrittura(const QString& path, bool* fine) {
+  if (fine) *fine = true;
+  QByteArray corrente = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+  // The kernel's own limit on links followed in one lookup.
+  for (int salti = 0; salti <= 40; ++salti) {
+    struct stat st;
+    if (::lstat(corrente.constData(), &st) != 0) {
+      // A name not there yet is a new file; a link's target not there is nothing.
+      if (salti > 0 && fine) *fine = false;
+      return QFile::decodeName(corrente);
+    }
+    if (!S_ISLNK(st.st_mode)) return QFile::decodeName(corrente);
+    QByteArray bersaglio(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t n = ::readlink(corrente.constData(), bersaglio.data(), size_t(bersaglio.size()));
+    if (n < 0 || n >= bersaglio.size()) break;
+    bersaglio.truncate(n);
+    corrente = bersaglio.startsWith('/') ? bersaglio : CartellaDi(corrente) + '/' + bersaglio;
+  }
+  if (fine) *fine = false;
+  return QFile::decodeName(corrente);
+}
+
+Ostacolo OstacoloScrittura(const QString& path) {
+  bool fine = true;
+  const QByteArray destinazione = QFile::encodeName(DestinazioneScrittura(path, &fine));
+  if (!fine) return Ostacolo::CollegamentoInterrotto;
+  struct stat st;
+  if (::stat(destinazione.constData(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return Ostacolo::Cartella;
+    if (::access(destinazione.constData(), W_OK) != 0) return Ostacolo::NonScrivibile;
+  }
+  const QByteArray cartella = CartellaDi(destinazione);
+  if (::stat(cartella.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return Ostacolo::CartellaMancante;
+  if (::access(cartella.constData(), W_OK | X_OK) != 0) return Ostacolo::NonScrivibile;
+  return Ostacolo::Nessuno;
+}
+
 // Plain POSIX calls: QSaveFile (Qt 6.4) commits a short file when a write
 // fails part way (for instance on a full disk), replacing the old one.
 FileAtomico::FileAtomico(const QString& path) : path_(path) {
-  const QFileInfo fi(path);
-  destinazione_ = QFile::encodeName(fi.absoluteFilePath());
-  cartella_ = QFile::encodeName(fi.absolutePath());
+  bool fine = true;
+  destinazione_ = QFile::encodeName(DestinazioneScrittura(path, &fine));
+  if (!fine) throw ErroreFile("collegamento senza destinazione: " + path.toStdString());
+  cartella_ = CartellaDi(destinazione_);
 
   struct stat st;
   mode_t modo;

@@ -25,6 +25,9 @@ inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'
 // replaces path only on conferma: a failure, or a writer destroyed before
 // conferma, leaves the old file whole. Every failure throws ErroreFile. The
 // temporary is locked while it exists (see RimuoviTemporaneiOrfani).
+// A link is the file it names: the temporary goes beside the end of the
+// link chain and replaces that file, and the link stays. A link to nothing
+// is refused, so nothing appears where the user did not name a file.
 class FileAtomico {
  public:
   explicit FileAtomico(const QString& path);
@@ -68,6 +71,23 @@ bool NomeTemporaneo(const QString& nome);
 // and a device may never end, so a file the user picks or names is refused
 // when it is one, before anything opens it. A path that is not there is not.
 bool FileSpeciale(const QString& path);
+
+// The file a write to path reaches: path itself, or the end of its chain of
+// links (absolute). fine is false for a chain that ends nowhere (a dangling
+// link) or loops.
+QString DestinazioneScrittura(const QString& path, bool* fine = nullptr);
+
+// What would stop a safe write to path from creating its file, as far as can
+// be told without writing. Nessuno does not promise the write: a full disk or
+// a file system that refuses new files shows only then.
+enum class Ostacolo {
+  Nessuno,
+  Cartella,                // the name is a folder's
+  CartellaMancante,        // the folder it would go in is not there
+  CollegamentoInterrotto,  // a link that leads to no file
+  NonScrivibile,           // no permission on the file or its folder
+};
+Ostacolo OstacoloScrittura(const QString& path);
 
 // Removes from cartella, or from its subfolder sottocartella (a single name),
 // the temporaries of writers that died before their rename (a crash, a kill):

@@ -263,14 +263,18 @@ void SchermoDocumento::btnStampaClick() {
   switch (d_.uscita) {
     case Uscita::Stampa:
     case Uscita::Anteprima: {
-      // Printed or cancelled, the screen closes; a report failure gets an error notice first.
+      // Printed or cancelled, the screen closes; a report failure, or a file
+      // that could not take the print, gets its notice first.
       bool riuscita = false;
       guard([this, &riuscita] {
         Report r = d_.riempi(logo_);
         r.prepara();
-        if (d_.uscita == Uscita::Stampa) r.stampa(this, d_.info);
-        else r.anteprima(this);
-        riuscita = true;
+        if (d_.uscita == Uscita::Stampa) {
+          riuscita = r.stampa(this, d_.info);
+        } else {
+          r.anteprima(this, d_.info);
+          riuscita = true;
+        }
       });
       if (riuscita || d_.chiudeDopoErrore) close();
       return;

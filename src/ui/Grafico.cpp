@@ -12,6 +12,7 @@
 #include "core/Testo.h"
 #include "ui/Avanzamento.h"
 #include "ui/Caratteri.h"
+#include "ui/Dialogs.h"
 
 namespace ui {
 
@@ -104,7 +105,14 @@ void Grafico::stampa(QPrinter& printer, int copie) const {
   // Each copy is a page of its own: the printer must not repeat them.
   printer.setCopyCount(1);
   QPainter p;
-  if (!p.begin(&printer)) throw std::runtime_error("La stampante non è disponibile.");
+  if (!p.begin(&printer)) {
+    // Qt's own PDF output opens the file here.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+      avvisoStampaNonScritta(printer.outputFileName());
+      return;
+    }
+    throw std::runtime_error("La stampante non è disponibile.");
+  }
   const QRectF pagina(0, 0, printer.width(), printer.height());
   // Stopped on the progress window, the copies done so far still go to the printer.
   Avanzamento avanzamento(copie, QStringLiteral("Stampa in corso: copia %1 di %2."), Avanzamento::kStampa, window());

@@ -54,7 +54,7 @@ class Grafico : public QWidget {
   // Prints the chart once per copy, one page each, with the printer's own
   // copy count set to 1; begins and ends the job on printer. More than a few
   // copies show their progress and may be stopped there. Throws when the
-  // printer cannot be opened.
+  // printer cannot be opened; a PDF file that cannot be created gets a notice.
   void stampa(QPrinter& printer, int copie) const;
 
  protected:

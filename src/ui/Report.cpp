@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "core/Errori.h"
 #include "core/Win1252.h"
 #include "ui/Avanzamento.h"
 #include "ui/Dialogs.h"
@@ -146,6 +148,10 @@ double Sinistra(const ElementoPagina& e, double larghezza) {
 }
 
 QColor OppureNero(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
+
+bool SuFilePdf(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
 
 }  // namespace
 
@@ -415,27 +421,39 @@ void Report::disegna(QPrinter& printer) const {
   p.end();
 }
 
-void Report::stampa(QWidget* owner, const core::InfoPdf& info) {
+bool Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(nome);
-  if (!dialogoStampa(owner, printer)) return;
-  // The same pages written by our PDF writer: the printer's own PDF engine
-  // takes several times as long, most of it embedding subsets of the fonts.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    core::InfoPdf i = info;
-    if (i.titolo.isEmpty()) i.titolo = nome;
-    Avanzamento avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
-    // Stopped, it keeps the pages done, as paper would.
-    if (const std::optional<core::DocumentoPdf> doc = componiPdf(i, &avanzamento, true))
-      doc->salva(printer.outputFileName());
-    return;
-  }
+  proponiFileStampa(printer);
+  if (!dialogs().stampa(owner, printer)) return true;
+  if (fileStampaRifiutato(printer)) return false;
+  if (SuFilePdf(printer)) return stampaPdf(printer.outputFileName(), info);
   disegna(printer);
+  return true;
 }
 
-void Report::anteprima(QWidget* owner) {
+bool Report::stampaPdf(const QString& path, const core::InfoPdf& info) const {
+  // The same pages written by our PDF writer: the printer's own PDF engine
+  // takes several times as long, most of it embedding subsets of the fonts,
+  // and it writes the file in place, where ours replaces it whole.
+  core::InfoPdf i = info;
+  if (i.titolo.isEmpty()) i.titolo = nome;
+  Avanzamento avanzamento(qint64(pagine_.size()), QStringLiteral("Stampa in corso: pagina %1 di %2."));
+  // Stopped, it keeps the pages done, as paper would.
+  if (const std::optional<core::DocumentoPdf> doc = componiPdf(i, &avanzamento, true)) {
+    try {
+      doc->salva(path);
+    } catch (const core::ErroreFile&) {
+      avvisoStampaNonScritta(path);
+      return false;
+    }
+  }
+  return true;
+}
+
+void Report::anteprima(QWidget* owner, const core::InfoPdf& info) {
   if (HookAnteprima()) {
     HookAnteprima()(*this);
     return;
@@ -460,10 +478,18 @@ void Report::anteprima(QWidget* owner) {
     const QSize d(area.width() * 3 / 4, area.height() * 9 / 10);
     dlg.setGeometry(QRect(area.center() - QPoint(d.width() / 2, d.height() / 2), d));
   }
-  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) {
+  // The preview's print button has a print dialog of its own.
+  sorvegliaAnteprima(&dlg);
+  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this, info, &dlg](QPrinter* pr) {
     try {
-      // The preview's print button has a print dialog of its own.
-      if (fileStampaRifiutato(*pr)) return;
+      // The preview draws its own pages through here too, on a printer that
+      // may well be set to a PDF file: only once its print dialog was
+      // accepted is it the print.
+      const auto* d = dlg.findChild<QPrintDialog*>();
+      if (d && d->result() == QDialog::Accepted) {
+        if (fileStampaRifiutato(*pr)) return;
+        if (SuFilePdf(*pr)) return void(stampaPdf(pr->outputFileName(), info));
+      }
       disegna(*pr);
     } catch (const std::exception& e) {
       errore(QString::fromStdString(e.what()));

@@ -120,13 +120,16 @@ class Report {
   void prepara();
   const std::vector<PaginaReport>& pagine() const { return pagine_; }
 
-  // Print dialog, then the printer; cancelling prints nothing. Throws on failure.
-  // A job of more than a few pages shows its progress and may be stopped.
-  // A printer that writes a PDF file is given the program's own PDF, with
-  // the document information info (its title the report's name when empty).
-  void stampa(QWidget* owner, const core::InfoPdf& info = {});
-  // The preview window: print, zoom, page navigation.
-  void anteprima(QWidget* owner);
+  // Print dialog, then the printer; cancelling prints nothing. Throws on a
+  // printer's failure. A job of more than a few pages shows its progress and
+  // may be stopped. A printer that writes a PDF file is given the program's
+  // own PDF, with the document information info (its title the report's name
+  // when empty). False, after a notice that says why, when the file named
+  // for the print was refused or could not be written.
+  bool stampa(QWidget* owner, const core::InfoPdf& info = {});
+  // The preview window: print, zoom, page navigation; its print to a PDF
+  // file is the same as stampa's.
+  void anteprima(QWidget* owner, const core::InfoPdf& info = {});
   // False when the user stopped a long one on its progress window: nothing is
   // written. Throws core::ErroreFile when the file cannot be written; the old
   // file stays whole either way.
@@ -147,6 +150,8 @@ class Report {
   // Nothing when stopped, or the pages done so far with tieniFatte.
   std::optional<core::DocumentoPdf> componiPdf(const core::InfoPdf& info, Avanzamento* avanzamento,
                                                bool tieniFatte = false) const;
+  // The program's PDF to path; false after a notice when it cannot be written.
+  bool stampaPdf(const QString& path, const core::InfoPdf& info) const;
 };
 
 // A text on one line: each line break (CR LF, CR or LF) becomes a blank.

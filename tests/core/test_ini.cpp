@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -150,6 +151,80 @@ TEST_F(Ini, ScritturaAtomicaRiuscita) {
   ScriviFileAtomico(tmp.filePath("nuovo.ini"), QByteArray());
   EXPECT_TRUE(QFile::exists(tmp.filePath("nuovo.ini")));
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A link is the file it names: a save through a chain of links replaces the
+// file at its end, by the same safe write, and every link stays a link. A
+// link to nothing, or a loop, is refused and creates nothing.
+TEST(Cartella, UnaScritturaAttraversoUnCollegamentoRaggiungeIlFile) {
+  QTemporaryDir tmp;
+  const QDir d(tmp.path());
+  ASSERT_TRUE(d.mkdir(QStringLiteral("vera")));
+  QFile vera(tmp.filePath(QStringLiteral("vera/stampa-vera.pdf")));
+  ASSERT_TRUE(vera.open(QIODevice::WriteOnly));
+  vera.write("vecchio");
+  vera.close();
+  ASSERT_TRUE(vera.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+  // Relative targets, read from each link's own folder.
+  ASSERT_EQ(::symlink("vera/stampa-vera.pdf", QFile::encodeName(tmp.filePath("stampa-link.pdf")).constData()), 0);
+  ASSERT_EQ(::symlink("stampa-link.pdf", QFile::encodeName(tmp.filePath("doppio.pdf")).constData()), 0);
+
+  ScriviFileAtomico(tmp.filePath(QStringLiteral("doppio.pdf")), "nuovo");
+  EXPECT_EQ(QFileInfo(tmp.filePath("doppio.pdf")).symLinkTarget(), tmp.filePath("stampa-link.pdf"));
+  EXPECT_EQ(QFileInfo(tmp.filePath("stampa-link.pdf")).symLinkTarget(), tmp.filePath("vera/stampa-vera.pdf"));
+  ASSERT_TRUE(vera.open(QIODevice::ReadOnly));
+  EXPECT_EQ(vera.readAll(), QByteArray("nuovo"));
+  struct stat st;
+  ASSERT_EQ(::stat(QFile::encodeName(vera.fileName()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(d.entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"doppio.pdf", "stampa-link.pdf"}));
+  EXPECT_EQ(QDir(tmp.filePath("vera")).entryList(QDir::Files | QDir::Hidden), QStringList{"stampa-vera.pdf"});
+
+  ASSERT_TRUE(QFile::link(tmp.filePath("manca.pdf"), tmp.filePath("rotto.pdf")));
+  ASSERT_TRUE(QFile::link(tmp.filePath("giro-b.pdf"), tmp.filePath("giro-a.pdf")));
+  ASSERT_TRUE(QFile::link(tmp.filePath("giro-a.pdf"), tmp.filePath("giro-b.pdf")));
+  for (const char* nome : {"rotto.pdf", "giro-a.pdf"}) {
+    SCOPED_TRACE(nome);
+    EXPECT_THROW(ScriviFileAtomico(tmp.filePath(QString::fromLatin1(nome)), "x"), ErroreFile);
+    EXPECT_TRUE(QFileInfo(tmp.filePath(QString::fromLatin1(nome))).isSymLink());
+  }
+  EXPECT_FALSE(QFileInfo::exists(tmp.filePath("manca.pdf")));
+  EXPECT_TRUE(d.entryList({QStringLiteral(".zoz.*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// What a notice can tell the user before anything is written.
+TEST(Cartella, OstacoloDiUnaScrittura) {
+  QTemporaryDir tmp;
+  const QDir d(tmp.path());
+  ASSERT_TRUE(d.mkdir(QStringLiteral("cartella")));
+  ASSERT_TRUE(d.mkdir(QStringLiteral("chiusa")));
+  QFile f(tmp.filePath(QStringLiteral("c'è.pdf")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  ASSERT_TRUE(QFile::link(tmp.filePath("c'è.pdf"), tmp.filePath("link.pdf")));
+  ASSERT_TRUE(QFile::link(tmp.filePath("manca.pdf"), tmp.filePath("rotto.pdf")));
+  ASSERT_TRUE(QFile::link(tmp.filePath("manca/x.pdf"), tmp.filePath("rotto-cartella.pdf")));
+  ASSERT_TRUE(QFile::link(tmp.filePath("cartella"), tmp.filePath("link-cartella.pdf")));
+  ASSERT_TRUE(QFile::setPermissions(tmp.filePath("chiusa"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const struct {
+    const char* nome;
+    Ostacolo atteso;
+  } casi[] = {
+      {"nuovo.pdf", Ostacolo::Nessuno},
+      {"c'è.pdf", Ostacolo::Nessuno},
+      {"link.pdf", Ostacolo::Nessuno},
+      {"cartella", Ostacolo::Cartella},
+      {"link-cartella.pdf", Ostacolo::Cartella},
+      {"manca/x.pdf", Ostacolo::CartellaMancante},
+      {"c'è.pdf/x.pdf", Ostacolo::CartellaMancante},
+      {"rotto.pdf", Ostacolo::CollegamentoInterrotto},
+      {"rotto-cartella.pdf", Ostacolo::CollegamentoInterrotto},
+      // Permissions do not stop root.
+      {"chiusa/x.pdf", ::geteuid() == 0 ? Ostacolo::Nessuno : Ostacolo::NonScrivibile},
+  };
+  for (const auto& c : casi)
+    EXPECT_EQ(OstacoloScrittura(tmp.filePath(QString::fromUtf8(c.nome))), c.atteso) << c.nome;
+  QFile::setPermissions(tmp.filePath("chiusa"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(Cartella, ProgrammaEImpostata) {

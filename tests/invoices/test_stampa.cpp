@@ -265,7 +265,7 @@ TEST_F(StampaFattura, AnteprimaEGuasti) {
   clic(fat->cmdAnteprima);
   ui::Report::setHookAnteprima(nullptr);
 
-  // A printer that cannot start: an error notice, and the print screen stays too.
+  // A file the print cannot go to: its notice, and the print screen stays too.
   dlg.boxes.clear();
   dlg.stampe.push_back(true);
   dlg.suStampa = [this](QPrinter& p) {
@@ -278,7 +278,8 @@ TEST_F(StampaFattura, AnteprimaEGuasti) {
     EXPECT_TRUE(s->isVisible());
     ASSERT_EQ(dlg.boxes.size(), 2u);
     EXPECT_EQ(dlg.boxes[0].tipo, Box::Stampa);
-    EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Errore);
+    EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Avviso);
+    EXPECT_TRUE(dlg.boxes[1].testo.startsWith("Attenzione: la cartella " + dir + "manca non esiste"));
     clic(s->btnAnnulla);
   });
   clic(fat->cmdStampa);

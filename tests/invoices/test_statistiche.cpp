@@ -1,6 +1,7 @@
 // The revenue chart: month takings from the year file, the chart's points,
 // its type across showings, printing in copies.
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <map>
 #include <optional>
+#include <unistd.h>
 
 #include "FattureTest.h"
 #include "app/Manuale.h"
@@ -303,6 +305,41 @@ TEST_F(Statistiche, StampaOrizzontaleInPdf) {
   for (const char* t : {"Statistiche incassi mensili", "Tutti gli importi sono arrotondati all", "Incassi:", "Marzo",
                         "1235", "-20", "Dicembre"})
     EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
+}
+
+// A file the chart cannot be printed to gets a notice in the user's words,
+// whether the name is refused when the dialog returns or Qt's own PDF output
+// cannot create it (as root, only a folder such as /proc refuses a new file).
+TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
+  scriviFile("2022.fat", fattura("05/03/2022", "10"));
+  dalMenu();
+  apri("2022");
+  ASSERT_TRUE(QDir(dir).mkdir("grafico.pdf"));
+  std::vector<std::pair<QString, QString>> casi = {
+      {dir + "grafico.pdf", "Attenzione: " + dir +
+                                "grafico.pdf è una cartella e non può ricevere la stampa.\n\r\n\rScegliere un altro "
+                                "nome per il file."}};
+  if (::geteuid() == 0)
+    casi.push_back({"/proc/grafico.pdf",
+                    "Attenzione: il sistema non permette di scrivere il file PDF /proc/grafico.pdf: la stampa non è "
+                    "stata salvata; un file già presente con questo nome resta com'era.\n\r\n\rAccertarsi di "
+                    "possedere i privilegi di scrittura nella cartella /proc e che il disco non sia pieno, poi "
+                    "ripetere la stampa."});
+  for (const auto& [pdf, avviso] : casi) {
+    SCOPED_TRACE(pdf.toStdString());
+    dlg.boxes.clear();
+    dlg.suStampa = [&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+    };
+    dlg.input.push_back(QString("1"));
+    dlg.stampe.push_back(true);
+    clic(stat->btnStampa);
+    ASSERT_EQ(dlg.boxes.size(), 4u);  // question, copies, print dialog, notice
+    EXPECT_EQ(dlg.boxes[3].testo, avviso);
+    EXPECT_EQ(dlg.boxes[3].icona, ui::Icona::Avviso);
+  }
+  EXPECT_TRUE(QFileInfo(dir + "grafico.pdf").isDir());
 }
 
 // Every month's colour shows on the drawing, bars or pie; ZOZ_GRAFICO_PNG

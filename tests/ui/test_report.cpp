@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,11 +15,19 @@
 #include <QPrinterInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "support/Support.h"
+#include "ui/Guard.h"
 #include "ui/Report.h"
 #include "ui/ReportElenco.h"
 #include "ui/ReportScheda.h"
@@ -427,6 +437,196 @@ TEST_F(ReportOutput, ThePreviewsPrintRefusesAFileNamedLikeATemporary) {
   EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+namespace {
+
+// A named pipe whose reader comes only after a few seconds: a print dialog
+// that opens it to write waits that long, which shows as a pause of the event
+// loop instead of a suite that hangs. The reader never blocks: it opens
+// without waiting for a writer and leaves at once.
+class TuboLento {
+ public:
+  explicit TuboLento(const QString& path) : path_(QFile::encodeName(path)) {
+    creato_ = ::mkfifo(path_.constData(), 0600) == 0;
+    if (!creato_) return;
+    lettore_ = std::thread([this] {
+      for (int i = 0; i < 150 && !fine_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (fine_) return;
+      const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    });
+  }
+  ~TuboLento() {
+    fine_ = true;
+    if (lettore_.joinable()) lettore_.join();
+  }
+  bool creato() const { return creato_; }
+
+ private:
+  QByteArray path_;
+  bool creato_ = false;
+  std::atomic<bool> fine_{false};
+  std::thread lettore_;
+};
+
+// Our notices recorded as the double does; the print dialog is Qt's own.
+class DialogoStampaVero : public ScriptedDialogs {
+ public:
+  explicit DialogoStampaVero(ui::Dialogs& qt) : qt_(qt) {}
+  bool stampa(QWidget* owner, QPrinter& printer) override { return qt_.stampa(owner, printer); }
+
+ private:
+  ui::Dialogs& qt_;
+};
+
+// Drives Qt's real print dialog as a user would: the PDF file chosen, file
+// typed in its field, "Stampa" pressed; from the preview, its print button
+// first. It then watches what follows: any box of Qt's own (answered No
+// unless si),
+// whether the dialog is still open a moment later (then cancelled, and the
+// preview closed), and the longest pause of the event loop.
+struct GuidaDialogoStampa {
+  QString file;
+  QStringList scatoleQt;  // Qt's own boxes: the program's go through the double
+  bool si = false;        // how Qt's questions are answered
+  bool premuto = false, rimastoAperto = false, anteprimaStampata = false;
+  qint64 pausaMassima = 0;  // ms
+
+  explicit GuidaDialogoStampa(const QString& f) : file(f) {
+    QObject::connect(&passo_, &QTimer::timeout, [this] { giro(); });
+    orologio_.start();
+    passo_.start(20);
+  }
+
+ private:
+  QTimer passo_;
+  QElapsedTimer orologio_;
+  qint64 ultimo_ = 0;
+  int giriDopo_ = 0, giri_ = 0;
+
+  void giro() {
+    pausaMassima = std::max(pausaMassima, orologio_.elapsed() - ultimo_);
+    ultimo_ = orologio_.elapsed();
+    QWidget* w = QApplication::activeModalWidget();
+    if (++giri_ > 500 && w) return void(w->close());  // a test that fails still ends
+    if (auto* m = qobject_cast<QMessageBox*>(w)) {
+      scatoleQt << m->text();
+      if (QAbstractButton* b = m->button(si ? QMessageBox::Yes : QMessageBox::No)) return b->click();
+      return m->accept();
+    }
+    if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+      if (premuto) {
+        if (++giriDopo_ < 5) return;
+        rimastoAperto = true;
+        return d->reject();
+      }
+      auto* stampanti = d->findChild<QComboBox*>("printers");
+      auto* campo = d->findChild<QLineEdit*>("filename");
+      auto* pulsanti = d->findChild<QDialogButtonBox*>();
+      if (!stampanti || !campo || !pulsanti || !pulsanti->button(QDialogButtonBox::Ok)) return d->reject();
+      stampanti->setCurrentIndex(stampanti->count() - 1);  // the PDF file
+      campo->setText(file);
+      premuto = true;
+      // Queued, as a click is: a wait inside it is then a pause between two ticks.
+      return QTimer::singleShot(0, pulsanti->button(QDialogButtonBox::Ok), &QAbstractButton::click);
+    }
+    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w)) {
+      if (anteprimaStampata) return p->reject();
+      anteprimaStampata = true;
+      for (QAction* a : p->findChildren<QAction*>())
+        if (a->text().remove('&') == "Print" || a->text().remove('&') == "Stampa")
+          return QTimer::singleShot(0, a, &QAction::trigger);
+      p->reject();
+    }
+  }
+};
+
+}  // namespace
+
+// Qt's own print dialog checks its file field when "Stampa" is pressed by
+// opening the file, before the dialog returns: a pipe would hold the program
+// until something read it, and a device would get Qt's question whether to
+// replace it. The name is refused ahead of that, with the dialog left open to
+// correct it, from the print dialog and from the preview's alike; nothing is
+// created.
+TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningIt) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  ui::setDialogs(nullptr);
+  DialogoStampaVero doppio(ui::dialogs());
+  ui::setDialogs(&doppio);
+  ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
+  ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
+  const QString altroNome = "\n\r\n\rScegliere un altro nome per il file.";
+  const struct {
+    QString file;
+    QString avviso;
+  } casi[] = {
+      {dir + "tubo.pdf", "Attenzione: il file " + dir + "tubo.pdf non è un file normale e non può ricevere la stampa." +
+                             altroNome},
+      {"/dev/zero", "Attenzione: il file /dev/zero non è un file normale e non può ricevere la stampa." + altroNome},
+      {dir + ".zoz.Ab12Cd",
+       "Attenzione: il nome del file .zoz.Ab12Cd è riservato ai file temporanei del programma." + altroNome},
+      {dir + "cartella.pdf", "Attenzione: " + dir + "cartella.pdf è una cartella e non può ricevere la stampa." +
+                                 altroNome},
+      {dir + "manca/stampa.pdf", "Attenzione: la cartella " + dir + "manca non esiste: il file " + dir +
+                                     "manca/stampa.pdf non può essere creato.\n\r\n\rScegliere una cartella esistente."},
+      {dir + "rotto.pdf", "Attenzione: il file " + dir +
+                              "rotto.pdf è un collegamento a un file che non esiste e non può ricevere la stampa." +
+                              altroNome},
+  };
+  for (bool anteprima : {false, true})
+    for (const auto& c : casi) {
+      SCOPED_TRACE((c.file + (anteprima ? " (anteprima)" : "")).toStdString());
+      QFile::remove(dir + "tubo.pdf");
+      TuboLento tubo(dir + "tubo.pdf");
+      ASSERT_TRUE(tubo.creato());
+      doppio.boxes.clear();
+      GuidaDialogoStampa guida(c.file);
+      if (anteprima) r.anteprima(nullptr);
+      else r.stampa(nullptr);
+      EXPECT_TRUE(guida.premuto);
+      EXPECT_EQ(doppio.testi(), QStringList{c.avviso});
+      EXPECT_EQ(guida.scatoleQt, QStringList{});
+      EXPECT_TRUE(guida.rimastoAperto);
+      EXPECT_LT(guida.pausaMassima, 1000);
+      EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                (QStringList{"cartella.pdf", "rotto.pdf", "tubo.pdf"}));
+    }
+  struct stat st;
+  ASSERT_EQ(::stat("/dev/zero", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  ui::setDialogs(&dlg);
+}
+
+// Past the program's check, Qt's own follows, and a good name prints there:
+// the preview's print writes the program's PDF through a link, which stays.
+TEST_F(ReportOutput, TheRealPrintDialogPrintsAGoodName) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  ui::setDialogs(nullptr);
+  DialogoStampaVero doppio(ui::dialogs());
+  ui::setDialogs(&doppio);
+  scriviFile("stampa-vera.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::link("stampa-vera.pdf", dir + "stampa-link.pdf"));
+  for (bool anteprima : {false, true}) {
+    SCOPED_TRACE(anteprima ? "anteprima" : "stampa");
+    scriviFile("stampa-vera.pdf", "la stampa di prima");
+    GuidaDialogoStampa guida(dir + "stampa-link.pdf");
+    guida.si = true;
+    if (anteprima) r.anteprima(nullptr);
+    else r.stampa(nullptr);
+    EXPECT_TRUE(guida.premuto);
+    EXPECT_FALSE(guida.rimastoAperto);
+    EXPECT_TRUE(doppio.boxes.empty());
+    // Qt's own question before it replaces a file.
+    EXPECT_EQ(guida.scatoleQt.size(), 1);
+    EXPECT_EQ(QFileInfo(dir + "stampa-link.pdf").symLinkTarget(), dir + "stampa-vera.pdf");
+    const QByteArray dati = leggiFile("stampa-vera.pdf");
+    EXPECT_TRUE(dati.contains("/BaseFont /Helvetica") && !dati.contains("/FontFile")) << dati.left(200).toStdString();
+  }
+  ui::setDialogs(&dlg);
+}
+
 TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
   // The printer is Qt's own PDF output here, so what was drawn can be read back.
   ui::Report r = ui::ReportElenco("Stampa su carta", Righe(100), QDate(2024, 3, 5));
@@ -462,10 +662,98 @@ TEST_F(ReportOutput, APdfPrinterGetsTheProgramsOwnPdf) {
   EXPECT_EQ(testo.count("Stampa eseguita in data 05/03/2024"), int(r.pagine().size()));
   EXPECT_TRUE(testo.contains("Riga 100 "));
 
+}
+
+// A print to a link writes the file the link names, by the same safe write,
+// and the link stays; a link to nothing gets a notice and creates nothing.
+TEST_F(ReportOutput, APrintToALinkWritesTheFileItNames) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  scriviFile("stampa-vera.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::link("stampa-vera.pdf", dir + "stampa-link.pdf"));
+  ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
+  QString destinazione = dir + "stampa-link.pdf";
+  dlg.suStampa = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(destinazione);
+  };
+  dlg.stampe = {true, true};
+  r.stampa(nullptr);
+  EXPECT_EQ(dlg.boxes.size(), 1u);
+  EXPECT_EQ(QFileInfo(dir + "stampa-link.pdf").symLinkTarget(), dir + "stampa-vera.pdf");
+  EXPECT_TRUE(PdfInTesto(dir + "stampa-vera.pdf").contains("Stampa su file"));
+
+  destinazione = dir + "rotto.pdf";
+  dlg.boxes.clear();
+  r.stampa(nullptr);
+  EXPECT_EQ(dlg.testi(), (QStringList{"", "Attenzione: il file " + dir +
+                                              "rotto.pdf è un collegamento a un file che non esiste e non può "
+                                              "ricevere la stampa.\n\r\n\rScegliere un altro nome per il file."}));
+  EXPECT_TRUE(QFileInfo(dir + "rotto.pdf").isSymLink());
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            (QStringList{"rotto.pdf", "stampa-link.pdf", "stampa-vera.pdf"}));
+}
+
+// A file a print cannot be written to gets a notice that names it and says
+// what to do, with no words of the system's; an older file stays whole.
+// Refused when the dialog returns, or, for what shows only when writing (a
+// full disk; a folder root cannot write either), when the write fails.
+TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
-  destinazione = dir + "cartella.pdf";
-  EXPECT_THROW(r.stampa(nullptr), std::exception);
-  EXPECT_TRUE(QFileInfo(destinazione).isDir());
+  ASSERT_TRUE(QDir(dir).mkdir("chiusa"));
+  scriviFile("vecchio.pdf", "la stampa di prima");
+  const bool root = ::geteuid() == 0;
+  // Root writes a read-only folder: /proc lets nobody create a file.
+  const QString chiusa = root ? QStringLiteral("/proc") : dir + "chiusa";
+  if (!root) {
+    ASSERT_TRUE(QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  }
+  const QString nonScritto = ": la stampa non è stata salvata; un file già presente con questo nome resta "
+                             "com'era.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ";
+  const struct {
+    QString path;
+    QString avviso;
+    bool discoPieno = false;
+  } casi[] = {
+      {dir + "cartella.pdf",
+       "Attenzione: " + dir + "cartella.pdf è una cartella e non può ricevere la stampa.\n\r\n\rScegliere un altro "
+                              "nome per il file."},
+      {dir + "manca/stampa.pdf", "Attenzione: la cartella " + dir + "manca non esiste: il file " + dir +
+                                     "manca/stampa.pdf non può essere creato.\n\r\n\rScegliere una cartella esistente."},
+      {chiusa + "/stampa.pdf",
+       root ? "Attenzione: il sistema non permette di scrivere il file PDF /proc/stampa.pdf" + nonScritto +
+                  "/proc e che il disco non sia pieno, poi ripetere la stampa."
+            : "Attenzione: il sistema non permette di creare il file PDF " + chiusa +
+                  "/stampa.pdf.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella " + chiusa +
+                  ", oppure scegliere un'altra cartella."},
+      {dir + "vecchio.pdf",
+       "Attenzione: il sistema non permette di scrivere il file PDF " + dir + "vecchio.pdf" + nonScritto +
+           dir.chopped(1) + " e che il disco non sia pieno, poi ripetere la stampa.",
+       true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.path.toStdString());
+    dlg.boxes.clear();
+    dlg.suStampa = [&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(c.path);
+    };
+    dlg.stampe = {true};
+    // As a screen's handler runs it.
+    bool stampato = true;
+    if (c.discoPieno) DiscoPieno([&] { ui::guard([&] { stampato = r.stampa(nullptr); }); });
+    else ui::guard([&] { stampato = r.stampa(nullptr); });
+    EXPECT_FALSE(stampato);
+    EXPECT_EQ(dlg.testi(), (QStringList{"", c.avviso}));
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+  }
+  if (!root) QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(leggiFile("vecchio.pdf"), "la stampa di prima");
+  EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"cartella.pdf", "chiusa", "vecchio.pdf"}));
+  EXPECT_TRUE(QDir(dir + "chiusa").isEmpty());
 }
 
 // A long job shows its progress; "Annulla" stops a print after the page being
