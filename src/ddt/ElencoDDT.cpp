@@ -1,8 +1,6 @@
 #include "ddt/ElencoDDT.h"
 
 #include "core/SchedaDDT.h"
-#include "core/Testo.h"
-#include "ddt/DDT.h"
 #include "documents/RigaDocumento.h"
 
 namespace ddt {
@@ -18,12 +16,6 @@ void RigaDDT(const core::RecordGrezzo& r, QByteArray& s) {
 std::span<const core::CriterioCampo> CriteriDDT() {
   static const auto criteri = documents::CriteriDocumento<D>("Documento di Trasporto n.", D::NumDDT);
   return criteri;
-}
-
-QString FileDDT(const TfrmDDT* e) { return e ? core::Trim(e->lblFile->text()) : QString(); }
-
-void CaricaDDT(TfrmDDT* e, const core::RecordGrezzo& r, qint64 numero) {
-  if (e) e->editore().mostra(r, numero);
 }
 
 bool NonConsegnato(const core::RecordGrezzo& r) { return r.flag(D::Consegnato) == 0; }

@@ -27,7 +27,7 @@ ui::DescrizioneEsportazione Descrizione(const QPointer<TfrmDDT>& editore) {
   using D = core::TSchedaDDT;
   ui::DescrizioneEsportazione d;
   d.caption = QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
-  d.archivio = [editore] { return FileDDT(editore); };
+  d.archivio = [editore] { return documents::FileDocumento(editore); };
   d.tracciato = &D::tracciato();
   d.foglio = QStringLiteral("Riepilogo DDT");
   d.file = QStringLiteral("DDT.xls");

@@ -13,7 +13,7 @@ namespace {
 ui::DescrizioneElenco Descrizione(const QPointer<TfrmDDT>& editore) {
   ui::DescrizioneElenco d;
   d.caption = QStringLiteral(" Riepilogo carichi non consegnati");
-  d.archivio = [editore] { return FileDDT(editore); };
+  d.archivio = [editore] { return documents::FileDocumento(editore); };
   d.tracciato = &core::TSchedaDDT::tracciato();
   d.condizione = NonConsegnato;
   d.riga = RigaDDT;
@@ -22,7 +22,7 @@ ui::DescrizioneElenco Descrizione(const QPointer<TfrmDDT>& editore) {
   // Only undelivered DDTs are candidates, so a save after this load never
   // overwrites a delivered one that happens to have the same line.
   d.carica = [editore](const core::RecordGrezzo& r, qint64 numero) {
-    if (NonConsegnato(r)) CaricaDDT(editore, r, numero);
+    if (NonConsegnato(r)) documents::CaricaDocumento(editore, r, numero);
   };
   return d;
 }

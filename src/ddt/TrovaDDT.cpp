@@ -13,7 +13,7 @@ namespace {
 ui::DescrizioneRicerca Descrizione(const QPointer<TfrmDDT>& editore) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova Documenti di Trasporto in archivio");
-  d.archivio = [editore] { return FileDDT(editore); };
+  d.archivio = [editore] { return documents::FileDocumento(editore); };
   d.tracciato = &core::TSchedaDDT::tracciato();
   d.criteri = ui::Criteri(CriteriDDT());
   d.riga = RigaDDT;
@@ -22,7 +22,7 @@ ui::DescrizioneRicerca Descrizione(const QPointer<TfrmDDT>& editore) {
   d.ordinata = true;
   d.carica = [editore](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("ddt")) return false;
-    CaricaDDT(editore, r, numero);
+    documents::CaricaDocumento(editore, r, numero);
     return true;
   };
   return d;

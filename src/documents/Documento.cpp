@@ -224,4 +224,10 @@ void FormDocumento::impClienteClick() {
 
 void FormDocumento::btnLogoClick() { ui::mostraPerUso(new TfrmLogo(this)); }
 
+QString FileDocumento(const FormDocumento* e) { return e ? core::Trim(e->lblFile->text()) : QString(); }
+
+void CaricaDocumento(FormDocumento* e, const core::RecordGrezzo& r, qint64 numero) {
+  if (e) e->editore().mostra(r, numero);
+}
+
 }  // namespace documents

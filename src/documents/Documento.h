@@ -302,4 +302,12 @@ class FormDocumento : public ui::Form {
   QPushButton* pulsanteDati_ = nullptr;  // the transport button (creaAnagrafiche)
 };
 
+// The year file open in a document editor (its lblFile, trimmed), which the
+// searches, lists, summaries and exports it opens read; empty when it is gone.
+QString FileDocumento(const FormDocumento* editore);
+// Puts a stored document into the editor through its own loading, with its
+// 1-based number in lblPosizione; nothing is recalculated, nothing when the
+// editor is gone.
+void CaricaDocumento(FormDocumento* editore, const core::RecordGrezzo& r, qint64 numero);
+
 }  // namespace documents

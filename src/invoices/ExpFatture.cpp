@@ -27,7 +27,7 @@ ui::DescrizioneEsportazione Descrizione(const QPointer<TfrmFatture>& editore) {
   using F = core::TSchedaFattura;
   ui::DescrizioneEsportazione d;
   d.caption = QStringLiteral(" Esporta archivio fatture proforma in Microsoft Excel");
-  d.archivio = [editore] { return FileFatture(editore); };
+  d.archivio = [editore] { return documents::FileDocumento(editore); };
   d.tracciato = &F::tracciato();
   d.foglio = QStringLiteral("Riepilogo annuale fatture");
   d.file = QStringLiteral("Fatture.xls");

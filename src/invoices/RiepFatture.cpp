@@ -177,7 +177,7 @@ bool RiepilogoFatture::scansiona() {
   bool datato = false;
   double somme[4] = {0, 0, 0, 0};
   static constexpr int kCampi[4] = {F::TotImponibile, F::TotImposta, F::TotEsente, F::TotFattura};
-  const bool ok = riempi(FileFatture(editore_), F::tracciato(), [&](const core::RecordGrezzo& r, QByteArray& riga) {
+  const bool ok = riempi(documents::FileDocumento(editore_), F::tracciato(), [&](const core::RecordGrezzo& r, QByteArray& riga) {
     const QByteArrayView data = r.testo1252(F::Data);
     if (data.isEmpty()) return false;
     datato = true;

@@ -17,7 +17,7 @@ bool NonSaldata(const core::RecordGrezzo& r) { return r.testo1252(F::Saldata) ==
 ui::DescrizioneElenco Descrizione(const QPointer<TfrmFatture>& editore) {
   ui::DescrizioneElenco d;
   d.caption = QStringLiteral(" Riepilogo fatture non saldate");
-  d.archivio = [editore] { return FileFatture(editore); };
+  d.archivio = [editore] { return documents::FileDocumento(editore); };
   d.tracciato = &F::tracciato();
   d.condizione = NonSaldata;
   d.riga = RigaFattura;
@@ -25,7 +25,7 @@ ui::DescrizioneElenco Descrizione(const QPointer<TfrmFatture>& editore) {
   d.ordinata = false;
   // Only an unpaid invoice is loaded: a paid one with the same line is passed over.
   d.carica = [editore](const core::RecordGrezzo& r, qint64 numero) {
-    if (NonSaldata(r)) CaricaFattura(editore, r, numero);
+    if (NonSaldata(r)) documents::CaricaDocumento(editore, r, numero);
   };
   return d;
 }

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "core/SchedaFattura.h"
-#include "core/Testo.h"
 #include "documents/RigaDocumento.h"
 #include "invoices/Fatture.h"
 
@@ -17,7 +16,7 @@ using F = core::TSchedaFattura;
 ui::DescrizioneRicerca Descrizione(const QPointer<TfrmFatture>& editore) {
   ui::DescrizioneRicerca d;
   d.caption = QStringLiteral(" Trova fatture in archivio");
-  d.archivio = [editore] { return FileFatture(editore); };
+  d.archivio = [editore] { return documents::FileDocumento(editore); };
   d.tracciato = &F::tracciato();
   d.criteri = ui::Criteri(documents::CriteriDocumento<F>("Fattura Proforma n.", F::NumFatt));
   d.riga = RigaFattura;
@@ -26,23 +25,17 @@ ui::DescrizioneRicerca Descrizione(const QPointer<TfrmFatture>& editore) {
   d.ordinata = false;
   d.carica = [editore](const QString& chiave, const core::RecordGrezzo& r, qint64 numero) {
     if (chiave != QLatin1String("fatture")) return false;
-    CaricaFattura(editore, r, numero);
+    documents::CaricaDocumento(editore, r, numero);
     return true;
   };
   return d;
 }
 }  // namespace
 
-QString FileFatture(const TfrmFatture* e) { return e ? core::Trim(e->lblFile->text()) : QString(); }
-
 void RigaFattura(const core::RecordGrezzo& r, QByteArray& s) {
   static constexpr documents::CampiRigaDocumento kCampi{F::NumFatt, F::Data,        F::Cliente,
                                              F::IvaCliente, F::Riferimenti, F::TotFattura};
   documents::RigaDocumento(r, "Fatt. n. ", kCampi, s);
-}
-
-void CaricaFattura(TfrmFatture* e, const core::RecordGrezzo& r, qint64 numero) {
-  if (e) e->editore().mostra(r, numero);
 }
 
 }  // namespace invoices

@@ -1,8 +1,8 @@
 #pragma once
 // The invoice search: ten criteria over the year file of the editor that
 // opened it, lines in file order; a double-click loads the invoice back into
-// that editor, whose next save overwrites it. The invoice line, the file and
-// the loader serve the unpaid list, the export and the summaries too.
+// that editor, whose next save overwrites it. The invoice line serves the
+// unpaid list too.
 #include <QByteArray>
 
 #include "documents/TrovaDocumenti.h"
@@ -14,11 +14,6 @@ namespace invoices {
 
 // The one-line text of a stored invoice: 140 characters, then the total.
 void RigaFattura(const core::RecordGrezzo& r, QByteArray& riga);
-// Copies a stored invoice into the editor and sets its lblPosizione to
-// numero; runs none of the editor's handlers, does nothing when it is gone.
-void CaricaFattura(TfrmFatture* editore, const core::RecordGrezzo& r, qint64 numero);
-// The editor's year file (its lblFile, trimmed); empty when it is gone.
-QString FileFatture(const TfrmFatture* editore);
 
 }  // namespace invoices
 
