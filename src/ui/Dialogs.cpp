@@ -166,6 +166,10 @@ void proponiFileStampa(QPrinter& printer) {
   if (printer.outputFormat() != formato) printer.setOutputFormat(formato);
 }
 
+bool StampaSuFilePdf(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 bool fileStampaRifiutato(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat && fileStampaNonAdatto(printer.outputFileName());
 }

@@ -51,6 +51,8 @@ void proponiFileStampa(QPrinter& printer);
 // The notice for a file name the start-up would take for a save left half
 // done (core::NomeTemporaneo), with what the user may do about it.
 void avvisoNomeRiservato(const QString& nome, const QString& rimedio);
+// Whether printer writes a PDF file rather than printing on paper.
+bool StampaSuFilePdf(const QPrinter& printer);
 // True, after a notice, when printer is set to write a file it must not
 // (fileStampaNonAdatto).
 bool fileStampaRifiutato(const QPrinter& printer);

@@ -107,7 +107,7 @@ void Grafico::stampa(QPrinter& printer, int copie) const {
   QPainter p;
   if (!p.begin(&printer)) {
     // Qt's own PDF output opens the file here.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    if (StampaSuFilePdf(printer)) {
       avvisoStampaNonScritta(printer.outputFileName());
       return;
     }

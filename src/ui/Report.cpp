@@ -149,10 +149,6 @@ double Sinistra(const ElementoPagina& e, double larghezza) {
 
 QColor OppureNero(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
 
-bool SuFilePdf(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-}
-
 }  // namespace
 
 OggettoReport OggettoReport::Crea(Tipo tipo, const QString& nome, double x, double y, double w, double h) {
@@ -429,7 +425,7 @@ bool Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   proponiFileStampa(printer);
   if (!dialogs().stampa(owner, printer)) return true;
   if (fileStampaRifiutato(printer)) return false;
-  if (SuFilePdf(printer)) return stampaPdf(printer.outputFileName(), info);
+  if (StampaSuFilePdf(printer)) return stampaPdf(printer.outputFileName(), info);
   disegna(printer);
   return true;
 }
@@ -488,7 +484,7 @@ void Report::anteprima(QWidget* owner, const core::InfoPdf& info) {
       const auto* d = dlg.findChild<QPrintDialog*>();
       if (d && d->result() == QDialog::Accepted) {
         if (fileStampaRifiutato(*pr)) return;
-        if (SuFilePdf(*pr)) return void(stampaPdf(pr->outputFileName(), info));
+        if (StampaSuFilePdf(*pr)) return void(stampaPdf(pr->outputFileName(), info));
       }
       disegna(*pr);
     } catch (const std::exception& e) {
