@@ -189,7 +189,17 @@ TEST(ReportScheda, ALineBreakInAContentDoesNotAddARow) {
   EXPECT_EQ(Di(r.pagine()[0], "txtCampo02")[0]->testo, "");
 }
 
-class ReportOutput : public ScreenTest {};
+class ReportOutput : public ScreenTest {
+ protected:
+  // The next print's dialog answers "Stampa" with a PDF file named file.
+  void stampaSuFile(const QString& file) {
+    dlg.suStampa = [file](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(file);
+    };
+    dlg.stampe = {true};
+  }
+};
 
 TEST_F(ReportOutput, PdfWritesTheFileAndOpensItUnlessNo) {
   ui::RigheScheda righe = {{"Codice articolo:", "A1"}};
@@ -332,11 +342,7 @@ TEST_F(ReportOutput, ThePrintDialogProposesAFileInTheProgramFolder) {
 TEST_F(ReportOutput, AFileNamedLikeATemporaryIsRefused) {
   ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
   r.prepara();
-  dlg.suStampa = [&](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(dir + ".zoz.Stampa");
-  };
-  dlg.stampe = {true};
+  stampaSuFile(dir + ".zoz.Stampa");
   r.stampa(nullptr);
   ASSERT_EQ(dlg.boxes.size(), 2u);
   EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Avviso);
@@ -363,11 +369,7 @@ TEST_F(ReportOutput, APipeOrADeviceIsRefusedForAPrintToAFile) {
   for (const QString& destinazione : rifiutati) {
     SCOPED_TRACE(destinazione.toStdString());
     dlg.boxes.clear();
-    dlg.suStampa = [&](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(destinazione);
-    };
-    dlg.stampe = {true};
+    stampaSuFile(destinazione);
     r.stampa(nullptr);
     EXPECT_EQ(dlg.testi(), (QStringList{"", "Attenzione: il file " + destinazione +
                                                 " non è un file normale e non può ricevere la stampa.\n\r\n\r"
@@ -382,11 +384,7 @@ TEST_F(ReportOutput, APipeOrADeviceIsRefusedForAPrintToAFile) {
             (QStringList{"nulla.pdf", "tubo.pdf", "vecchio.pdf", "zero.pdf"}));
 
   dlg.boxes.clear();
-  dlg.suStampa = [&](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(dir + "vecchio.pdf");
-  };
-  dlg.stampe = {true};
+  stampaSuFile(dir + "vecchio.pdf");
   r.stampa(nullptr);
   EXPECT_EQ(dlg.boxes.size(), 1u);
   EXPECT_TRUE(PdfInTesto(dir + "vecchio.pdf").contains("Stampa su file"));
@@ -468,14 +466,21 @@ class TuboLento {
   std::thread lettore_;
 };
 
-// Our notices recorded as the double does; the print dialog is Qt's own.
+// Our notices recorded as the double does while it lives; the print dialog
+// is Qt's own. Gone, it gives the place back to the test's double.
 class DialogoStampaVero : public ScriptedDialogs {
  public:
-  explicit DialogoStampaVero(ui::Dialogs& qt) : qt_(qt) {}
-  bool stampa(QWidget* owner, QPrinter& printer) override { return qt_.stampa(owner, printer); }
+  explicit DialogoStampaVero(ui::Dialogs& dopo) : dopo_(dopo) {
+    ui::setDialogs(nullptr);
+    qt_ = &ui::dialogs();
+    ui::setDialogs(this);
+  }
+  ~DialogoStampaVero() override { ui::setDialogs(&dopo_); }
+  bool stampa(QWidget* owner, QPrinter& printer) override { return qt_->stampa(owner, printer); }
 
  private:
-  ui::Dialogs& qt_;
+  ui::Dialogs& dopo_;
+  ui::Dialogs* qt_ = nullptr;
 };
 
 // Drives Qt's real print dialog as a user would: the PDF file chosen, file
@@ -551,9 +556,7 @@ struct GuidaDialogoStampa {
 TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningIt) {
   ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
   r.prepara();
-  ui::setDialogs(nullptr);
-  DialogoStampaVero doppio(ui::dialogs());
-  ui::setDialogs(&doppio);
+  DialogoStampaVero doppio(dlg);
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
   ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
   const QString altroNome = "\n\r\n\rScegliere un altro nome per il file.";
@@ -595,7 +598,6 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
   struct stat st;
   ASSERT_EQ(::stat("/dev/zero", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
-  ui::setDialogs(&dlg);
 }
 
 // Past the program's check, Qt's own follows, and a good name prints there:
@@ -603,9 +605,7 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
 TEST_F(ReportOutput, TheRealPrintDialogPrintsAGoodName) {
   ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
   r.prepara();
-  ui::setDialogs(nullptr);
-  DialogoStampaVero doppio(ui::dialogs());
-  ui::setDialogs(&doppio);
+  DialogoStampaVero doppio(dlg);
   scriviFile("stampa-vera.pdf", "la stampa di prima");
   ASSERT_TRUE(QFile::link("stampa-vera.pdf", dir + "stampa-link.pdf"));
   for (bool anteprima : {false, true}) {
@@ -624,7 +624,6 @@ TEST_F(ReportOutput, TheRealPrintDialogPrintsAGoodName) {
     const QByteArray dati = leggiFile("stampa-vera.pdf");
     EXPECT_TRUE(dati.contains("/BaseFont /Helvetica") && !dati.contains("/FontFile")) << dati.left(200).toStdString();
   }
-  ui::setDialogs(&dlg);
 }
 
 TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
@@ -642,17 +641,11 @@ TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
 }
 
 // A printer that writes a PDF file gets the program's own PDF (standard
-// fonts, nothing embedded), every page of it; one it cannot write is an
-// error, not a print done.
+// fonts, nothing embedded), every page of it.
 TEST_F(ReportOutput, APdfPrinterGetsTheProgramsOwnPdf) {
   ui::Report r = ui::ReportElenco("Stampa su file", Righe(100), QDate(2024, 3, 5));
   r.prepara();
-  QString destinazione = dir + "file.pdf";
-  dlg.suStampa = [&](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(destinazione);
-  };
-  dlg.stampe = {true, true};
+  stampaSuFile(dir + "file.pdf");
   r.stampa(nullptr);
   const QByteArray dati = leggiFile("file.pdf");
   EXPECT_TRUE(dati.contains("/BaseFont /Helvetica"));
@@ -661,7 +654,6 @@ TEST_F(ReportOutput, APdfPrinterGetsTheProgramsOwnPdf) {
   const QString testo = PdfInTesto(dir + "file.pdf");
   EXPECT_EQ(testo.count("Stampa eseguita in data 05/03/2024"), int(r.pagine().size()));
   EXPECT_TRUE(testo.contains("Riga 100 "));
-
 }
 
 // A print to a link writes the file the link names, by the same safe write,
@@ -672,18 +664,13 @@ TEST_F(ReportOutput, APrintToALinkWritesTheFileItNames) {
   scriviFile("stampa-vera.pdf", "la stampa di prima");
   ASSERT_TRUE(QFile::link("stampa-vera.pdf", dir + "stampa-link.pdf"));
   ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
-  QString destinazione = dir + "stampa-link.pdf";
-  dlg.suStampa = [&](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(destinazione);
-  };
-  dlg.stampe = {true, true};
+  stampaSuFile(dir + "stampa-link.pdf");
   r.stampa(nullptr);
   EXPECT_EQ(dlg.boxes.size(), 1u);
   EXPECT_EQ(QFileInfo(dir + "stampa-link.pdf").symLinkTarget(), dir + "stampa-vera.pdf");
   EXPECT_TRUE(PdfInTesto(dir + "stampa-vera.pdf").contains("Stampa su file"));
 
-  destinazione = dir + "rotto.pdf";
+  stampaSuFile(dir + "rotto.pdf");
   dlg.boxes.clear();
   r.stampa(nullptr);
   EXPECT_EQ(dlg.testi(), (QStringList{"", "Attenzione: il file " + dir +
@@ -736,11 +723,7 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.path.toStdString());
     dlg.boxes.clear();
-    dlg.suStampa = [&](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(c.path);
-    };
-    dlg.stampe = {true};
+    stampaSuFile(c.path);
     // As a screen's handler runs it.
     bool stampato = true;
     if (c.discoPieno) DiscoPieno([&] { ui::guard([&] { stampato = r.stampa(nullptr); }); });
@@ -764,11 +747,7 @@ TEST_F(ReportOutput, ALongJobShowsItsProgressAndStopsOnAnnulla) {
   const int totale = int(r.pagine().size());
   ASSERT_GT(totale, 10);
   const QString carta = dir + "carta.pdf";
-  dlg.suStampa = [&](QPrinter& p) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(carta);
-  };
-  dlg.stampe = {true};
+  stampaSuFile(carta);
   {
     FermaStampa ferma(2);
     r.stampa(nullptr);
