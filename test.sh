@@ -13,6 +13,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
+# ZOZ_WERROR=ON (the CI's) fails the build on any compiler warning.
+opts+=(-DZOZ_WERROR="${ZOZ_WERROR:-OFF}")
 cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen

@@ -63,8 +63,18 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
     if (fd_ < 0 && errno == ENOENT) {
       fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       creato_ = fd_ >= 0;
-      if (fd_ < 0 && errno == EEXIST) continue;  // another copy made it first
+      if (fd_ < 0 && errno == EEXIST) {
+        // The name is there but open finds nothing: another copy made the
+        // file first, or the name is a link that leads nowhere, which no
+        // retry mends.
+        struct stat nome;
+        if (::lstat(path_.constData(), &nome) == 0 && S_ISLNK(nome.st_mode)) throw ErroreCollegamentoInterrotto(path);
+        if (std::chrono::steady_clock::now() >= fine)
+          throw ErroreFileInUso("file in uso da un'altra istanza: " + path_.toStdString());
+        continue;
+      }
     }
+    if (fd_ < 0 && errno == ELOOP) throw ErroreCollegamentoInterrotto(path);
     if (fd_ < 0) Fallisci(path_, "apertura non riuscita", errno);
     if (!BloccaFileEntro(fd_, fine)) {
       ::close(fd_);

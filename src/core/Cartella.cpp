@@ -95,7 +95,7 @@ Ostacolo OstacoloScrittura(const QString& path) {
 FileAtomico::FileAtomico(const QString& path) : path_(path) {
   bool fine = true;
   destinazione_ = QFile::encodeName(DestinazioneScrittura(path, &fine));
-  if (!fine) throw ErroreFile("collegamento senza destinazione: " + path.toStdString());
+  if (!fine) throw ErroreCollegamentoInterrotto(path);
   cartella_ = CartellaDi(destinazione_);
 
   struct stat st;

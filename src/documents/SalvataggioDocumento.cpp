@@ -102,10 +102,11 @@ bool FormDocumento::salvaDitta() {
     core::ScriviDitta(d, cambiate, dittaCompleta_);
   } catch (const core::ErroreFile& e) {
     ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
-    // The other copy's save ends in a moment: the editor stays, with what was
-    // typed, for the user to close it again. A file that cannot be written at
-    // all keeps its old block and the user still leaves.
-    return !dynamic_cast<const core::InUsoAltraCopia*>(&e);
+    // The other copy's save ends in a moment, and a link to nothing is the
+    // user's to mend: the editor stays, with what was typed, for the user to
+    // close it again. A file that cannot be written at all keeps its old
+    // block and the user still leaves.
+    return !core::ScritturaDaRiprovare(e);
   }
   return true;
 }

@@ -3,7 +3,9 @@
 // file's lock, so neither copy undoes or overwrites the other's work.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <sys/file.h>
@@ -166,4 +168,43 @@ TEST_F(DueIstanze, FileCreatoPerIlBloccoNonResta) {
     ScriviFileAtomico(ini, "[A]\r\n");
   }
   EXPECT_EQ(leggi(ini), "[A]\r\n");
+}
+
+// A lock file that is a link to no file, or a link loop, is refused at once
+// (a retry cannot mend it), and the write through it creates nothing.
+TEST_F(DueIstanze, CollegamentoANullaRifiutatoSubito) {
+  ImpostaAttesaBlocco(std::chrono::seconds(10));
+  const QString ini = FileNumerazione();
+  const struct {
+    const char* nome;
+    QString bersaglio;
+  } casi[] = {{"a nulla", tmp.filePath(QStringLiteral("sparito.ini"))},
+              {"in una cartella che manca", tmp.filePath(QStringLiteral("manca/Numerazione.ini"))},
+              {"a se stesso", ini}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(QFile::link(c.bersaglio, ini));
+    // In a child with an alarm: a spin fails the case instead of hanging the run.
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+      ::alarm(3);
+      int esito = 1;
+      try {
+        ScriviNumerazione(kSezioneNumerazioneDDT, {{kChiaveInizio, QStringLiteral("20")}});
+      } catch (const ErroreCollegamentoInterrotto& e) {
+        esito = e.path == ini ? 0 : 2;
+      } catch (...) {
+        esito = 3;
+      }
+      ::_exit(esito);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "stato " << stato;
+    EXPECT_TRUE(QFileInfo(ini).isSymLink());
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{QStringLiteral("Numerazione.ini")});
+    ASSERT_TRUE(QFile::remove(ini));
+  }
 }

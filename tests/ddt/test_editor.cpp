@@ -1,8 +1,11 @@
 // The DDT editor: year menu, new, save, browse, required fields and the save rulings.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include "core/Blocco.h"
 #include "core/Numerazione.h"
@@ -420,6 +423,53 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
       EXPECT_EQ(dlg.testi(), c.attesi);
     }
   }
+}
+
+// A Numerazione.ini that is a link to no file is refused at once, by the
+// numbering dialog and by the issuer block's save on close, with a notice
+// that names the link; nothing appears where it points, and the editor keeps
+// what was typed until the link is mended.
+TEST_F(DdtTest, NumerazioneCollegataANullaRifiutataSubito) {
+  struct Attesa {
+    std::chrono::milliseconds prima = core::AttesaBlocco();
+    Attesa() { core::ImpostaAttesaBlocco(std::chrono::seconds(10)); }
+    ~Attesa() { core::ImpostaAttesaBlocco(prima); }
+  } attesa;
+  const QString ini = dir + "Numerazione.ini", bersaglio = dir + "sparito.ini";
+  ASSERT_TRUE(QFile::link(bersaglio, ini));
+  const QString avviso = "Attenzione: il file " + ini +
+                         QString::fromUtf8(" è un collegamento a un file che non esiste: il salvataggio non è "
+                                           "possibile.\n\r\n\rRipristinare il file a cui rimanda il collegamento, "
+                                           "oppure eliminare il collegamento.");
+  apri();
+  // A freeze fails the run instead of hanging it.
+  ::alarm(60);
+  QElapsedTimer tempo;
+  tempo.start();
+  modali.push_back([&](ui::Form* f) {
+    auto* n = qobject_cast<TfrmNumerazione*>(f);
+    ASSERT_TRUE(n);
+    n->txtInizio->setText("77");
+    clic(n->btnApplica);
+    EXPECT_TRUE(n->isVisible());
+    clic(n->btnAnnulla);
+  });
+  clic(ddt->cmdNumerazione);
+  riscrivi(ddt->txtDitta, "Bianchi");
+  clic(ddt->cmdEsci);
+  ::alarm(0);
+  // Refused at once, not after the wait for another copy's lock.
+  EXPECT_LT(tempo.elapsed(), 2000);
+  EXPECT_EQ(dlg.testi(), QStringList({avviso, avviso}));
+  EXPECT_TRUE(ddt->isVisible());
+  EXPECT_EQ(ddt->txtDitta->text(), "Bianchi");
+  EXPECT_TRUE(QFileInfo(ini).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(bersaglio));
+  // Once the link is gone, closing again writes what was typed.
+  ASSERT_TRUE(QFile::remove(ini));
+  clic(ddt->cmdEsci);
+  EXPECT_FALSE(ddt->isVisible());
+  EXPECT_EQ(core::LeggiDitta()[0], "Bianchi");
 }
 
 TEST_F(DdtTest, GuidaETestoDelManuale) {

@@ -411,7 +411,9 @@ TEST_F(Editori, LeSchermateAperteDaUnSecondoEditoreUsanoQuello) {
     clic(c.comando);
     EXPECT_EQ(righe.size(), 1);
     EXPECT_TRUE(righe.value(0).contains("Altro")) << righe.value(0).toStdString();
-    if (c.carica) EXPECT_EQ(c.editore->txtCliente->text(), "Altro");
+    if (c.carica) {
+      EXPECT_EQ(c.editore->txtCliente->text(), "Altro");
+    }
   }
   EXPECT_EQ(ddt->txtCliente->text(), "di avvio");
   EXPECT_EQ(fat->txtCliente->text(), "di avvio");
