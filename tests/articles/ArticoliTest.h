@@ -1,5 +1,6 @@
 #pragma once
-// The article card over a fresh program folder, shown as the launcher would.
+// The article card over a fresh program folder, shown as the launcher would
+// and registered as the start-up instance, both ways a screen could find it.
 #include <QApplication>
 #include <QByteArray>
 
@@ -18,10 +19,12 @@ class CardTest : public ScreenTest {
     ScreenTest::SetUp();
     card = new TfrmMagazzino;
     frmMagazzino = card;
+    ui::registraIstanza(QStringLiteral("TfrmMagazzino"), card);
     card->show();
     QApplication::processEvents();
   }
   void TearDown() override {
+    ui::registraIstanza(QStringLiteral("TfrmMagazzino"), nullptr);
     delete card;
     frmMagazzino = nullptr;
     ScreenTest::TearDown();

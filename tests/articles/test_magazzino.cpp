@@ -6,9 +6,12 @@
 #include <QUrlQuery>
 
 #include "articles/ArticoliTest.h"
+#include "articles/DatiPneumatici.h"
 #include "articles/ExpMagazzino.h"
 #include "articles/Sottoscorta.h"
 #include "articles/TrovaMagazzino.h"
+#include "core/SchedaAnagrafica.h"
+#include "registries/TrovaFornitori.h"
 #include "shell/AllegaCartella.h"
 #include "support/Allegati.h"
 #include "shell/Guida.h"
@@ -541,6 +544,65 @@ TEST_F(CardCommands, ScreensForOneUseGetTheirKeyAndTheAttachments) {
   EXPECT_EQ(modaliMostrati, (std::vector<QString>{"TfrmAllegaCartella", "TfrmTrovaMagazzino", "TfrmSottoscorta",
                                                   "TfrmExpMagazzino"}));
   EXPECT_EQ(card->findChildren<ui::Form*>().size(), 0);  // each one destroyed after use
+}
+
+// The search, the low-stock list, the supplier picker and the measures dialog
+// opened from a second card read and fill that card; the start-up card, which
+// holds other values, stays as it was.
+TEST_F(CardCommands, LeSchermateAperteDaUnaSecondaSchedaUsanoQuella) {
+  ASSERT_EQ(frmMagazzino, card);
+  ASSERT_EQ(ui::istanza(QStringLiteral("TfrmMagazzino")), card);
+  scriviFile(kPro, record({{A::Codice, "A1"}, {A::Giacenza, "1"}, {A::Sottoscorta, "5"}}));
+  core::Scheda fornitore(core::TSchedaFornitore::tracciato());
+  fornitore.scrivi(core::TSchedaFornitore::Ditta, "Gamma Spa");
+  scriviFile("Fornitori.pro", fornitore.bytes());
+  TfrmMagazzino altra;
+  altra.show();
+
+  auto cerca = [](ui::Form* f) {
+    auto* t = qobject_cast<ui::SchermoRicerca*>(f);
+    ASSERT_TRUE(t) << f->metaObject()->className();
+    cercaEScegliPrimo(t);
+  };
+  const struct {
+    QWidget* comando;
+    std::function<void(ui::Form*)> azione;
+    QString (*letto)(const TfrmMagazzino&);
+    const char* atteso;
+  } righe[] = {
+      {altra.cmdTrova, cerca, [](const TfrmMagazzino& m) { return m.txtCodice->text(); }, "A1"},
+      {altra.cmdSottoscorta,
+       [](ui::Form* f) {
+         auto* l = qobject_cast<TfrmSottoscorta*>(f);
+         ASSERT_TRUE(l) << f->metaObject()->className();
+         clicRiga(l->lstRecords, 0, true);
+       },
+       [](const TfrmMagazzino& m) { return m.txtCodice->text(); }, "A1"},
+      {altra.impFornitore, cerca, [](const TfrmMagazzino& m) { return m.txtFornitore->text(); }, "Gamma Spa"},
+      {altra.btnPneumatici,
+       [](ui::Form* f) {
+         auto* d = qobject_cast<TfrmDatiPneumatici*>(f);
+         ASSERT_TRUE(d) << f->metaObject()->className();
+         EXPECT_EQ(d->txtConsumo->text().toStdString(), "della seconda");
+         d->txtConsumo->setText("nuova");
+         clic(d->btnApplica);
+       },
+       [](const TfrmMagazzino& m) { return m.memConsumo->text(); }, "nuova"},
+  };
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.comando->objectName().toStdString());
+    for (ui::Edit* e : {card->txtCodice, card->txtFornitore}) e->setText("di avvio");
+    card->memConsumo->setText("di avvio");
+    clic(altra.cmdNuovo);
+    altra.memConsumo->setText("della seconda");
+    modali.push_back(r.azione);
+    clic(r.comando);
+    EXPECT_TRUE(modali.empty());
+    EXPECT_EQ(r.letto(altra).toStdString(), r.atteso);
+    EXPECT_EQ(r.letto(*card).toStdString(), "di avvio");
+  }
+  EXPECT_EQ(modaliMostrati, (std::vector<QString>{"TfrmTrovaMagazzino", "TfrmSottoscorta", "TfrmTrovaFornitori",
+                                                  "TfrmDatiPneumatici"}));
 }
 
 TEST_F(CardCommands, AttachmentsComeBackIntoTheCard) {

@@ -233,6 +233,47 @@ TEST_F(Ricerche, CallBackListsShowOnlySiAndLoadEveryEqualLine) {
   EXPECT_EQ(lf.lstRecords->selezionata(), 1);
 }
 
+// The searches and call-back lists opened from a second card load into that
+// card; the start-up cards, which hold other values, stay as they were.
+TEST_F(Ricerche, LeSchermateAperteDaUnaSecondaSchedaUsanoQuella) {
+  ASSERT_EQ(frmClienti, clienti);
+  ASSERT_EQ(frmFornitori, fornitori);
+  archivio("Clienti.pro", {cliente({{C::Cognome, "Rossi"}, {C::Ditta, "Alfa Srl"}, {C::Ricontatta, kSi}})});
+  archivio("Fornitori.pro", {fornitore({{F::Ditta, "Beta"}, {F::Ricontatta, kSi}})});
+  TfrmClienti altroCliente;
+  TfrmFornitori altroFornitore;
+  for (ui::Form* f : std::initializer_list<ui::Form*>{clienti, fornitori, &altroCliente, &altroFornitore}) mostra(f);
+
+  const struct {
+    ui::Comando* comando;
+    ui::Edit* campo;        // of the second card
+    ui::Edit* campoAvvio;   // the same of the start-up card
+    const char* atteso;
+  } righe[] = {{altroCliente.cmdTrova, altroCliente.txtDitta, clienti->txtDitta, "Alfa Srl"},
+               {altroCliente.cmdRicontatta, altroCliente.txtDitta, clienti->txtDitta, "Alfa Srl"},
+               {altroFornitore.cmdTrova, altroFornitore.txtDitta, fornitori->txtDitta, "Beta"},
+               {altroFornitore.cmdRicontatta, altroFornitore.txtDitta, fornitori->txtDitta, "Beta"}};
+  for (const auto& r : righe) {
+    SCOPED_TRACE(r.comando->objectName().toStdString() + " " + r.comando->window()->metaObject()->className());
+    r.campo->clear();
+    r.campoAvvio->setText("di avvio");
+    QStringList elenco;
+    modali.push_back([&elenco](ui::Form* f) {
+      auto* l = qobject_cast<ui::SchermoElenco*>(f);
+      ASSERT_TRUE(l) << f->metaObject()->className();
+      if (auto* t = qobject_cast<ui::SchermoRicerca*>(f)) clic(t->btnCerca);
+      elenco = l->lstRecords->righe();
+      if (!elenco.isEmpty()) clicRiga(l->lstRecords, 0, true);
+    });
+    clic(r.comando);
+    EXPECT_EQ(elenco.size(), 1);
+    EXPECT_EQ(r.campo->text().toStdString(), r.atteso);
+    EXPECT_EQ(r.campoAvvio->text().toStdString(), "di avvio");
+  }
+  EXPECT_EQ(modaliMostrati, (std::vector<QString>{"TfrmTrovaClienti", "TfrmRicontatta", "TfrmTrovaFornitori",
+                                                  "TfrmRicontattaFor"}));
+}
+
 const QByteArray kIntestazioneClienti = XlsTitoli(
     {{"Cliente", 250}, {"Denominazione Ditta", 250}, {"Sesso", 150}, {"Telefono preferenziale", 250},
      {"Indirizzo di residenza", 300}, {"Comune di residenza", 250}, {"CAP", 180}, {"Tel. casa", 250},
