@@ -38,6 +38,27 @@ namespace {
 
 const QString kAltroNome = QStringLiteral("Scegliere un altro nome per il file.");
 
+// Where a write to path lands: the file at the end of its links, shown
+// beside the name typed when that is a link, and the folder that file goes
+// in, the one whose permissions count.
+struct Destinazione {
+  QString nome;      // the name typed, and the file a link leads to
+  QString fine;      // the file written
+  QString cartella;  // fine's folder
+};
+
+Destinazione DestinazioneDi(const QString& path) {
+  Destinazione d;
+  d.fine = core::DestinazioneScrittura(path);
+  const qsizetype barra = d.fine.lastIndexOf(QLatin1Char('/'));
+  // As written: a ".." in a link's target is the real folder's parent, which
+  // no cleaning of the text can tell.
+  d.cartella = barra <= 0 ? QStringLiteral("/") : d.fine.left(barra);
+  d.nome =
+      QFileInfo(path).isSymLink() ? path + QStringLiteral(" (collegamento al file ") + d.fine + QLatin1Char(')') : path;
+  return d;
+}
+
 // Hands each print dialog the preview opens to sorvegliaDialogoStampa: it
 // is polished just before it shows, complete, with its buttons wired.
 class SorveglianteAnteprima : public QObject {
@@ -107,11 +128,22 @@ bool rifiutaFileStampa(const QString& path) {
              QStringLiteral(" è un collegamento a un file che non esiste e non può ricevere la stampa.\n\r\n\r") +
              kAltroNome);
       break;
-    case core::Ostacolo::NonScrivibile:
-      avviso(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF ") + path +
-             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") +
-             QFileInfo(path).absolutePath() + QStringLiteral(", oppure scegliere un'altra cartella."));
+    case core::Ostacolo::FileProtetto: {
+      const Destinazione d = DestinazioneDi(path);
+      avviso(QStringLiteral("Attenzione: il file ") + d.nome +
+             QStringLiteral(" è protetto dalla scrittura e non può ricevere la stampa.\n\r\n\r"
+                            "Togliere la protezione dalla scrittura del file") +
+             (d.nome == path ? QString() : QLatin1Char(' ') + d.fine) +
+             QStringLiteral(", oppure scegliere un altro nome per il file."));
       break;
+    }
+    case core::Ostacolo::CartellaProtetta: {
+      const Destinazione d = DestinazioneDi(path);
+      avviso(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF ") + d.nome +
+             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") + d.cartella +
+             QStringLiteral(", oppure scegliere un'altra cartella."));
+      break;
+    }
   }
   return true;
 }
@@ -119,10 +151,11 @@ bool rifiutaFileStampa(const QString& path) {
 void avvisoStampaNonScritta(const QString& path) {
   // Something may have changed since the dialog passed the name.
   if (rifiutaFileStampa(path)) return;
-  avviso(QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") + path +
+  const Destinazione d = DestinazioneDi(path);
+  avviso(QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") + d.nome +
          QStringLiteral(": la stampa non è stata salvata; un file già presente con questo nome resta com'era.\n\r\n\r"
                         "Accertarsi di possedere i privilegi di scrittura nella cartella ") +
-         QFileInfo(path).absolutePath() + QStringLiteral(" e che il disco non sia pieno, poi ripetere la stampa."));
+         d.cartella + QStringLiteral(" e che il disco non sia pieno, poi ripetere la stampa."));
 }
 
 void sorvegliaDialogoStampa(QPrintDialog* d) {

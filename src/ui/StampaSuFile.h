@@ -29,7 +29,9 @@ bool rifiutaStampante(const QPrinter& printer);
 // no name at all, a name the start-up would take for a save left half done
 // and remove, a pipe or a device (fileSpecialeRifiutato), or a name no file
 // can be written at (a folder, a folder that is not there, a link to
-// nothing, no permission).
+// nothing, a file protected from writing, a folder that lets no file be
+// created). For a link the notice names the file it leads to as well, and
+// the folder that refuses is that file's.
 bool rifiutaFileStampa(const QString& path);
 // The notice for a print to the file path whose write failed: what stood in
 // the way when it can be told, in the user's words, never the system's.

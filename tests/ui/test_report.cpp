@@ -26,6 +26,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/SenzaRoot.h"
 #include "support/Support.h"
 #include "ui/Guard.h"
 #include "ui/Report.h"
@@ -34,6 +35,11 @@
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
+  *os << " }";
+}
 
 namespace zt {
 namespace {
@@ -545,6 +551,12 @@ struct GuidaDialogoStampa {
   }
 };
 
+void Scrivi(const QString& path, const QByteArray& dati) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  f.write(dati);
+}
+
 }  // namespace
 
 // Qt's own print dialog checks its file field when "Stampa" is pressed by
@@ -626,6 +638,114 @@ TEST_F(ReportOutput, TheRealPrintDialogPrintsAGoodName) {
   }
 }
 
+namespace {
+
+// The permission fixtures of a print to a file, in dir: a read-only file and
+// a link to it, a read-only folder with a writable file in it and a link to
+// that file. dir itself lets anyone write, so that only the real obstacle
+// stands in the way.
+void PreparaPermessi(const QString& dir) {
+  const QFileDevice::Permissions lettura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  const QFileDevice::Permissions passaggio = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+  const QFileDevice::Permissions scrittura =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  Scrivi(dir + "protetto.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::setPermissions(dir + "protetto.pdf", lettura));
+  ASSERT_TRUE(QFile::link("protetto.pdf", dir + "link-protetto.pdf"));
+  ASSERT_TRUE(QDir(dir).mkdir("chiusa"));
+  Scrivi(dir + "chiusa/dentro.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::setPermissions(dir + "chiusa/dentro.pdf", lettura | scrittura));
+  ASSERT_TRUE(QFile::setPermissions(dir + "chiusa", lettura | passaggio));
+  ASSERT_TRUE(QFile::link(dir + "chiusa/dentro.pdf", dir + "link-chiusa.pdf"));
+  ASSERT_TRUE(QFile::setPermissions(dir, lettura | passaggio | scrittura));
+}
+
+struct CasoPermessi {
+  QString file;
+  QString avviso;
+};
+
+std::vector<CasoPermessi> CasiPermessi(const QString& dir) {
+  const QString protetto = " è protetto dalla scrittura e non può ricevere la stampa.\n\r\n\rTogliere la protezione "
+                           "dalla scrittura del file";
+  const QString altroNome = ", oppure scegliere un altro nome per il file.";
+  const QString chiusa = ".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella " + dir +
+                         "chiusa, oppure scegliere un'altra cartella.";
+  return {
+      {dir + "protetto.pdf", "Attenzione: il file " + dir + "protetto.pdf" + protetto + altroNome},
+      {dir + "link-protetto.pdf", "Attenzione: il file " + dir + "link-protetto.pdf (collegamento al file " + dir +
+                                      "protetto.pdf)" + protetto + " " + dir + "protetto.pdf" + altroNome},
+      {dir + "chiusa/nuovo.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
+                                     "chiusa/nuovo.pdf" + chiusa},
+      {dir + "link-chiusa.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
+                                    "link-chiusa.pdf (collegamento al file " + dir + "chiusa/dentro.pdf)" + chiusa},
+  };
+}
+
+}  // namespace
+
+// A file a print cannot go to for want of permission gets a notice that
+// names what stands in the way and how to clear it: the file's own
+// protection, or the folder the file goes in, the one a link leads to, and
+// the file a link leads to; nothing is written. Root acts as nobody
+// meanwhile, as permissions do not stop root.
+TEST_F(ReportOutput, ANoticeForAPermissionNamesTheFileOrFolderThatRefuses) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  PreparaPermessi(dir);
+  const std::vector<CasoPermessi> casi = CasiPermessi(dir);
+  {
+    zt::SenzaRoot nobody({dir});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    for (const CasoPermessi& c : casi) {
+      SCOPED_TRACE(c.file.toStdString());
+      dlg.boxes.clear();
+      stampaSuFile(c.file);
+      bool stampato = true;
+      ui::guard([&] { stampato = r.stampa(nullptr); });
+      EXPECT_FALSE(stampato);
+      EXPECT_EQ(dlg.testi(), (QStringList{"", c.avviso}));
+      EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+    }
+  }
+  EXPECT_EQ(leggiFile("protetto.pdf"), "la stampa di prima");
+  EXPECT_EQ(leggiFile("chiusa/dentro.pdf"), "la stampa di prima");
+  EXPECT_EQ(QDir(dir + "chiusa").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"dentro.pdf"});
+  EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"chiusa", "link-chiusa.pdf", "link-protetto.pdf", "protetto.pdf"}));
+}
+
+// The same notices in Qt's real print dialog, from the dialog and from the
+// preview's print, ahead of Qt's own check: the dialog stays open.
+TEST_F(ReportOutput, TheRealPrintDialogNamesTheFileOrFolderThatRefuses) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  DialogoStampaVero doppio(dlg);
+  PreparaPermessi(dir);
+  const std::vector<CasoPermessi> casi = CasiPermessi(dir);
+  {
+    zt::SenzaRoot nobody({dir});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    for (bool anteprima : {false, true})
+      for (const CasoPermessi& c : casi) {
+        SCOPED_TRACE((c.file + (anteprima ? " (anteprima)" : "")).toStdString());
+        doppio.boxes.clear();
+        GuidaDialogoStampa guida(c.file);
+        if (anteprima) r.anteprima(nullptr);
+        else r.stampa(nullptr);
+        EXPECT_TRUE(guida.premuto);
+        EXPECT_EQ(doppio.testi(), QStringList{c.avviso});
+        EXPECT_EQ(guida.scatoleQt, QStringList{});
+        EXPECT_TRUE(guida.rimastoAperto);
+      }
+  }
+  EXPECT_EQ(leggiFile("protetto.pdf"), "la stampa di prima");
+  EXPECT_EQ(leggiFile("chiusa/dentro.pdf"), "la stampa di prima");
+  EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"chiusa", "link-chiusa.pdf", "link-protetto.pdf", "protetto.pdf"}));
+}
+
 TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
   // The printer is Qt's own PDF output here, so what was drawn can be read back.
   ui::Report r = ui::ReportElenco("Stampa su carta", Righe(100), QDate(2024, 3, 5));
@@ -690,7 +810,10 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
   r.prepara();
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
   ASSERT_TRUE(QDir(dir).mkdir("chiusa"));
+  ASSERT_TRUE(QDir(dir).mkdir("altra"));
   scriviFile("vecchio.pdf", "la stampa di prima");
+  scriviFile("altra/vero.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::link(dir + "altra/vero.pdf", dir + "vecchio-link.pdf"));
   const bool root = ::geteuid() == 0;
   // Root writes a read-only folder: /proc lets nobody create a file.
   const QString chiusa = root ? QStringLiteral("/proc") : dir + "chiusa";
@@ -719,6 +842,11 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
        "Attenzione: il sistema non permette di scrivere il file PDF " + dir + "vecchio.pdf" + nonScritto +
            dir.chopped(1) + " e che il disco non sia pieno, poi ripetere la stampa.",
        true},
+      // Through a link, the file it leads to and that file's folder.
+      {dir + "vecchio-link.pdf",
+       "Attenzione: il sistema non permette di scrivere il file PDF " + dir + "vecchio-link.pdf (collegamento al file " +
+           dir + "altra/vero.pdf)" + nonScritto + dir + "altra e che il disco non sia pieno, poi ripetere la stampa.",
+       true},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.path.toStdString());
@@ -734,8 +862,11 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
   }
   if (!root) QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(leggiFile("vecchio.pdf"), "la stampa di prima");
+  EXPECT_EQ(leggiFile("altra/vero.pdf"), "la stampa di prima");
   EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList{"cartella.pdf", "chiusa", "vecchio.pdf"}));
+            (QStringList{"altra", "cartella.pdf", "chiusa", "vecchio-link.pdf", "vecchio.pdf"}));
+  EXPECT_EQ(QDir(dir + "altra").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"vero.pdf"});
   EXPECT_TRUE(QDir(dir + "chiusa").isEmpty());
 }
 
