@@ -25,8 +25,7 @@
 //   typed (QFile::Append, so from the working folder when it is relative),
 //   asks before replacing a file that exists, and accepts the dialog;
 // - the accepted dialog hands the printer a relative name joined to
-//   QDir::homePath() (QUnixPrintWidgetPrivate::setupPrinter), where the check
-//   opened it from the working folder;
+//   QDir::homePath() (QUnixPrintWidgetPrivate::setupPrinter);
 // - the preview's print button creates its print dialog as the preview's
 //   child, and the preview asks for its pages again once it is accepted.
 // A build without the field or the buttons keeps Qt's own behaviour, and
@@ -171,14 +170,15 @@ void sorvegliaDialogoStampa(QPrintDialog* d) {
   collega(pulsanti, &QDialogButtonBox::accepted, d, [d, campo] {
     // The field counts only while the PDF file is the printer chosen.
     if (campo->isEnabled()) {
-      const QString testo = campo->text();
-      // Qt opens a relative name from the working folder and prints to it
-      // from the home folder: neither may be a pipe or a device.
-      if (QDir::isRelativePath(testo) &&
-          fileSpecialeRifiutato(testo, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + kAltroNome))
-        return;
-      if (rifiutaFileStampa(QDir::isRelativePath(testo) ? QDir::homePath() + QLatin1Char('/') + testo : testo))
-        return;
+      QString testo = campo->text();
+      // Qt would check a relative name in the working folder and print it
+      // into the home folder: the field names the file printed, so that
+      // both checks and Qt's question are about it.
+      if (!testo.trimmed().isEmpty() && QDir::isRelativePath(testo)) {
+        testo = QDir(QDir::homePath()).filePath(testo);
+        campo->setText(testo);
+      }
+      if (rifiutaFileStampa(testo)) return;
     }
     if (!QMetaObject::invokeMethod(d, "_q_checkFields")) d->accept();
   });

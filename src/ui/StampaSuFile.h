@@ -40,8 +40,10 @@ void avvisoStampaNonScritta(const QString& path);
 // Qt's print dialog checks its file field when "Stampa" is pressed by
 // opening the file, which waits for ever on a pipe: this puts
 // rifiutaFileStampa ahead of that check, the dialog staying open on a refusal
-// so the name can be corrected. Qt's own check follows for a name that
-// passes.
+// so the name can be corrected, and first makes a name without a folder the
+// file of that name in the home folder, where Qt prints it, so the file Qt
+// checks and asks about is the one written. Qt's own check follows for a
+// name that passes.
 void sorvegliaDialogoStampa(QPrintDialog* d);
 // The same for the print dialog that the preview's print button opens, for
 // as long as the preview lives.

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -500,6 +501,7 @@ struct GuidaDialogoStampa {
   QStringList scatoleQt;  // Qt's own boxes: the program's go through the double
   bool si = false;        // how Qt's questions are answered
   bool premuto = false, rimastoAperto = false, anteprimaStampata = false;
+  QString campoRimasto;     // the file field of a dialog that stayed open
   qint64 pausaMassima = 0;  // ms
 
   explicit GuidaDialogoStampa(const QString& f) : file(f) {
@@ -528,6 +530,7 @@ struct GuidaDialogoStampa {
       if (premuto) {
         if (++giriDopo_ < 5) return;
         rimastoAperto = true;
+        if (auto* campo = d->findChild<QLineEdit*>("filename")) campoRimasto = campo->text();
         return d->reject();
       }
       auto* stampanti = d->findChild<QComboBox*>("printers");
@@ -557,6 +560,40 @@ void Scrivi(const QString& path, const QByteArray& dati) {
   f.write(dati);
 }
 
+QByteArray Leggi(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool PdfDelProgramma(const QByteArray& dati) {
+  return dati.startsWith("%PDF") && dati.contains("/BaseFont /Helvetica") && !dati.contains("/FontFile");
+}
+
+// The home folder (HOME) and the working folder moved to two fresh folders
+// for as long as it lives; both back as they were after.
+class CasaELavoro {
+ public:
+  CasaELavoro() : aveva_(qEnvironmentVariableIsSet("HOME")), casaPrima_(qgetenv("HOME")) {
+    lavoroPrima_ = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(casa_.path()));
+    QDir::setCurrent(lavoro_.path());
+  }
+  ~CasaELavoro() {
+    QDir::setCurrent(lavoroPrima_);
+    if (aveva_) qputenv("HOME", casaPrima_);
+    else qunsetenv("HOME");
+  }
+  QString casa() const { return casa_.path() + "/"; }
+  QString lavoro() const { return lavoro_.path() + "/"; }
+  bool valide() const { return casa_.isValid() && lavoro_.isValid() && QDir::homePath() == casa_.path(); }
+
+ private:
+  QTemporaryDir casa_, lavoro_;
+  bool aveva_;
+  QByteArray casaPrima_;
+  QString lavoroPrima_;
+};
+
 }  // namespace
 
 // Qt's own print dialog checks its file field when "Stampa" is pressed by
@@ -569,6 +606,7 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
   ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
   r.prepara();
   DialogoStampaVero doppio(dlg);
+  CasaELavoro cartelle;  // a name that passed by mistake would print there
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
   ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
   const QString altroNome = "\n\r\n\rScegliere un altro nome per il file.";
@@ -588,6 +626,10 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       {dir + "rotto.pdf", "Attenzione: il file " + dir +
                               "rotto.pdf è un collegamento a un file che non esiste e non può ricevere la stampa." +
                               altroNome},
+      // The name erased, or only spaces left: the program's own words, not
+      // a folder's notice for the home folder Qt would put before it.
+      {"", "Attenzione: indicare il nome del file PDF su cui stampare."},
+      {"   ", "Attenzione: indicare il nome del file PDF su cui stampare."},
   };
   for (bool anteprima : {false, true})
     for (const auto& c : casi) {
@@ -606,6 +648,8 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       EXPECT_LT(guida.pausaMassima, 1000);
       EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 (QStringList{"cartella.pdf", "rotto.pdf", "tubo.pdf"}));
+      for (const QString& c : {cartelle.casa(), cartelle.lavoro()})
+        EXPECT_TRUE(QDir(c).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) << c.toStdString();
     }
   struct stat st;
   ASSERT_EQ(::stat("/dev/zero", &st), 0);
@@ -635,6 +679,87 @@ TEST_F(ReportOutput, TheRealPrintDialogPrintsAGoodName) {
     EXPECT_EQ(QFileInfo(dir + "stampa-link.pdf").symLinkTarget(), dir + "stampa-vera.pdf");
     const QByteArray dati = leggiFile("stampa-vera.pdf");
     EXPECT_TRUE(dati.contains("/BaseFont /Helvetica") && !dati.contains("/FontFile")) << dati.left(200).toStdString();
+  }
+}
+
+
+// A bare name typed in Qt's print dialog prints into the home folder (the
+// toolkit puts it there), and that same file is the one checked, asked about
+// and written: nothing in the working folder is looked at or touched, from
+// the print dialog and from the preview's alike.
+TEST_F(ReportOutput, ABareNameTypedInThePrintDialogIsTheFileOfThatNameInTheHomeFolder) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  DialogoStampaVero doppio(dlg);
+  CasaELavoro cartelle;
+  ASSERT_TRUE(cartelle.valide());
+  const QString casa = cartelle.casa(), lavoro = cartelle.lavoro();
+  ASSERT_TRUE(QDir(lavoro).mkdir("altrove"));
+  const auto elenco = [](const QString& c) {
+    return QDir(c).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  const auto stampa = [&](bool anteprima, GuidaDialogoStampa& guida) {
+    if (anteprima) r.anteprima(nullptr);
+    else r.stampa(nullptr);
+    EXPECT_TRUE(guida.premuto);
+    EXPECT_EQ(doppio.testi(), QStringList{});
+  };
+  for (bool anteprima : {false, true}) {
+    SCOPED_TRACE(anteprima ? "anteprima" : "stampa");
+    // A file of that name in the home folder: Qt's question before replacing
+    // it, which names it; No keeps it and the dialog open, Yes replaces it.
+    for (bool si : {false, true}) {
+      SCOPED_TRACE(si ? "Sì" : "No");
+      Scrivi(casa + "fattura.pdf", "la fattura di prima");
+      doppio.boxes.clear();
+      GuidaDialogoStampa guida("fattura.pdf");
+      guida.si = si;
+      stampa(anteprima, guida);
+      ASSERT_EQ(guida.scatoleQt.size(), 1);
+      EXPECT_TRUE(guida.scatoleQt[0].startsWith(casa + "fattura.pdf")) << guida.scatoleQt[0].toStdString();
+      EXPECT_EQ(guida.rimastoAperto, !si);
+      if (si) {
+        EXPECT_TRUE(PdfDelProgramma(Leggi(casa + "fattura.pdf")));
+      } else {
+        EXPECT_EQ(Leggi(casa + "fattura.pdf"), "la fattura di prima");
+        EXPECT_EQ(guida.campoRimasto, casa + "fattura.pdf");
+      }
+      EXPECT_EQ(elenco(lavoro), QStringList{"altrove"});
+    }
+    ASSERT_TRUE(QFile::remove(casa + "fattura.pdf"));
+
+    // A file of that name in the working folder stays as it was, unasked
+    // about; the PDF goes to the home folder.
+    Scrivi(lavoro + "fattura.pdf", "la fattura del lavoro");
+    {
+      doppio.boxes.clear();
+      GuidaDialogoStampa guida("fattura.pdf");
+      stampa(anteprima, guida);
+      EXPECT_EQ(guida.scatoleQt, QStringList{});
+      EXPECT_FALSE(guida.rimastoAperto);
+    }
+    EXPECT_EQ(Leggi(lavoro + "fattura.pdf"), "la fattura del lavoro");
+    EXPECT_TRUE(PdfDelProgramma(Leggi(casa + "fattura.pdf")));
+    ASSERT_TRUE(QFile::remove(casa + "fattura.pdf"));
+    ASSERT_TRUE(QFile::remove(lavoro + "fattura.pdf"));
+
+    // A link of that name in the working folder that leads nowhere stays a
+    // link to nothing: nothing appears where it points.
+    ASSERT_TRUE(QFile::link(lavoro + "altrove/manca.pdf", lavoro + "fattura.pdf"));
+    {
+      doppio.boxes.clear();
+      GuidaDialogoStampa guida("fattura.pdf");
+      stampa(anteprima, guida);
+      EXPECT_EQ(guida.scatoleQt, QStringList{});
+      EXPECT_FALSE(guida.rimastoAperto);
+    }
+    EXPECT_EQ(QFileInfo(lavoro + "fattura.pdf").symLinkTarget(), lavoro + "altrove/manca.pdf");
+    EXPECT_FALSE(QFileInfo::exists(lavoro + "altrove/manca.pdf"));
+    EXPECT_EQ(elenco(lavoro + "altrove"), QStringList{});
+    EXPECT_TRUE(PdfDelProgramma(Leggi(casa + "fattura.pdf")));
+    ASSERT_TRUE(QFile::remove(casa + "fattura.pdf"));
+    ASSERT_TRUE(QFile::remove(lavoro + "fattura.pdf"));
+    EXPECT_EQ(elenco(casa), QStringList{});
   }
 }
 
