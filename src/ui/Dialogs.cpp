@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include "core/Cartella.h"
 #include "ui/StampaSuFile.h"
@@ -72,6 +74,17 @@ bool nascondiModelli(const QString& filtri) {
   return false;
 }
 
+// A small dialog is as wide as its fields, and the window manager cuts its
+// title to that width ("Nume… mpare"): room for the title in a bold face,
+// and for the frame's icon and buttons on each side, since a centred title
+// has the same margin both ways.
+int larghezzaPerTitolo(const QWidget& w, const QString& titolo) {
+  QFont grassetto = w.font();
+  grassetto.setBold(true);
+  constexpr int kPulsantiCornice = 4 * 24;
+  return QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * kPulsantiCornice;
+}
+
 class DialoghiQt : public Dialogs {
  public:
   void notifica(Icona icona, const QString& testo) override {
@@ -105,6 +118,12 @@ class DialoghiQt : public Dialogs {
     d.setWindowTitle(titolo);
     d.setLabelText(prompt);
     d.setInputMode(QInputDialog::TextInput);
+    // Its layout sets the dialog's own minimum size: the field widens it.
+    if (auto* campo = d.findChild<QLineEdit*>()) {
+      const QStyle* s = d.style();
+      campo->setMinimumWidth(larghezzaPerTitolo(d, titolo) - s->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                             s->pixelMetric(QStyle::PM_LayoutRightMargin));
+    }
     d.setTextValue(valore);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Annulla"));
