@@ -82,11 +82,11 @@ Ostacolo OstacoloScrittura(const QString& path) {
   struct stat st;
   if (::stat(destinazione.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return Ostacolo::Cartella;
-    if (::access(destinazione.constData(), W_OK) != 0) return Ostacolo::NonScrivibile;
+    if (::access(destinazione.constData(), W_OK) != 0) return Ostacolo::FileProtetto;
   }
   const QByteArray cartella = CartellaDi(destinazione);
   if (::stat(cartella.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return Ostacolo::CartellaMancante;
-  if (::access(cartella.constData(), W_OK | X_OK) != 0) return Ostacolo::NonScrivibile;
+  if (::access(cartella.constData(), W_OK | X_OK) != 0) return Ostacolo::CartellaProtetta;
   return Ostacolo::Nessuno;
 }
 

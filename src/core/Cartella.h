@@ -79,13 +79,15 @@ QString DestinazioneScrittura(const QString& path, bool* fine = nullptr);
 
 // What would stop a safe write to path from creating its file, as far as can
 // be told without writing. Nessuno does not promise the write: a full disk or
-// a file system that refuses new files shows only then.
+// a file system that refuses new files shows only then. The file and its
+// folder are those of DestinazioneScrittura, where a link leads.
 enum class Ostacolo {
   Nessuno,
   Cartella,                // the name is a folder's
   CartellaMancante,        // the folder it would go in is not there
   CollegamentoInterrotto,  // a link that leads to no file
-  NonScrivibile,           // no permission on the file or its folder
+  FileProtetto,            // the file is there and its permissions refuse a write
+  CartellaProtetta,        // the folder it goes in lets no file be created
 };
 Ostacolo OstacoloScrittura(const QString& path);
 

@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Destinazioni.h"
 #include "ui/Guard.h"
+#include "ui/StampaSuFile.h"
 
 TfrmStatistiche* frmStatistiche = nullptr;
 

@@ -1,23 +1,19 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
-#include <QChildEvent>
-#include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMetaMethod>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include "core/Cartella.h"
-#include "ui/Controlli.h"
+#include "ui/StampaSuFile.h"
 
 namespace ui {
 
@@ -78,6 +74,17 @@ bool nascondiModelli(const QString& filtri) {
   return false;
 }
 
+// A small dialog is as wide as its fields, and the window manager cuts its
+// title to that width ("Nume… mpare"): room for the title in a bold face,
+// and for the frame's icon and buttons on each side, since a centred title
+// has the same margin both ways.
+int larghezzaPerTitolo(const QWidget& w, const QString& titolo) {
+  QFont grassetto = w.font();
+  grassetto.setBold(true);
+  constexpr int kPulsantiCornice = 4 * 24;
+  return QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * kPulsantiCornice;
+}
+
 class DialoghiQt : public Dialogs {
  public:
   void notifica(Icona icona, const QString& testo) override {
@@ -111,6 +118,12 @@ class DialoghiQt : public Dialogs {
     d.setWindowTitle(titolo);
     d.setLabelText(prompt);
     d.setInputMode(QInputDialog::TextInput);
+    // Its layout sets the dialog's own minimum size: the field widens it.
+    if (auto* campo = d.findChild<QLineEdit*>()) {
+      const QStyle* s = d.style();
+      campo->setMinimumWidth(larghezzaPerTitolo(d, titolo) - s->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                             s->pixelMetric(QStyle::PM_LayoutRightMargin));
+    }
     d.setTextValue(valore);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Annulla"));
@@ -137,121 +150,7 @@ class DialoghiQt : public Dialogs {
 
 Dialogs* installati = nullptr;
 
-const QString kAltroNome = QStringLiteral("Scegliere un altro nome per il file.");
-
-// Hands each print dialog the preview opens to sorvegliaDialogoStampa: it
-// is polished just before it shows, complete, with its buttons wired.
-class SorveglianteAnteprima : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::ChildPolished)
-      if (auto* d = qobject_cast<QPrintDialog*>(static_cast<QChildEvent*>(e)->child())) sorvegliaDialogoStampa(d);
-    return QObject::eventFilter(o, e);
-  }
-};
-
 }  // namespace
-
-void proponiFileStampa(QPrinter& printer) {
-  if (!printer.outputFileName().isEmpty()) return;
-  QString nome = printer.docName().trimmed();
-  if (nome.isEmpty() || nome.contains(QLatin1Char('/'))) nome = QStringLiteral("Stampa");
-  // Qt's dialog shows the printer's file when it has one, else one in the
-  // folder the program was started from. A ".pdf" name also turns the printer
-  // to PDF output, which would make the dialog open on printing to a file:
-  // the printer's own output is put back.
-  const QPrinter::OutputFormat formato = printer.outputFormat();
-  printer.setOutputFileName(core::CartellaProgramma() + nome + QStringLiteral(".pdf"));
-  if (printer.outputFormat() != formato) printer.setOutputFormat(formato);
-}
-
-bool StampaSuFilePdf(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-}
-
-bool fileStampaRifiutato(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat && fileStampaNonAdatto(printer.outputFileName());
-}
-
-bool fileStampaNonAdatto(const QString& path) {
-  if (path.trimmed().isEmpty()) {
-    avviso(QStringLiteral("Attenzione: indicare il nome del file PDF su cui stampare."));
-    return true;
-  }
-  const QString nome = QFileInfo(path).fileName();
-  if (core::NomeTemporaneo(nome)) {
-    avvisoNomeRiservato(nome, kAltroNome);
-    return true;
-  }
-  // Before anything writes: a pipe waits for a reader, and a save's rename
-  // would put the PDF in place of a device.
-  if (fileSpecialeRifiutato(path, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + kAltroNome)) return true;
-  const QString cartella = QFileInfo(path).absolutePath();
-  switch (core::OstacoloScrittura(path)) {
-    case core::Ostacolo::Nessuno: return false;
-    case core::Ostacolo::Cartella:
-      avviso(QStringLiteral("Attenzione: ") + path +
-             QStringLiteral(" è una cartella e non può ricevere la stampa.\n\r\n\r") + kAltroNome);
-      break;
-    case core::Ostacolo::CartellaMancante:
-      avviso(QStringLiteral("Attenzione: la cartella ") + cartella + QStringLiteral(" non esiste: il file ") + path +
-             QStringLiteral(" non può essere creato.\n\r\n\rScegliere una cartella esistente."));
-      break;
-    case core::Ostacolo::CollegamentoInterrotto:
-      avviso(QStringLiteral("Attenzione: il file ") + path +
-             QStringLiteral(" è un collegamento a un file che non esiste e non può ricevere la stampa.\n\r\n\r") +
-             kAltroNome);
-      break;
-    case core::Ostacolo::NonScrivibile:
-      avviso(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF ") + path +
-             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") + cartella +
-             QStringLiteral(", oppure scegliere un'altra cartella."));
-      break;
-  }
-  return true;
-}
-
-void avvisoStampaNonScritta(const QString& path) {
-  // Something may have changed since the dialog passed the name.
-  if (fileStampaNonAdatto(path)) return;
-  avviso(QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") + path +
-         QStringLiteral(": la stampa non è stata salvata; un file già presente con questo nome resta com'era.\n\r\n\r"
-                        "Accertarsi di possedere i privilegi di scrittura nella cartella ") +
-         QFileInfo(path).absolutePath() + QStringLiteral(" e che il disco non sia pieno, poi ripetere la stampa."));
-}
-
-void sorvegliaDialogoStampa(QPrintDialog* d) {
-  static const char kSorvegliato[] = "zozSorvegliato";
-  if (!d || d->property(kSorvegliato).toBool()) return;
-  QDialogButtonBox* pulsanti = nullptr;
-  for (QDialogButtonBox* b : d->findChildren<QDialogButtonBox*>())
-    if (b->window() == d) pulsanti = b;
-  auto* campo = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-  // Another toolkit build without these parts keeps its own behaviour; the
-  // check after the dialog still refuses the name, late.
-  if (!pulsanti || !campo) return;
-  d->setProperty(kSorvegliato, true);
-  QObject::disconnect(pulsanti, QMetaMethod::fromSignal(&QDialogButtonBox::accepted), d, QMetaMethod());
-  collega(pulsanti, &QDialogButtonBox::accepted, d, [d, campo] {
-    // The field counts only while the PDF file is the printer chosen.
-    if (campo->isEnabled()) {
-      const QString testo = campo->text();
-      // Qt opens a relative name from the working folder and prints to it
-      // from the home folder: neither may be a pipe or a device.
-      if (QDir::isRelativePath(testo) &&
-          fileSpecialeRifiutato(testo, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + kAltroNome))
-        return;
-      if (fileStampaNonAdatto(QDir::isRelativePath(testo) ? QDir::homePath() + QLatin1Char('/') + testo : testo))
-        return;
-    }
-    if (!QMetaObject::invokeMethod(d, "_q_checkFields")) d->accept();
-  });
-}
-
-void sorvegliaAnteprima(QPrintPreviewDialog* anteprima) {
-  anteprima->installEventFilter(new SorveglianteAnteprima(anteprima));
-}
 
 bool fileSpecialeRifiutato(const QString& path, const QString& seguito) {
   if (!core::FileSpeciale(path)) return false;
@@ -262,11 +161,6 @@ bool fileSpecialeRifiutato(const QString& path, const QString& seguito) {
 void avvisoNomeRiservato(const QString& nome, const QString& rimedio) {
   avviso(QStringLiteral("Attenzione: il nome del file ") + nome +
          QStringLiteral(" è riservato ai file temporanei del programma.\n\r\n\r") + rimedio);
-}
-
-bool dialogoStampa(QWidget* owner, QPrinter& printer) {
-  proponiFileStampa(printer);
-  return dialogs().stampa(owner, printer) && !fileStampaRifiutato(printer);
 }
 
 Dialogs& dialogs() {

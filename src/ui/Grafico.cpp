@@ -12,7 +12,7 @@
 #include "core/Testo.h"
 #include "ui/Avanzamento.h"
 #include "ui/Caratteri.h"
-#include "ui/Dialogs.h"
+#include "ui/StampaSuFile.h"
 
 namespace ui {
 
@@ -107,7 +107,7 @@ void Grafico::stampa(QPrinter& printer, int copie) const {
   QPainter p;
   if (!p.begin(&printer)) {
     // Qt's own PDF output opens the file here.
-    if (StampaSuFilePdf(printer)) {
+    if (ScriveFilePdf(printer)) {
       avvisoStampaNonScritta(printer.outputFileName());
       return;
     }

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -15,6 +14,7 @@
 #include "ui/Avanzamento.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
+#include "ui/StampaSuFile.h"
 
 namespace ui {
 namespace {
@@ -424,8 +424,8 @@ bool Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   printer.setDocName(nome);
   proponiFileStampa(printer);
   if (!dialogs().stampa(owner, printer)) return true;
-  if (fileStampaRifiutato(printer)) return false;
-  if (StampaSuFilePdf(printer)) return stampaPdf(printer.outputFileName(), info);
+  if (rifiutaStampante(printer)) return false;
+  if (ScriveFilePdf(printer)) return stampaPdf(printer.outputFileName(), info);
   disegna(printer);
   return true;
 }
@@ -481,10 +481,9 @@ void Report::anteprima(QWidget* owner, const core::InfoPdf& info) {
       // The preview draws its own pages through here too, on a printer that
       // may well be set to a PDF file: only once its print dialog was
       // accepted is it the print.
-      const auto* d = dlg.findChild<QPrintDialog*>();
-      if (d && d->result() == QDialog::Accepted) {
-        if (fileStampaRifiutato(*pr)) return;
-        if (StampaSuFilePdf(*pr)) return void(stampaPdf(pr->outputFileName(), info));
+      if (AnteprimaInStampa(dlg)) {
+        if (rifiutaStampante(*pr)) return;
+        if (ScriveFilePdf(*pr)) return void(stampaPdf(pr->outputFileName(), info));
       }
       disegna(*pr);
     } catch (const std::exception& e) {

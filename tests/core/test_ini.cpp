@@ -14,6 +14,7 @@
 #include "core/Cartella.h"
 #include "core/Errori.h"
 #include "core/Ini.h"
+#include "support/SenzaRoot.h"
 
 using namespace core;
 
@@ -192,20 +193,35 @@ TEST(Cartella, UnaScritturaAttraversoUnCollegamentoRaggiungeIlFile) {
   EXPECT_TRUE(d.entryList({QStringLiteral(".zoz.*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-// What a notice can tell the user before anything is written.
+// What a notice can tell the user before anything is written. Permissions
+// are met as a user meets them: root acts as nobody meanwhile.
 TEST(Cartella, OstacoloDiUnaScrittura) {
   QTemporaryDir tmp;
   const QDir d(tmp.path());
   ASSERT_TRUE(d.mkdir(QStringLiteral("cartella")));
   ASSERT_TRUE(d.mkdir(QStringLiteral("chiusa")));
-  QFile f(tmp.filePath(QStringLiteral("c'è.pdf")));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
+  const auto crea = [&](const char* nome, QFileDevice::Permissions permessi) {
+    QFile f(tmp.filePath(QString::fromUtf8(nome)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(f.setPermissions(permessi));
+  };
+  const QFileDevice::Permissions tutti = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                         QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+  crea("c'è.pdf", tutti);
+  crea("protetto.pdf", QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  crea("chiusa/dentro.pdf", tutti);
   ASSERT_TRUE(QFile::link(tmp.filePath("c'è.pdf"), tmp.filePath("link.pdf")));
   ASSERT_TRUE(QFile::link(tmp.filePath("manca.pdf"), tmp.filePath("rotto.pdf")));
   ASSERT_TRUE(QFile::link(tmp.filePath("manca/x.pdf"), tmp.filePath("rotto-cartella.pdf")));
   ASSERT_TRUE(QFile::link(tmp.filePath("cartella"), tmp.filePath("link-cartella.pdf")));
-  ASSERT_TRUE(QFile::setPermissions(tmp.filePath("chiusa"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  ASSERT_TRUE(QFile::link(QStringLiteral("protetto.pdf"), tmp.filePath("link-protetto.pdf")));
+  ASSERT_TRUE(QFile::link(tmp.filePath("chiusa/dentro.pdf"), tmp.filePath("link-chiusa.pdf")));
+  ASSERT_TRUE(QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteOther | QFileDevice::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(tmp.filePath("chiusa"), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                                QFileDevice::ReadOther | QFileDevice::ExeOther));
   const struct {
     const char* nome;
     Ostacolo atteso;
@@ -219,11 +235,22 @@ TEST(Cartella, OstacoloDiUnaScrittura) {
       {"c'è.pdf/x.pdf", Ostacolo::CartellaMancante},
       {"rotto.pdf", Ostacolo::CollegamentoInterrotto},
       {"rotto-cartella.pdf", Ostacolo::CollegamentoInterrotto},
-      // Permissions do not stop root.
-      {"chiusa/x.pdf", ::geteuid() == 0 ? Ostacolo::Nessuno : Ostacolo::NonScrivibile},
+      // The file itself, or the end of the link chain, says no.
+      {"protetto.pdf", Ostacolo::FileProtetto},
+      {"link-protetto.pdf", Ostacolo::FileProtetto},
+      // The folder the file goes in, the link chain's end's, says no: a
+      // writable file there does not change that (a safe write creates its
+      // temporary beside it).
+      {"chiusa/x.pdf", Ostacolo::CartellaProtetta},
+      {"chiusa/dentro.pdf", Ostacolo::CartellaProtetta},
+      {"link-chiusa.pdf", Ostacolo::CartellaProtetta},
   };
-  for (const auto& c : casi)
-    EXPECT_EQ(OstacoloScrittura(tmp.filePath(QString::fromUtf8(c.nome))), c.atteso) << c.nome;
+  {
+    zt::SenzaRoot nobody({tmp.path()});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    for (const auto& c : casi)
+      EXPECT_EQ(OstacoloScrittura(tmp.filePath(QString::fromUtf8(c.nome))), c.atteso) << c.nome;
+  }
   QFile::setPermissions(tmp.filePath("chiusa"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 

@@ -15,6 +15,7 @@
 #include "app/Manuale.h"
 #include "invoices/Statistiche.h"
 #include "shell/Guida.h"
+#include "support/SenzaRoot.h"
 #include "ui/Caratteri.h"
 
 namespace zt {
@@ -340,6 +341,53 @@ TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
     EXPECT_EQ(dlg.boxes[3].icona, ui::Icona::Avviso);
   }
   EXPECT_TRUE(QFileInfo(dir + "grafico.pdf").isDir());
+}
+
+// A file whose own protection refuses the print gets a notice that says so,
+// also through a link, naming the file it leads to, and a folder that lets
+// no file be created one that names that folder; nothing is written. Root
+// acts as nobody meanwhile, as permissions do not stop root.
+TEST_F(Statistiche, UnFileProtettoOUnaCartellaChiusaHannoIlLoroAvviso) {
+  scriviFile("2022.fat", fattura("05/03/2022", "10"));
+  dalMenu();
+  apri("2022");
+  scriviFile("protetto.pdf", "il grafico di prima");
+  ASSERT_TRUE(QFile::setPermissions(dir + "protetto.pdf", QFileDevice::ReadOwner | QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::link("protetto.pdf", dir + "collegamento.pdf"));
+  ASSERT_TRUE(QDir(dir).mkdir("chiusa"));
+  ASSERT_TRUE(QFile::setPermissions(dir + "chiusa", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                        QFileDevice::ReadOther | QFileDevice::ExeOther));
+  const QString protetto = " è protetto dalla scrittura e non può ricevere la stampa.\n\r\n\rTogliere la protezione "
+                           "dalla scrittura del file";
+  const QString altroNome = ", oppure scegliere un altro nome per il file.";
+  const std::pair<QString, QString> casi[] = {
+      {dir + "protetto.pdf", "Attenzione: il file " + dir + "protetto.pdf" + protetto + altroNome},
+      {dir + "collegamento.pdf", "Attenzione: il file " + dir + "collegamento.pdf (collegamento al file " + dir +
+                                     "protetto.pdf)" + protetto + " " + dir + "protetto.pdf" + altroNome},
+      {dir + "chiusa/grafico.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
+                                       "chiusa/grafico.pdf.\n\r\n\rAccertarsi di possedere i privilegi di scrittura "
+                                       "nella cartella " + dir + "chiusa, oppure scegliere un'altra cartella."},
+  };
+  {
+    SenzaRoot nobody({dir});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    for (const auto& [pdf, avviso] : casi) {
+      SCOPED_TRACE(pdf.toStdString());
+      dlg.boxes.clear();
+      dlg.suStampa = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+      };
+      dlg.input.push_back(QString("1"));
+      dlg.stampe.push_back(true);
+      clic(stat->btnStampa);
+      ASSERT_EQ(dlg.boxes.size(), 4u);  // question, copies, print dialog, notice
+      EXPECT_EQ(dlg.boxes[3].testo, avviso);
+      EXPECT_EQ(dlg.boxes[3].icona, ui::Icona::Avviso);
+    }
+  }
+  EXPECT_EQ(leggiFile("protetto.pdf"), "il grafico di prima");
+  EXPECT_TRUE(QDir(dir + "chiusa").isEmpty());
 }
 
 // Every month's colour shows on the drawing, bars or pie; ZOZ_GRAFICO_PNG

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
@@ -319,6 +322,29 @@ TEST_F(UiTest, FinestreDiMessaggioQt) {
   EXPECT_EQ(d1.bottoni, (QStringList{"No", "Sì"}));
   rispondi(&d2, QMessageBox::No);
   EXPECT_FALSE(ui::domanda("Continuare?"));
+}
+
+// A window manager draws a dialog's title in its frame and cuts it to the
+// dialog's width: the small input query is wide enough for its title in a
+// bold face and for the frame's icon and buttons, on both sides of a
+// centred title.
+TEST_F(UiTest, UnaRichiestaEAbbastanzaLargaPerIlSuoTitolo) {
+  ui::setDialogs(nullptr);
+  const QString titolo = "Numero copie da stampare";
+  int larghezza = 0;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    larghezza = d->width();
+    d->findChild<QLineEdit*>()->setText("3");
+    d->accept();
+  });
+  QString valore = "1";
+  EXPECT_TRUE(ui::dialogs().inputQuery(titolo, "Copie:", valore));
+  EXPECT_EQ(valore, "3");
+  QFont grassetto = QApplication::font();
+  grassetto.setBold(true);
+  EXPECT_GE(larghezza, QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * 80);
 }
 
 TEST_F(UiTest, ArtworkPerOgniChiave) {

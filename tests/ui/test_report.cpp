@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -26,6 +27,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/SenzaRoot.h"
 #include "support/Support.h"
 #include "ui/Guard.h"
 #include "ui/Report.h"
@@ -34,6 +36,11 @@
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
+  *os << " }";
+}
 
 namespace zt {
 namespace {
@@ -494,6 +501,7 @@ struct GuidaDialogoStampa {
   QStringList scatoleQt;  // Qt's own boxes: the program's go through the double
   bool si = false;        // how Qt's questions are answered
   bool premuto = false, rimastoAperto = false, anteprimaStampata = false;
+  QString campoRimasto;     // the file field of a dialog that stayed open
   qint64 pausaMassima = 0;  // ms
 
   explicit GuidaDialogoStampa(const QString& f) : file(f) {
@@ -522,6 +530,7 @@ struct GuidaDialogoStampa {
       if (premuto) {
         if (++giriDopo_ < 5) return;
         rimastoAperto = true;
+        if (auto* campo = d->findChild<QLineEdit*>("filename")) campoRimasto = campo->text();
         return d->reject();
       }
       auto* stampanti = d->findChild<QComboBox*>("printers");
@@ -545,6 +554,46 @@ struct GuidaDialogoStampa {
   }
 };
 
+void Scrivi(const QString& path, const QByteArray& dati) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  f.write(dati);
+}
+
+QByteArray Leggi(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool PdfDelProgramma(const QByteArray& dati) {
+  return dati.startsWith("%PDF") && dati.contains("/BaseFont /Helvetica") && !dati.contains("/FontFile");
+}
+
+// The home folder (HOME) and the working folder moved to two fresh folders
+// for as long as it lives; both back as they were after.
+class CasaELavoro {
+ public:
+  CasaELavoro() : aveva_(qEnvironmentVariableIsSet("HOME")), casaPrima_(qgetenv("HOME")) {
+    lavoroPrima_ = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(casa_.path()));
+    QDir::setCurrent(lavoro_.path());
+  }
+  ~CasaELavoro() {
+    QDir::setCurrent(lavoroPrima_);
+    if (aveva_) qputenv("HOME", casaPrima_);
+    else qunsetenv("HOME");
+  }
+  QString casa() const { return casa_.path() + "/"; }
+  QString lavoro() const { return lavoro_.path() + "/"; }
+  bool valide() const { return casa_.isValid() && lavoro_.isValid() && QDir::homePath() == casa_.path(); }
+
+ private:
+  QTemporaryDir casa_, lavoro_;
+  bool aveva_;
+  QByteArray casaPrima_;
+  QString lavoroPrima_;
+};
+
 }  // namespace
 
 // Qt's own print dialog checks its file field when "Stampa" is pressed by
@@ -557,6 +606,7 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
   ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
   r.prepara();
   DialogoStampaVero doppio(dlg);
+  CasaELavoro cartelle;  // a name that passed by mistake would print there
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
   ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
   const QString altroNome = "\n\r\n\rScegliere un altro nome per il file.";
@@ -576,6 +626,10 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       {dir + "rotto.pdf", "Attenzione: il file " + dir +
                               "rotto.pdf è un collegamento a un file che non esiste e non può ricevere la stampa." +
                               altroNome},
+      // The name erased, or only spaces left: the program's own words, not
+      // a folder's notice for the home folder Qt would put before it.
+      {"", "Attenzione: indicare il nome del file PDF su cui stampare."},
+      {"   ", "Attenzione: indicare il nome del file PDF su cui stampare."},
   };
   for (bool anteprima : {false, true})
     for (const auto& c : casi) {
@@ -594,6 +648,8 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       EXPECT_LT(guida.pausaMassima, 1000);
       EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 (QStringList{"cartella.pdf", "rotto.pdf", "tubo.pdf"}));
+      for (const QString& c : {cartelle.casa(), cartelle.lavoro()})
+        EXPECT_TRUE(QDir(c).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) << c.toStdString();
     }
   struct stat st;
   ASSERT_EQ(::stat("/dev/zero", &st), 0);
@@ -624,6 +680,195 @@ TEST_F(ReportOutput, TheRealPrintDialogPrintsAGoodName) {
     const QByteArray dati = leggiFile("stampa-vera.pdf");
     EXPECT_TRUE(dati.contains("/BaseFont /Helvetica") && !dati.contains("/FontFile")) << dati.left(200).toStdString();
   }
+}
+
+
+// A bare name typed in Qt's print dialog prints into the home folder (the
+// toolkit puts it there), and that same file is the one checked, asked about
+// and written: nothing in the working folder is looked at or touched, from
+// the print dialog and from the preview's alike.
+TEST_F(ReportOutput, ABareNameTypedInThePrintDialogIsTheFileOfThatNameInTheHomeFolder) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  DialogoStampaVero doppio(dlg);
+  CasaELavoro cartelle;
+  ASSERT_TRUE(cartelle.valide());
+  const QString casa = cartelle.casa(), lavoro = cartelle.lavoro();
+  ASSERT_TRUE(QDir(lavoro).mkdir("altrove"));
+  const auto elenco = [](const QString& c) {
+    return QDir(c).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  const auto stampa = [&](bool anteprima, GuidaDialogoStampa& guida) {
+    if (anteprima) r.anteprima(nullptr);
+    else r.stampa(nullptr);
+    EXPECT_TRUE(guida.premuto);
+    EXPECT_EQ(doppio.testi(), QStringList{});
+  };
+  for (bool anteprima : {false, true}) {
+    SCOPED_TRACE(anteprima ? "anteprima" : "stampa");
+    // A file of that name in the home folder: Qt's question before replacing
+    // it, which names it; No keeps it and the dialog open, Yes replaces it.
+    for (bool si : {false, true}) {
+      SCOPED_TRACE(si ? "Sì" : "No");
+      Scrivi(casa + "fattura.pdf", "la fattura di prima");
+      doppio.boxes.clear();
+      GuidaDialogoStampa guida("fattura.pdf");
+      guida.si = si;
+      stampa(anteprima, guida);
+      ASSERT_EQ(guida.scatoleQt.size(), 1);
+      EXPECT_TRUE(guida.scatoleQt[0].startsWith(casa + "fattura.pdf")) << guida.scatoleQt[0].toStdString();
+      EXPECT_EQ(guida.rimastoAperto, !si);
+      if (si) {
+        EXPECT_TRUE(PdfDelProgramma(Leggi(casa + "fattura.pdf")));
+      } else {
+        EXPECT_EQ(Leggi(casa + "fattura.pdf"), "la fattura di prima");
+        EXPECT_EQ(guida.campoRimasto, casa + "fattura.pdf");
+      }
+      EXPECT_EQ(elenco(lavoro), QStringList{"altrove"});
+    }
+    ASSERT_TRUE(QFile::remove(casa + "fattura.pdf"));
+
+    // A file of that name in the working folder stays as it was, unasked
+    // about; the PDF goes to the home folder.
+    Scrivi(lavoro + "fattura.pdf", "la fattura del lavoro");
+    {
+      doppio.boxes.clear();
+      GuidaDialogoStampa guida("fattura.pdf");
+      stampa(anteprima, guida);
+      EXPECT_EQ(guida.scatoleQt, QStringList{});
+      EXPECT_FALSE(guida.rimastoAperto);
+    }
+    EXPECT_EQ(Leggi(lavoro + "fattura.pdf"), "la fattura del lavoro");
+    EXPECT_TRUE(PdfDelProgramma(Leggi(casa + "fattura.pdf")));
+    ASSERT_TRUE(QFile::remove(casa + "fattura.pdf"));
+    ASSERT_TRUE(QFile::remove(lavoro + "fattura.pdf"));
+
+    // A link of that name in the working folder that leads nowhere stays a
+    // link to nothing: nothing appears where it points.
+    ASSERT_TRUE(QFile::link(lavoro + "altrove/manca.pdf", lavoro + "fattura.pdf"));
+    {
+      doppio.boxes.clear();
+      GuidaDialogoStampa guida("fattura.pdf");
+      stampa(anteprima, guida);
+      EXPECT_EQ(guida.scatoleQt, QStringList{});
+      EXPECT_FALSE(guida.rimastoAperto);
+    }
+    EXPECT_EQ(QFileInfo(lavoro + "fattura.pdf").symLinkTarget(), lavoro + "altrove/manca.pdf");
+    EXPECT_FALSE(QFileInfo::exists(lavoro + "altrove/manca.pdf"));
+    EXPECT_EQ(elenco(lavoro + "altrove"), QStringList{});
+    EXPECT_TRUE(PdfDelProgramma(Leggi(casa + "fattura.pdf")));
+    ASSERT_TRUE(QFile::remove(casa + "fattura.pdf"));
+    ASSERT_TRUE(QFile::remove(lavoro + "fattura.pdf"));
+    EXPECT_EQ(elenco(casa), QStringList{});
+  }
+}
+
+namespace {
+
+// The permission fixtures of a print to a file, in dir: a read-only file and
+// a link to it, a read-only folder with a writable file in it and a link to
+// that file. dir itself lets anyone write, so that only the real obstacle
+// stands in the way.
+void PreparaPermessi(const QString& dir) {
+  const QFileDevice::Permissions lettura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  const QFileDevice::Permissions passaggio = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+  const QFileDevice::Permissions scrittura =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  Scrivi(dir + "protetto.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::setPermissions(dir + "protetto.pdf", lettura));
+  ASSERT_TRUE(QFile::link("protetto.pdf", dir + "link-protetto.pdf"));
+  ASSERT_TRUE(QDir(dir).mkdir("chiusa"));
+  Scrivi(dir + "chiusa/dentro.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::setPermissions(dir + "chiusa/dentro.pdf", lettura | scrittura));
+  ASSERT_TRUE(QFile::setPermissions(dir + "chiusa", lettura | passaggio));
+  ASSERT_TRUE(QFile::link(dir + "chiusa/dentro.pdf", dir + "link-chiusa.pdf"));
+  ASSERT_TRUE(QFile::setPermissions(dir, lettura | passaggio | scrittura));
+}
+
+struct CasoPermessi {
+  QString file;
+  QString avviso;
+};
+
+std::vector<CasoPermessi> CasiPermessi(const QString& dir) {
+  const QString protetto = " è protetto dalla scrittura e non può ricevere la stampa.\n\r\n\rTogliere la protezione "
+                           "dalla scrittura del file";
+  const QString altroNome = ", oppure scegliere un altro nome per il file.";
+  const QString chiusa = ".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella " + dir +
+                         "chiusa, oppure scegliere un'altra cartella.";
+  return {
+      {dir + "protetto.pdf", "Attenzione: il file " + dir + "protetto.pdf" + protetto + altroNome},
+      {dir + "link-protetto.pdf", "Attenzione: il file " + dir + "link-protetto.pdf (collegamento al file " + dir +
+                                      "protetto.pdf)" + protetto + " " + dir + "protetto.pdf" + altroNome},
+      {dir + "chiusa/nuovo.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
+                                     "chiusa/nuovo.pdf" + chiusa},
+      {dir + "link-chiusa.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
+                                    "link-chiusa.pdf (collegamento al file " + dir + "chiusa/dentro.pdf)" + chiusa},
+  };
+}
+
+}  // namespace
+
+// A file a print cannot go to for want of permission gets a notice that
+// names what stands in the way and how to clear it: the file's own
+// protection, or the folder the file goes in, the one a link leads to, and
+// the file a link leads to; nothing is written. Root acts as nobody
+// meanwhile, as permissions do not stop root.
+TEST_F(ReportOutput, ANoticeForAPermissionNamesTheFileOrFolderThatRefuses) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  PreparaPermessi(dir);
+  const std::vector<CasoPermessi> casi = CasiPermessi(dir);
+  {
+    zt::SenzaRoot nobody({dir});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    for (const CasoPermessi& c : casi) {
+      SCOPED_TRACE(c.file.toStdString());
+      dlg.boxes.clear();
+      stampaSuFile(c.file);
+      bool stampato = true;
+      ui::guard([&] { stampato = r.stampa(nullptr); });
+      EXPECT_FALSE(stampato);
+      EXPECT_EQ(dlg.testi(), (QStringList{"", c.avviso}));
+      EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+    }
+  }
+  EXPECT_EQ(leggiFile("protetto.pdf"), "la stampa di prima");
+  EXPECT_EQ(leggiFile("chiusa/dentro.pdf"), "la stampa di prima");
+  EXPECT_EQ(QDir(dir + "chiusa").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"dentro.pdf"});
+  EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"chiusa", "link-chiusa.pdf", "link-protetto.pdf", "protetto.pdf"}));
+}
+
+// The same notices in Qt's real print dialog, from the dialog and from the
+// preview's print, ahead of Qt's own check: the dialog stays open.
+TEST_F(ReportOutput, TheRealPrintDialogNamesTheFileOrFolderThatRefuses) {
+  ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
+  r.prepara();
+  DialogoStampaVero doppio(dlg);
+  PreparaPermessi(dir);
+  const std::vector<CasoPermessi> casi = CasiPermessi(dir);
+  {
+    zt::SenzaRoot nobody({dir});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    for (bool anteprima : {false, true})
+      for (const CasoPermessi& c : casi) {
+        SCOPED_TRACE((c.file + (anteprima ? " (anteprima)" : "")).toStdString());
+        doppio.boxes.clear();
+        GuidaDialogoStampa guida(c.file);
+        if (anteprima) r.anteprima(nullptr);
+        else r.stampa(nullptr);
+        EXPECT_TRUE(guida.premuto);
+        EXPECT_EQ(doppio.testi(), QStringList{c.avviso});
+        EXPECT_EQ(guida.scatoleQt, QStringList{});
+        EXPECT_TRUE(guida.rimastoAperto);
+      }
+  }
+  EXPECT_EQ(leggiFile("protetto.pdf"), "la stampa di prima");
+  EXPECT_EQ(leggiFile("chiusa/dentro.pdf"), "la stampa di prima");
+  EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"chiusa", "link-chiusa.pdf", "link-protetto.pdf", "protetto.pdf"}));
 }
 
 TEST_F(ReportOutput, ThePrinterPathDrawsEveryPage) {
@@ -690,7 +935,10 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
   r.prepara();
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
   ASSERT_TRUE(QDir(dir).mkdir("chiusa"));
+  ASSERT_TRUE(QDir(dir).mkdir("altra"));
   scriviFile("vecchio.pdf", "la stampa di prima");
+  scriviFile("altra/vero.pdf", "la stampa di prima");
+  ASSERT_TRUE(QFile::link(dir + "altra/vero.pdf", dir + "vecchio-link.pdf"));
   const bool root = ::geteuid() == 0;
   // Root writes a read-only folder: /proc lets nobody create a file.
   const QString chiusa = root ? QStringLiteral("/proc") : dir + "chiusa";
@@ -719,6 +967,11 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
        "Attenzione: il sistema non permette di scrivere il file PDF " + dir + "vecchio.pdf" + nonScritto +
            dir.chopped(1) + " e che il disco non sia pieno, poi ripetere la stampa.",
        true},
+      // Through a link, the file it leads to and that file's folder.
+      {dir + "vecchio-link.pdf",
+       "Attenzione: il sistema non permette di scrivere il file PDF " + dir + "vecchio-link.pdf (collegamento al file " +
+           dir + "altra/vero.pdf)" + nonScritto + dir + "altra e che il disco non sia pieno, poi ripetere la stampa.",
+       true},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.path.toStdString());
@@ -734,8 +987,11 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
   }
   if (!root) QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(leggiFile("vecchio.pdf"), "la stampa di prima");
+  EXPECT_EQ(leggiFile("altra/vero.pdf"), "la stampa di prima");
   EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList{"cartella.pdf", "chiusa", "vecchio.pdf"}));
+            (QStringList{"altra", "cartella.pdf", "chiusa", "vecchio-link.pdf", "vecchio.pdf"}));
+  EXPECT_EQ(QDir(dir + "altra").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"vero.pdf"});
   EXPECT_TRUE(QDir(dir + "chiusa").isEmpty());
 }
 

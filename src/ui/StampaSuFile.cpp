@@ -1,0 +1,196 @@
+#include "ui/StampaSuFile.h"
+
+#include <QChildEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "core/Cartella.h"
+#include "ui/Controlli.h"
+#include "ui/Dialogs.h"
+
+// The hold on the print dialog leans on parts of Qt's print dialog for Unix
+// that are not its public API, as they are in Qt 6.4.2 (Debian 12), the
+// version this was checked against; another version needs them checked
+// again (qprintdialog_unix.cpp, qprintpreviewdialog.cpp):
+// - the file field is the QLineEdit named "filename", enabled only while the
+//   PDF file is the printer chosen;
+// - "Stampa" is the accepted signal of the dialog's own QDialogButtonBox,
+//   which goes to the private slot _q_checkFields: that opens the name as
+//   typed (QFile::Append, so from the working folder when it is relative),
+//   asks before replacing a file that exists, and accepts the dialog;
+// - the accepted dialog hands the printer a relative name joined to
+//   QDir::homePath() (QUnixPrintWidgetPrivate::setupPrinter);
+// - the preview's print button creates its print dialog as the preview's
+//   child, and the preview asks for its pages again once it is accepted.
+// A build without the field or the buttons keeps Qt's own behaviour, and
+// rifiutaStampante still refuses the name once the dialog is closed.
+
+namespace ui {
+
+namespace {
+
+const QString kAltroNome = QStringLiteral("Scegliere un altro nome per il file.");
+
+// Where a write to path lands: the file at the end of its links, shown
+// beside the name typed when that is a link, and the folder that file goes
+// in, the one whose permissions count.
+struct Destinazione {
+  QString nome;      // the name typed, and the file a link leads to
+  QString fine;      // the file written
+  QString cartella;  // fine's folder
+};
+
+Destinazione DestinazioneDi(const QString& path) {
+  Destinazione d;
+  d.fine = core::DestinazioneScrittura(path);
+  const qsizetype barra = d.fine.lastIndexOf(QLatin1Char('/'));
+  // As written: a ".." in a link's target is the real folder's parent, which
+  // no cleaning of the text can tell.
+  d.cartella = barra <= 0 ? QStringLiteral("/") : d.fine.left(barra);
+  d.nome =
+      QFileInfo(path).isSymLink() ? path + QStringLiteral(" (collegamento al file ") + d.fine + QLatin1Char(')') : path;
+  return d;
+}
+
+// Hands each print dialog the preview opens to sorvegliaDialogoStampa: it
+// is polished just before it shows, complete, with its buttons wired.
+class SorveglianteAnteprima : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ChildPolished)
+      if (auto* d = qobject_cast<QPrintDialog*>(static_cast<QChildEvent*>(e)->child())) sorvegliaDialogoStampa(d);
+    return QObject::eventFilter(o, e);
+  }
+};
+
+}  // namespace
+
+bool dialogoStampa(QWidget* owner, QPrinter& printer) {
+  proponiFileStampa(printer);
+  return dialogs().stampa(owner, printer) && !rifiutaStampante(printer);
+}
+
+void proponiFileStampa(QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty()) return;
+  QString nome = printer.docName().trimmed();
+  if (nome.isEmpty() || nome.contains(QLatin1Char('/'))) nome = QStringLiteral("Stampa");
+  // Qt's dialog shows the printer's file when it has one, else one in the
+  // folder the program was started from. A ".pdf" name also turns the printer
+  // to PDF output, which would make the dialog open on printing to a file:
+  // the printer's own output is put back.
+  const QPrinter::OutputFormat formato = printer.outputFormat();
+  printer.setOutputFileName(core::CartellaProgramma() + nome + QStringLiteral(".pdf"));
+  if (printer.outputFormat() != formato) printer.setOutputFormat(formato);
+}
+
+bool ScriveFilePdf(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+bool rifiutaStampante(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && rifiutaFileStampa(printer.outputFileName());
+}
+
+bool rifiutaFileStampa(const QString& path) {
+  if (path.trimmed().isEmpty()) {
+    avviso(QStringLiteral("Attenzione: indicare il nome del file PDF su cui stampare."));
+    return true;
+  }
+  const QString nome = QFileInfo(path).fileName();
+  if (core::NomeTemporaneo(nome)) {
+    avvisoNomeRiservato(nome, kAltroNome);
+    return true;
+  }
+  // Before anything writes: a pipe waits for a reader, and a save's rename
+  // would put the PDF in place of a device.
+  if (fileSpecialeRifiutato(path, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + kAltroNome)) return true;
+  switch (core::OstacoloScrittura(path)) {
+    case core::Ostacolo::Nessuno: return false;
+    case core::Ostacolo::Cartella:
+      avviso(QStringLiteral("Attenzione: ") + path +
+             QStringLiteral(" è una cartella e non può ricevere la stampa.\n\r\n\r") + kAltroNome);
+      break;
+    case core::Ostacolo::CartellaMancante:
+      avviso(QStringLiteral("Attenzione: la cartella ") + QFileInfo(path).absolutePath() +
+             QStringLiteral(" non esiste: il file ") + path +
+             QStringLiteral(" non può essere creato.\n\r\n\rScegliere una cartella esistente."));
+      break;
+    case core::Ostacolo::CollegamentoInterrotto:
+      avviso(QStringLiteral("Attenzione: il file ") + path +
+             QStringLiteral(" è un collegamento a un file che non esiste e non può ricevere la stampa.\n\r\n\r") +
+             kAltroNome);
+      break;
+    case core::Ostacolo::FileProtetto: {
+      const Destinazione d = DestinazioneDi(path);
+      avviso(QStringLiteral("Attenzione: il file ") + d.nome +
+             QStringLiteral(" è protetto dalla scrittura e non può ricevere la stampa.\n\r\n\r"
+                            "Togliere la protezione dalla scrittura del file") +
+             (d.nome == path ? QString() : QLatin1Char(' ') + d.fine) +
+             QStringLiteral(", oppure scegliere un altro nome per il file."));
+      break;
+    }
+    case core::Ostacolo::CartellaProtetta: {
+      const Destinazione d = DestinazioneDi(path);
+      avviso(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF ") + d.nome +
+             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") + d.cartella +
+             QStringLiteral(", oppure scegliere un'altra cartella."));
+      break;
+    }
+  }
+  return true;
+}
+
+void avvisoStampaNonScritta(const QString& path) {
+  // Something may have changed since the dialog passed the name.
+  if (rifiutaFileStampa(path)) return;
+  const Destinazione d = DestinazioneDi(path);
+  avviso(QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") + d.nome +
+         QStringLiteral(": la stampa non è stata salvata; un file già presente con questo nome resta com'era.\n\r\n\r"
+                        "Accertarsi di possedere i privilegi di scrittura nella cartella ") +
+         d.cartella + QStringLiteral(" e che il disco non sia pieno, poi ripetere la stampa."));
+}
+
+void sorvegliaDialogoStampa(QPrintDialog* d) {
+  static const char kSorvegliato[] = "zozSorvegliato";
+  if (!d || d->property(kSorvegliato).toBool()) return;
+  QDialogButtonBox* pulsanti = nullptr;
+  for (QDialogButtonBox* b : d->findChildren<QDialogButtonBox*>())
+    if (b->window() == d) pulsanti = b;
+  auto* campo = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!pulsanti || !campo) return;
+  d->setProperty(kSorvegliato, true);
+  QObject::disconnect(pulsanti, QMetaMethod::fromSignal(&QDialogButtonBox::accepted), d, QMetaMethod());
+  collega(pulsanti, &QDialogButtonBox::accepted, d, [d, campo] {
+    // The field counts only while the PDF file is the printer chosen.
+    if (campo->isEnabled()) {
+      QString testo = campo->text();
+      // Qt would check a relative name in the working folder and print it
+      // into the home folder: the field names the file printed, so that
+      // both checks and Qt's question are about it.
+      if (!testo.trimmed().isEmpty() && QDir::isRelativePath(testo)) {
+        testo = QDir(QDir::homePath()).filePath(testo);
+        campo->setText(testo);
+      }
+      if (rifiutaFileStampa(testo)) return;
+    }
+    if (!QMetaObject::invokeMethod(d, "_q_checkFields")) d->accept();
+  });
+}
+
+void sorvegliaAnteprima(QPrintPreviewDialog* anteprima) {
+  anteprima->installEventFilter(new SorveglianteAnteprima(anteprima));
+}
+
+bool AnteprimaInStampa(const QPrintPreviewDialog& anteprima) {
+  const auto* d = anteprima.findChild<QPrintDialog*>();
+  return d && d->result() == QDialog::Accepted;
+}
+
+}  // namespace ui
