@@ -177,6 +177,7 @@ void sorvegliaDialogoStampa(QPrintDialog* d) {
       if (!testo.trimmed().isEmpty() && QDir::isRelativePath(testo)) {
         testo = QDir(QDir::homePath()).filePath(testo);
         campo->setText(testo);
+        campo->setCursorPosition(0);
       }
       if (rifiutaFileStampa(testo)) return;
     }

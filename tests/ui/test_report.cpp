@@ -502,6 +502,7 @@ struct GuidaDialogoStampa {
   bool si = false;        // how Qt's questions are answered
   bool premuto = false, rimastoAperto = false, anteprimaStampata = false;
   QString campoRimasto;     // the file field of a dialog that stayed open
+  int cursoreRimasto = -1;  // and where its cursor was
   qint64 pausaMassima = 0;  // ms
 
   explicit GuidaDialogoStampa(const QString& f) : file(f) {
@@ -530,7 +531,10 @@ struct GuidaDialogoStampa {
       if (premuto) {
         if (++giriDopo_ < 5) return;
         rimastoAperto = true;
-        if (auto* campo = d->findChild<QLineEdit*>("filename")) campoRimasto = campo->text();
+        if (auto* campo = d->findChild<QLineEdit*>("filename")) {
+          campoRimasto = campo->text();
+          cursoreRimasto = campo->cursorPosition();
+        }
         return d->reject();
       }
       auto* stampanti = d->findChild<QComboBox*>("printers");
@@ -723,6 +727,7 @@ TEST_F(ReportOutput, ABareNameTypedInThePrintDialogIsTheFileOfThatNameInTheHomeF
       } else {
         EXPECT_EQ(Leggi(casa + "fattura.pdf"), "la fattura di prima");
         EXPECT_EQ(guida.campoRimasto, casa + "fattura.pdf");
+        EXPECT_EQ(guida.cursoreRimasto, 0);  // the path shows from its start
       }
       EXPECT_EQ(elenco(lavoro), QStringList{"altrove"});
     }
