@@ -61,6 +61,21 @@ class Statistiche : public FattureTest {
     riscrivi(stat->txtAnno, anno);
     clic(stat->btnApri);
   }
+  // One copy of the chart printed to the PDF file pdf, which is refused
+  // with avviso alone.
+  void stampaRifiutata(const QString& pdf, const QString& avviso) {
+    dlg.boxes.clear();
+    dlg.suStampa = [pdf](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+    };
+    dlg.input.push_back(QString("1"));
+    dlg.stampe.push_back(true);
+    clic(stat->btnStampa);
+    ASSERT_EQ(dlg.boxes.size(), 4u);  // question, copies, print dialog, notice
+    EXPECT_EQ(dlg.boxes[3].testo, avviso);
+    EXPECT_EQ(dlg.boxes[3].icona, ui::Icona::Avviso);
+  }
   QStringList etichette() const {
     QStringList l;
     for (QLabel* m : stat->mesi()) l << m->text();
@@ -328,17 +343,7 @@ TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
                     "ripetere la stampa."});
   for (const auto& [pdf, avviso] : casi) {
     SCOPED_TRACE(pdf.toStdString());
-    dlg.boxes.clear();
-    dlg.suStampa = [&](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(pdf);
-    };
-    dlg.input.push_back(QString("1"));
-    dlg.stampe.push_back(true);
-    clic(stat->btnStampa);
-    ASSERT_EQ(dlg.boxes.size(), 4u);  // question, copies, print dialog, notice
-    EXPECT_EQ(dlg.boxes[3].testo, avviso);
-    EXPECT_EQ(dlg.boxes[3].icona, ui::Icona::Avviso);
+    stampaRifiutata(pdf, avviso);
   }
   EXPECT_TRUE(QFileInfo(dir + "grafico.pdf").isDir());
 }
@@ -373,17 +378,7 @@ TEST_F(Statistiche, UnFileProtettoOUnaCartellaChiusaHannoIlLoroAvviso) {
     if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
     for (const auto& [pdf, avviso] : casi) {
       SCOPED_TRACE(pdf.toStdString());
-      dlg.boxes.clear();
-      dlg.suStampa = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-      };
-      dlg.input.push_back(QString("1"));
-      dlg.stampe.push_back(true);
-      clic(stat->btnStampa);
-      ASSERT_EQ(dlg.boxes.size(), 4u);  // question, copies, print dialog, notice
-      EXPECT_EQ(dlg.boxes[3].testo, avviso);
-      EXPECT_EQ(dlg.boxes[3].icona, ui::Icona::Avviso);
+      stampaRifiutata(pdf, avviso);
     }
   }
   EXPECT_EQ(leggiFile("protetto.pdf"), "il grafico di prima");

@@ -598,6 +598,22 @@ class CasaELavoro {
   QString lavoroPrima_;
 };
 
+// r printed, or printed from its preview, through Qt's real dialog with file
+// typed: refused with avviso alone, ahead of Qt's own check, the dialog left
+// open. The longest pause of the event loop meanwhile, in ms.
+qint64 RifiutatoDalDialogoVero(ui::Report& r, DialogoStampaVero& doppio, const QString& file, const QString& avviso,
+                               bool anteprima) {
+  doppio.boxes.clear();
+  GuidaDialogoStampa guida(file);
+  if (anteprima) r.anteprima(nullptr);
+  else r.stampa(nullptr);
+  EXPECT_TRUE(guida.premuto);
+  EXPECT_EQ(doppio.testi(), QStringList{avviso});
+  EXPECT_EQ(guida.scatoleQt, QStringList{});
+  EXPECT_TRUE(guida.rimastoAperto);
+  return guida.pausaMassima;
+}
+
 }  // namespace
 
 // Qt's own print dialog checks its file field when "Stampa" is pressed by
@@ -641,15 +657,7 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       QFile::remove(dir + "tubo.pdf");
       TuboLento tubo(dir + "tubo.pdf");
       ASSERT_TRUE(tubo.creato());
-      doppio.boxes.clear();
-      GuidaDialogoStampa guida(c.file);
-      if (anteprima) r.anteprima(nullptr);
-      else r.stampa(nullptr);
-      EXPECT_TRUE(guida.premuto);
-      EXPECT_EQ(doppio.testi(), QStringList{c.avviso});
-      EXPECT_EQ(guida.scatoleQt, QStringList{});
-      EXPECT_TRUE(guida.rimastoAperto);
-      EXPECT_LT(guida.pausaMassima, 1000);
+      EXPECT_LT(RifiutatoDalDialogoVero(r, doppio, c.file, c.avviso, anteprima), 1000);
       EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 (QStringList{"cartella.pdf", "rotto.pdf", "tubo.pdf"}));
       for (const QString& c : {cartelle.casa(), cartelle.lavoro()})
@@ -860,14 +868,7 @@ TEST_F(ReportOutput, TheRealPrintDialogNamesTheFileOrFolderThatRefuses) {
     for (bool anteprima : {false, true})
       for (const CasoPermessi& c : casi) {
         SCOPED_TRACE((c.file + (anteprima ? " (anteprima)" : "")).toStdString());
-        doppio.boxes.clear();
-        GuidaDialogoStampa guida(c.file);
-        if (anteprima) r.anteprima(nullptr);
-        else r.stampa(nullptr);
-        EXPECT_TRUE(guida.premuto);
-        EXPECT_EQ(doppio.testi(), QStringList{c.avviso});
-        EXPECT_EQ(guida.scatoleQt, QStringList{});
-        EXPECT_TRUE(guida.rimastoAperto);
+        RifiutatoDalDialogoVero(r, doppio, c.file, c.avviso, anteprima);
       }
   }
   EXPECT_EQ(leggiFile("protetto.pdf"), "la stampa di prima");
