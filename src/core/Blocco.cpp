@@ -51,6 +51,10 @@ bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev ==
 [[noreturn]] void Fallisci(const QByteArray& path, const char* cosa, int err) {
   throw ErroreFile(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
 }
+
+[[noreturn]] void InUso(const QByteArray& path) {
+  throw ErroreFileInUso("file in uso da un'altra istanza: " + path.toStdString());
+}
 }  // namespace
 
 BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encodeName(path)) {
@@ -69,8 +73,7 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
         // retry mends.
         struct stat nome;
         if (::lstat(path_.constData(), &nome) == 0 && S_ISLNK(nome.st_mode)) throw ErroreCollegamentoInterrotto(path);
-        if (std::chrono::steady_clock::now() >= fine)
-          throw ErroreFileInUso("file in uso da un'altra istanza: " + path_.toStdString());
+        if (std::chrono::steady_clock::now() >= fine) InUso(path_);
         continue;
       }
     }
@@ -79,7 +82,7 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
     if (!BloccaFileEntro(fd_, fine)) {
       ::close(fd_);
       fd_ = -1;
-      throw ErroreFileInUso("file in uso da un'altra istanza: " + path_.toStdString());
+      InUso(path_);
     }
     // The copy that held the lock may have put a new file at the path.
     struct stat aperto, attuale;
@@ -87,8 +90,7 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
       return;
     ::close(fd_);
     fd_ = -1;
-    if (std::chrono::steady_clock::now() >= fine)
-      throw ErroreFileInUso("file in uso da un'altra istanza: " + path_.toStdString());
+    if (std::chrono::steady_clock::now() >= fine) InUso(path_);
   }
 }
 

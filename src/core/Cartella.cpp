@@ -45,13 +45,14 @@ bool AnnoValido(const QString& anno) {
 }
 
 namespace {
-// The folder part of an absolute path, as written: a ".." in a link's target
-// is left for the kernel, which takes it from the real folder.
+// CartellaDi on the file system's bytes.
 QByteArray CartellaDi(const QByteArray& path) {
   const qsizetype barra = path.lastIndexOf('/');
   return barra <= 0 ? QByteArray("/") : path.left(barra);
 }
 }  // namespace
+
+QString CartellaDi(const QString& path) { return QFile::decodeName(CartellaDi(QFile::encodeName(path))); }
 
 QString DestinazioneScrittura(const QString& path, bool* fine) {
   if (fine) *fine = true;

@@ -76,6 +76,10 @@ bool FileSpeciale(const QString& path);
 // links (absolute). fine is false for a chain that ends nowhere (a dangling
 // link) or loops.
 QString DestinazioneScrittura(const QString& path, bool* fine = nullptr);
+// The folder of an absolute path such as DestinazioneScrittura gives, the one
+// a write there needs to create files in. As written: a ".." in a link's
+// target is the real folder's parent, which no cleaning of the text can tell.
+QString CartellaDi(const QString& path);
 
 // What would stop a safe write to path from creating its file, as far as can
 // be told without writing. Nessuno does not promise the write: a full disk or

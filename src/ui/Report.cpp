@@ -424,6 +424,10 @@ bool Report::stampa(QWidget* owner, const core::InfoPdf& info) {
   printer.setDocName(nome);
   proponiFileStampa(printer);
   if (!dialogs().stampa(owner, printer)) return true;
+  return stampaSu(printer, info);
+}
+
+bool Report::stampaSu(QPrinter& printer, const core::InfoPdf& info) const {
   if (rifiutaStampante(printer)) return false;
   if (ScriveFilePdf(printer)) return stampaPdf(printer.outputFileName(), info);
   disegna(printer);
@@ -481,11 +485,8 @@ void Report::anteprima(QWidget* owner, const core::InfoPdf& info) {
       // The preview draws its own pages through here too, on a printer that
       // may well be set to a PDF file: only once its print dialog was
       // accepted is it the print.
-      if (AnteprimaInStampa(dlg)) {
-        if (rifiutaStampante(*pr)) return;
-        if (ScriveFilePdf(*pr)) return void(stampaPdf(pr->outputFileName(), info));
-      }
-      disegna(*pr);
+      if (AnteprimaInStampa(dlg)) stampaSu(*pr, info);
+      else disegna(*pr);
     } catch (const std::exception& e) {
       errore(QString::fromStdString(e.what()));
     } catch (...) {

@@ -152,6 +152,9 @@ class Report {
                                                bool tieniFatte = false) const;
   // The program's PDF to path; false after a notice when it cannot be written.
   bool stampaPdf(const QString& path, const core::InfoPdf& info) const;
+  // The print on a printer whose dialog was accepted: a PDF file by our
+  // writer, paper by the printer; false after a notice.
+  bool stampaSu(QPrinter& printer, const core::InfoPdf& info) const;
 };
 
 // A text on one line: each line break (CR LF, CR or LF) becomes a blank.

@@ -49,10 +49,7 @@ struct Destinazione {
 Destinazione DestinazioneDi(const QString& path) {
   Destinazione d;
   d.fine = core::DestinazioneScrittura(path);
-  const qsizetype barra = d.fine.lastIndexOf(QLatin1Char('/'));
-  // As written: a ".." in a link's target is the real folder's parent, which
-  // no cleaning of the text can tell.
-  d.cartella = barra <= 0 ? QStringLiteral("/") : d.fine.left(barra);
+  d.cartella = core::CartellaDi(d.fine);
   d.nome =
       QFileInfo(path).isSymLink() ? path + QStringLiteral(" (collegamento al file ") + d.fine + QLatin1Char(')') : path;
   return d;

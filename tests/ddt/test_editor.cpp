@@ -18,6 +18,18 @@
 namespace zt {
 namespace {
 
+// How long a save waits for another copy's lock, for one test.
+class AttesaBlocco {
+ public:
+  explicit AttesaBlocco(std::chrono::milliseconds attesa) { core::ImpostaAttesaBlocco(attesa); }
+  ~AttesaBlocco() { core::ImpostaAttesaBlocco(prima_); }
+  AttesaBlocco(const AttesaBlocco&) = delete;
+  AttesaBlocco& operator=(const AttesaBlocco&) = delete;
+
+ private:
+  const std::chrono::milliseconds prima_ = core::AttesaBlocco();
+};
+
 TEST_F(DdtTest, MenuApreIlFileDellAnnoSoloConQuattroCifre) {
   menu->show();
   QApplication::processEvents();
@@ -361,11 +373,7 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
   const QString inUso = QStringLiteral(
       "Attenzione: un'altra copia del programma sta salvando lo stesso file.\n\r\n\r"
       "Riprovare tra qualche istante.");
-  struct Attesa {
-    std::chrono::milliseconds prima = core::AttesaBlocco();
-    Attesa() { core::ImpostaAttesaBlocco(std::chrono::milliseconds(50)); }
-    ~Attesa() { core::ImpostaAttesaBlocco(prima); }
-  } attesa;
+  const AttesaBlocco attesa(std::chrono::milliseconds(50));
   scriviFile(anno(), QByteArray());
   const struct {
     bool bloccato;
@@ -430,11 +438,7 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
 // that names the link; nothing appears where it points, and the editor keeps
 // what was typed until the link is mended.
 TEST_F(DdtTest, NumerazioneCollegataANullaRifiutataSubito) {
-  struct Attesa {
-    std::chrono::milliseconds prima = core::AttesaBlocco();
-    Attesa() { core::ImpostaAttesaBlocco(std::chrono::seconds(10)); }
-    ~Attesa() { core::ImpostaAttesaBlocco(prima); }
-  } attesa;
+  const AttesaBlocco attesa(std::chrono::seconds(10));
   const QString ini = dir + "Numerazione.ini", bersaglio = dir + "sparito.ini";
   ASSERT_TRUE(QFile::link(bersaglio, ini));
   const QString avviso = "Attenzione: il file " + ini +
