@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/Apertura.h"
 #include "core/Blocco.h"
 
 #include "core/Errori.h"
@@ -74,9 +75,16 @@ namespace {
 Archivio::Archivio(const QString& path, int dimensioneRecord) : file_(path), dimensione_(dimensioneRecord) {
   if (dimensioneRecord <= 0) throw ErroreArchivio("dimensione del record non valida");
   if (path.isEmpty()) throw ErroreArchivio("archivio senza nome");
-  // ReadWrite creates a missing file and never truncates an existing one.
-  // Unbuffered, so a failed write shows at once and is never reported as done.
-  if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) Errore(file_, "apertura non riuscita");
+  // A missing file is created, an existing one never truncated. Unbuffered,
+  // so a failed write shows at once and is never reported as done.
+  bool aperto = false;
+  try {
+    aperto = ApriFile(file_, path, Apertura::CreaSeManca, QIODevice::Unbuffered);
+  } catch (const NomeNonAdatto& n) {
+    throw ErroreArchivioNonAdatto(n);
+  }
+  if (!aperto)
+    throw ErroreArchivio("apertura non riuscita: " + path.toStdString() + ": " + std::strerror(errno));
 }
 
 Archivio::~Archivio() { file_.close(); }

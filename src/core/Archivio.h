@@ -82,7 +82,10 @@ class Scheda {
 };
 
 // An open record file (ApriArchivio). Opening creates a missing file empty and
-// never truncates. Every failure throws ErroreArchivio. Closed on destruction.
+// never truncates. Every failure throws ErroreArchivio; a name the program
+// does not open (core::ApriFile: a pipe, a link to nothing...) throws
+// ErroreArchivioNonAdatto at once, and nothing is created. Closed on
+// destruction.
 class Archivio {
  public:
   Archivio(const QString& path, int dimensioneRecord);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "core/Apertura.h"
 #include "core/Errori.h"
 
 namespace core {
@@ -60,24 +61,20 @@ bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev ==
 BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encodeName(path)) {
   // One wait for the whole chase: a copy that replaces the file again and
   // again delays us, but only as long as any other holder of the lock may.
+  // A name the gate refuses (a link to nothing among them) throws at once:
+  // no retry mends it.
   const auto fine = std::chrono::steady_clock::now() + AttesaBlocco();
   for (;;) {
-    fd_ = ::open(path_.constData(), O_RDWR | O_CLOEXEC);
+    fd_ = ApriFile(path, Apertura::Scrittura);
     creato_ = false;
     if (fd_ < 0 && errno == ENOENT) {
-      fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      creato_ = fd_ >= 0;
+      fd_ = ApriFile(path, Apertura::CreaNuovo, &creato_);
       if (fd_ < 0 && errno == EEXIST) {
-        // The name is there but open finds nothing: another copy made the
-        // file first, or the name is a link that leads nowhere, which no
-        // retry mends.
-        struct stat nome;
-        if (::lstat(path_.constData(), &nome) == 0 && S_ISLNK(nome.st_mode)) throw ErroreCollegamentoInterrotto(path);
+        // Another copy made the file first.
         if (std::chrono::steady_clock::now() >= fine) InUso(path_);
         continue;
       }
     }
-    if (fd_ < 0 && errno == ELOOP) throw ErroreCollegamentoInterrotto(path);
     if (fd_ < 0) Fallisci(path_, "apertura non riuscita", errno);
     if (!BloccaFileEntro(fd_, fine)) {
       ::close(fd_);

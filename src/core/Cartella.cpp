@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Apertura.h"
 #include "core/Blocco.h"
 #include "core/Errori.h"
 #include "core/Testo.h"
@@ -94,9 +95,10 @@ Ostacolo OstacoloScrittura(const QString& path) {
 // Plain POSIX calls: QSaveFile (Qt 6.4) commits a short file when a write
 // fails part way (for instance on a full disk), replacing the old one.
 FileAtomico::FileAtomico(const QString& path) : path_(path) {
-  bool fine = true;
-  destinazione_ = QFile::encodeName(DestinazioneScrittura(path, &fine));
-  if (!fine) throw ErroreCollegamentoInterrotto(path);
+  // A pipe, a device and a link that leads nowhere are refused: the rename
+  // would put the file in their place, or where no one looks.
+  EsaminaNome(path);
+  destinazione_ = QFile::encodeName(DestinazioneScrittura(path));
   cartella_ = CartellaDi(destinazione_);
 
   struct stat st;
@@ -114,7 +116,7 @@ FileAtomico::FileAtomico(const QString& path) : path_(path) {
   // the temporaries whose lock it can take, those of a writer that died.
   for (int giro = 0;; ++giro) {
     temporaneo_ = cartella_ + "/" + kPrefissoTemporaneo + "XXXXXX";
-    fd_ = ::mkostemp(temporaneo_.data(), O_CLOEXEC);
+    fd_ = CreaTemporaneo(temporaneo_);
     if (fd_ < 0) fallisci("impossibile creare il file temporaneo");
     creato_ = true;
     if (!BloccaFile(fd_)) fallisci("file temporaneo in uso");
@@ -192,7 +194,7 @@ void FileAtomico::conferma() {
   ::close(blocco_);
   blocco_ = -1;
   // Makes the rename itself last; the new file is already complete either way.
-  const int cartella = ::open(cartella_.constData(), O_RDONLY | O_DIRECTORY);
+  const int cartella = ApriCartella(cartella_);
   if (cartella >= 0) {
     ::fsync(cartella);
     ::close(cartella);
@@ -223,7 +225,7 @@ bool FileSpeciale(const QString& path) {
 }
 
 void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartella) {
-  const int base = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int base = ApriCartella(QFile::encodeName(cartella));
   if (base < 0) return;
   int dfd = base;
   if (!sottocartella.isEmpty()) {
@@ -231,8 +233,7 @@ void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartel
     // that leads elsewhere is not ours to clean.
     dfd = sottocartella.contains(QLatin1Char('/'))
               ? -1
-              : ::openat(base, QFile::encodeName(sottocartella).constData(),
-                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+              : ApriSottocartella(base, QFile::encodeName(sottocartella).constData());
     ::close(base);
     if (dfd < 0) return;
   }
@@ -247,9 +248,7 @@ void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartel
     // Plain files only: opening a pipe or a device of that name could block or act.
     struct stat attuale, aperto;
     if (::fstatat(dfd, nome, &attuale, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(attuale.st_mode)) continue;
-    const int flag = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::openat(dfd, nome, O_RDWR | flag);
-    if (fd < 0) fd = ::openat(dfd, nome, O_RDONLY | flag);
+    const int fd = ApriFileInCartella(dfd, nome);
     if (fd < 0) continue;
     // Removed under its lock, and only while the name is still that file.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aperto) == 0 &&

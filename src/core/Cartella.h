@@ -26,8 +26,9 @@ inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'
 // conferma, leaves the old file whole. Every failure throws ErroreFile. The
 // temporary is locked while it exists (see RimuoviTemporaneiOrfani).
 // A link is the file it names: the temporary goes beside the end of the
-// link chain and replaces that file, and the link stays. A link to nothing
-// is refused, so nothing appears where the user did not name a file.
+// link chain and replaces that file, and the link stays. A name ApriFile
+// refuses (a pipe, a device, a link to nothing, links in a circle) or a folder
+// is refused here too, so nothing appears where the user did not name a file.
 class FileAtomico {
  public:
   explicit FileAtomico(const QString& path);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/Apertura.h"
 #include "core/Blocco.h"
 #include "core/Cartella.h"
 #include "core/Testo.h"
@@ -64,8 +65,8 @@ void Trova(const QStringList& righe, const QString& sezione, qsizetype& inizio, 
 }  // namespace
 
 FileIni::FileIni(const QString& path) : path_(path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return;
+  QFile f;
+  if (!ApriFile(f, path, Apertura::Lettura)) return;
   const QString testo = FromWin1252(f.readAll());
   qsizetype a = 0;
   while (a < testo.size()) {

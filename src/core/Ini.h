@@ -11,7 +11,8 @@ namespace core {
 
 class FileIni {
  public:
-  // A missing or unreadable file reads as empty.
+  // A missing or unreadable file reads as empty; a name the program does not
+  // open (core::ApriFile: a pipe, a link to nothing...) throws.
   explicit FileIni(const QString& path);
   QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) const;
   bool esiste(const QString& sezione, const QString& chiave) const;

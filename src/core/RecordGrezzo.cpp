@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include "core/Apertura.h"
 #include "core/Errori.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
@@ -48,7 +49,12 @@ void ScorriBlocchi(const QString& path, const Tracciato& t,
     Archivio a(path, int(dim));  // creates a missing file and checks the access, like every other opening
   }
   // Plain POSIX reads: one call a block, straight into our buffer.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  int fd = -1;
+  try {
+    fd = ApriFile(path, Apertura::Lettura);
+  } catch (const NomeNonAdatto& n) {
+    throw ErroreArchivioNonAdatto(n);  // changed since the opening above
+  }
   if (fd < 0) ErroreLettura(path, errno);
   struct Chiudi {
     int fd;

@@ -284,8 +284,10 @@ class FormDocumento : public ui::Form {
   // The issuer block into Numerazione.ini, trimmed: the values that differ
   // from what mostraDitta showed and the keys the file lacks. A file that
   // cannot be written gives the settings warning (or the one for a file
-  // another copy is saving) and keeps its old block. False when another copy
-  // held the file: the editor then stays open.
+  // another copy is saving, or for a name the program does not open) and
+  // keeps its old block. False when another copy held the file, or when the
+  // name is one the program does not open and the user, asked, keeps the
+  // changed block on screen: the editor then stays open.
   bool salvaDitta();
   // The VAT rate rewritten by the program into its normal form.
   void scriviAliquota(const QString& t);

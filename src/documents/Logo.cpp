@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/Apertura.h"
 #include "core/Cartella.h"
 #include "core/Errori.h"
 #include "core/Immagine.h"
@@ -49,8 +50,8 @@ QImage LogoPredefinito() {
 }
 
 QImage LogoDaStampare() {
-  QFile f(FileLogo());
-  if (f.open(QIODevice::ReadOnly)) {
+  QFile f;
+  if (core::ApriFile(f, FileLogo(), core::Apertura::Lettura)) {
     // The format is told by the content, whatever the name says.
     const QImage letta = core::LeggiImmagine(&f, QByteArray(), core::kLatoMassimoLogo);
     if (!letta.isNull()) return letta;
@@ -121,8 +122,8 @@ void TfrmLogo::imposta(const QImage& i) {
 }
 
 void TfrmLogo::carica(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
+  QFile f;
+  if (!core::ApriFile(f, path, core::Apertura::Lettura)) {
     imposta(documents::LogoPredefinito());
     return;
   }
@@ -133,7 +134,12 @@ void TfrmLogo::carica(const QString& path) {
 
 void TfrmLogo::FormShow() {
   shell::CentraSulloSchermo(this);
-  imposta(documents::LogoDaStampare());
+  try {
+    imposta(documents::LogoDaStampare());
+  } catch (const core::NomeNonAdatto& n) {
+    ui::avviso(core::AvvisoNomeNonAdatto(n));
+    imposta(documents::LogoPredefinito());
+  }
 }
 
 void TfrmLogo::btnSfogliaClick() {
@@ -143,7 +149,11 @@ void TfrmLogo::btnSfogliaClick() {
   if (scelto.isEmpty()) return;
   // Refused before carica opens it: a pipe would wait for a writer for ever.
   if (ui::fileSpecialeRifiutato(scelto, QStringLiteral("e non può essere usato come logo."))) return;
-  carica(scelto);
+  try {
+    carica(scelto);
+  } catch (const core::NomeNonAdatto& n) {
+    ui::avviso(core::AvvisoNomeNonAdatto(n));
+  }
 }
 
 void TfrmLogo::btnCancLogoClick() {

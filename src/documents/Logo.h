@@ -15,7 +15,8 @@ QImage LogoPredefinito();
 QString FileLogo();
 // The logo the documents print and the logo dialog first shows: Logo.bmp,
 // read within the logo's size limit, or the built-in logo when the file is
-// missing, cannot be read, is not a picture or is too large.
+// missing, cannot be read, is not a picture or is too large. A name the
+// program does not open (core::ApriFile) throws, for a notice.
 QImage LogoDaStampare();
 }  // namespace documents
 
@@ -47,7 +48,8 @@ class TfrmLogo : public ui::Form {
  private:
   void imposta(const QImage& i);
   // Loads a picture file: the built-in logo when it cannot be opened, no
-  // change when it opens but does not decode.
+  // change when it opens but does not decode; throws for a name the program
+  // does not open.
   void carica(const QString& path);
   QImage immagine_;
 };

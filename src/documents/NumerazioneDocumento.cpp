@@ -114,8 +114,12 @@ bool NumerazioneDocumento::ChiaveServita() const { return core::Trim(lblMemory->
 void NumerazioneDocumento::FormShow() {
   shell::CentraSulloSchermo(this);
   if (ChiaveServita()) {
-    txtInizio->setText(core::LeggiNumerazione(sezione_, core::kChiaveInizio));
-    LeggiAltro();
+    try {
+      txtInizio->setText(core::LeggiNumerazione(sezione_, core::kChiaveInizio));
+      LeggiAltro();
+    } catch (const core::NomeNonAdatto& n) {
+      ui::avviso(core::AvvisoNomeNonAdatto(n));
+    }
   }
   if (core::Trim(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
   txtInizio->setFocus();

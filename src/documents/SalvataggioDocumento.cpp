@@ -3,6 +3,8 @@
 // kept in Numerazione.ini.
 #include "documents/Documento.h"
 
+#include <algorithm>
+
 #include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/Testo.h"
@@ -20,6 +22,9 @@ const QString kValoriNonValidi = QStringLiteral(
 const QString kImportiElevati = QStringLiteral(
     "Attenzione: importi troppo elevati.\n\r\n\r"
     "Ridurre quantità, prezzi o aliquota IVA prima di premere il pulsante Salva.");
+const QString kChiudereSenzaSalvare = QStringLiteral(
+    "Le modifiche ai dati della ditta emittente non possono essere salvate.\n\r\n\r"
+    "Si vuole chiudere senza salvarle?");
 
 }  // namespace
 
@@ -77,7 +82,14 @@ std::array<QWidget*, core::kVociDitta> FormDocumento::ditta() const {
 
 void FormDocumento::mostraDitta() {
   const auto c = ditta();
-  const core::DatiDitta d = core::LeggiDitta(&dittaCompleta_);
+  core::DatiDitta d;
+  try {
+    d = core::LeggiDitta(&dittaCompleta_);
+  } catch (const core::NomeNonAdatto& n) {
+    // The editor still opens, its block empty; the close says so again.
+    ui::avviso(core::AvvisoNomeNonAdatto(n));
+    dittaCompleta_ = false;
+  }
   core::DatiDitta mostrata;
   for (size_t i = 0; i < c.size(); ++i) {
     ui::Editore::impostaTesto(c[i], d[i]);
@@ -102,11 +114,16 @@ bool FormDocumento::salvaDitta() {
     core::ScriviDitta(d, cambiate, dittaCompleta_);
   } catch (const core::ErroreFile& e) {
     ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
-    // The other copy's save ends in a moment, and a link to nothing is the
-    // user's to mend: the editor stays, with what was typed, for the user to
-    // close it again. A file that cannot be written at all keeps its old
-    // block and the user still leaves.
-    return !core::ScritturaDaRiprovare(e);
+    // The other copy's save ends in a moment: the editor stays, with what
+    // was typed, for the user to close it again.
+    if (core::ScritturaDaRiprovare(e)) return false;
+    // A name only the user can mend, outside the program, never holds the
+    // user here; what was typed in the block goes only if the user says so.
+    if (core::NomeRifiutato(e) && std::find(cambiate.begin(), cambiate.end(), true) != cambiate.end())
+      return ui::domanda(kChiudereSenzaSalvare);
+    // A file that cannot be written at all keeps its old block and the user
+    // still leaves.
+    return true;
   }
   return true;
 }

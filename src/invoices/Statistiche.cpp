@@ -8,6 +8,7 @@
 
 #include "core/Calcoli.h"
 #include "core/Cartella.h"
+#include "core/Errori.h"
 #include "core/RecordGrezzo.h"
 #include "core/SchedaFattura.h"
 #include "core/Testo.h"
@@ -258,6 +259,9 @@ bool TfrmStatistiche::riempi() {
       etichette[size_t(m - 1)]->setText(core::NumeroInTesto(somme[m - 1]));
     });
   } catch (const invoices::TotaleNonValido&) {
+    return false;
+  } catch (const core::NomeNonAdatto& n) {
+    ui::avviso(core::AvvisoNomeNonAdatto(n));  // the user's to mend, unlike a plain failure
     return false;
   } catch (const std::exception&) {
     return false;

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/Apertura.h"
 #include "core/Cartella.h"
+#include "core/Errori.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
 #include "shell/Comuni.h"
@@ -51,8 +53,8 @@ constexpr qint64 kBlocchiAnticipo = 8;
 // stopped copy leaves the stored file whole and no new file behind.
 Copia CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* owner) {
   try {
-    QFile in(sorgente);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Copia::Fallita;
+    QFile in;
+    if (!core::ApriFile(in, sorgente, core::Apertura::Lettura, QIODevice::Unbuffered)) return Copia::Fallita;
     const qint64 blocchi = std::max<qint64>(1, (in.size() + kBlocco - 1) / kBlocco);
     core::FileAtomico out(destinazione);
     ui::Avanzamento avanzamento(blocchi, QStringLiteral("Copia del file in corso: %1 di %2 MB."),
@@ -69,6 +71,8 @@ Copia CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget*
     }
     out.conferma();
     return Copia::Fatta;
+  } catch (const core::ErroreFileNonAdatto&) {
+    throw;  // the caller names what the name is
   } catch (const std::exception&) {
     return Copia::Fallita;
   }
@@ -227,7 +231,15 @@ void TfrmAllegaCartella::Sfoglia(int k) {
     // The picked file is the stored one: copying it onto itself would destroy it.
     if (QFileInfo(scelto).canonicalFilePath() == infoDest.canonicalFilePath()) return;
   }
-  const shell::Copia esito = cartellaPronta ? shell::CopiaSicura(scelto, destinazione, this) : shell::Copia::Fallita;
+  shell::Copia esito = shell::Copia::Fallita;
+  try {
+    if (cartellaPronta) esito = shell::CopiaSicura(scelto, destinazione, this);
+  } catch (const core::ErroreFileNonAdatto& e) {
+    // A link to nothing or in a circle, the picked file's or the stored copy's.
+    ui::avviso(core::AvvisoNomeNonAdatto(e));
+    file(k)->setText(precedente);
+    return;
+  }
   if (esito == shell::Copia::Fallita)
     ui::avviso("Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.");
   // Stopped by the user, nothing to say: the field shows again what it held.

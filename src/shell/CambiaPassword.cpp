@@ -174,8 +174,8 @@ void TfrmCambiaPassword::cmdOKClick() {
     core::FileIni ini(path);
     ini.scrivi(QStringLiteral("Accesso"), QStringLiteral("Valore"), core::CryptEncode(core::MaiuscoleAZ(nuova)));
     ini.salva();
-  } catch (const std::exception&) {
-    ui::messaggio(shell::kErroreModifica);
+  } catch (const std::exception& e) {
+    ui::messaggio(core::AvvisoErrore(e, shell::kErroreModifica));
     return;
   }
   ui::messaggio(QStringLiteral("Modifica della password completata con successo."));

@@ -7,6 +7,7 @@
 
 #include "core/Cartella.h"
 #include "core/Crypt.h"
+#include "core/Errori.h"
 #include "core/Ini.h"
 #include "core/Testo.h"
 #include "shell/Avvio.h"
@@ -113,9 +114,10 @@ void TfrmPassword::cmdOKClick() {
   QString attesa;
   try {
     attesa = shell::PasswordMemorizzata(lblMemory);
-  } catch (const std::exception&) {
-    ui::messaggio(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
-                                 "password. Si consiglia di reinstallare il software."));
+  } catch (const std::exception& e) {
+    ui::messaggio(core::AvvisoErrore(e, QStringLiteral("Attenzione: si è verificato un errore durante la procedura "
+                                                       "di lettura della password. Si consiglia di reinstallare il "
+                                                       "software.")));
     return;
   }
   if (attesa == digitata) {

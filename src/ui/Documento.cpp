@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/Apertura.h"
 #include "core/Cartella.h"
 #include "core/Errori.h"
 #include "ui/Artwork.h"
@@ -139,8 +140,8 @@ ModelloDocumento LeggiModello(const QString& testo) {
 }
 
 ModelloDocumento ModelloDaFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) throw std::invalid_argument("modello mancante: " + path.toStdString());
+  QFile f;
+  if (!core::ApriFile(f, path, core::Apertura::Lettura)) throw std::invalid_argument("modello mancante: " + path.toStdString());
   return LeggiModello(QString::fromUtf8(f.readAll()));
 }
 
@@ -253,7 +254,13 @@ SchermoDocumento::SchermoDocumento(QWidget* owner, DescrizioneDocumento d) : For
 }
 
 void SchermoDocumento::FormShow() {
-  logo_ = d_.logo ? d_.logo() : QImage();
+  try {
+    logo_ = d_.logo ? d_.logo() : QImage();
+  } catch (const core::NomeNonAdatto& n) {
+    // The print goes on with the built-in logo; the user learns why.
+    avviso(core::AvvisoNomeNonAdatto(n));
+    logo_ = d_.logoPredefinito ? d_.logoPredefinito() : QImage();
+  }
   imgLogo->setPixmap(QPixmap::fromImage(logo_));
 }
 

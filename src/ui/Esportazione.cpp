@@ -320,6 +320,9 @@ void SchermoEsportazione::FormShow() {
     core::ScorriBlocchi(path, *d_.tracciato, [this](const char* dati, qint64 n, qint64) {
       modello_->aggiungiBlocco(*d_.tracciato, dati, n);
     });
+  } catch (const core::NomeNonAdatto& n) {
+    letturaFallita_ = true;
+    avvisoLettura_ = core::AvvisoNomeNonAdatto(n);
   } catch (...) {
     // The grid keeps what it had, silently; the export command refuses to write it.
     letturaFallita_ = true;
@@ -332,7 +335,7 @@ void SchermoEsportazione::cmdEsportaClick() {
   if (!domanda(kDomandaEsporta)) return;
   // An empty or partial grid would replace the last good file.
   if (letturaFallita_) {
-    avviso(core::kMessaggioArchivio);
+    avviso(avvisoLettura_.isEmpty() ? core::kMessaggioArchivio : avvisoLettura_);
     return;
   }
   try {

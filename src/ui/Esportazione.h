@@ -120,6 +120,7 @@ class SchermoEsportazione : public Form {
   DescrizioneEsportazione d_;
   ModelloGriglia* modello_;
   bool letturaFallita_ = false;  // the archive could not be read in full
+  QString avvisoLettura_;        // why, when the name is one the program does not open
 };
 
 inline const QString kDomandaEsporta = QStringLiteral(

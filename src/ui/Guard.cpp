@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 
+#include "core/Errori.h"
 #include "ui/Dialogs.h"
 
 namespace ui {
@@ -22,6 +23,12 @@ void mostra(const QString& dettaglio) {
 void guard(const std::function<void()>& f) {
   try {
     f();
+  } catch (const core::NomeNonAdatto& n) {
+    // Not unexpected: a name the program does not open has its own notice.
+    try {
+      avviso(core::AvvisoNomeNonAdatto(n));
+    } catch (...) {
+    }
   } catch (const std::exception& e) {
     mostra(QString::fromUtf8(e.what()));
   } catch (...) {

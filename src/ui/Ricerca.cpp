@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/Errori.h"
 #include "core/Testo.h"
 #include "core/Win1252.h"
 #include "ui/Caratteri.h"
@@ -322,10 +323,17 @@ bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
   RigheElenco righe;
   righe.prevedi(QFileInfo(path).size() / t.dimensione());
   bool ok = true;
+  nomeRifiutato_ = false;
   try {
     core::ScorriArchivio(path, t, [&](const core::RecordGrezzo& r, qint64) {
       righe.aggiungiCostruita([&](QByteArray& dati) { return riga(r, dati); });
     });
+  } catch (const core::NomeNonAdatto& n) {
+    // Unlike a plain failure of reading, which the lists pass over, this is
+    // the user's to mend.
+    ok = false;
+    nomeRifiutato_ = true;
+    avviso(core::AvvisoNomeNonAdatto(n));
   } catch (...) {
     ok = false;
   }
@@ -506,7 +514,7 @@ void SchermoRicerca::btnCercaClick() {
     return true;
   });
   if (!ok) {
-    messaggio(core::kMessaggioArchivio);
+    if (!nomeRifiutato()) messaggio(core::kMessaggioArchivio);
     return;
   }
   lblTrovate->setText(d_.conteggio(lstRecords->conta()));

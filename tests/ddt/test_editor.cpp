@@ -434,22 +434,23 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
 }
 
 // A Numerazione.ini that is a link to no file is refused at once, by the
-// numbering dialog and by the issuer block's save on close, with a notice
-// that names the link; nothing appears where it points, and the editor keeps
-// what was typed until the link is mended.
+// editor's reading of the issuer block, by the numbering dialog and by the
+// block's save on close, with a notice that names the link and the file it
+// leads to; nothing appears where it points.
 TEST_F(DdtTest, NumerazioneCollegataANullaRifiutataSubito) {
   const AttesaBlocco attesa(std::chrono::seconds(10));
   const QString ini = dir + "Numerazione.ini", bersaglio = dir + "sparito.ini";
   ASSERT_TRUE(QFile::link(bersaglio, ini));
-  const QString avviso = "Attenzione: il file " + ini +
-                         QString::fromUtf8(" è un collegamento a un file che non esiste: il salvataggio non è "
-                                           "possibile.\n\r\n\rRipristinare il file a cui rimanda il collegamento, "
-                                           "oppure eliminare il collegamento.");
-  apri();
+  const QString avviso = "Attenzione: il file " + ini + QString::fromUtf8(" è un collegamento al file ") + bersaglio +
+                         QString::fromUtf8(", che non esiste: il programma non può né leggerlo né salvarlo.\n\r\n\r"
+                                           "Ripristinare il file ") +
+                         bersaglio + QString::fromUtf8(" (ad esempio collegando l'unità su cui si trova), oppure "
+                                                       "eliminare il collegamento.");
   // A freeze fails the run instead of hanging it.
   ::alarm(60);
   QElapsedTimer tempo;
   tempo.start();
+  apri();
   modali.push_back([&](ui::Form* f) {
     auto* n = qobject_cast<TfrmNumerazione*>(f);
     ASSERT_TRUE(n);
@@ -459,21 +460,18 @@ TEST_F(DdtTest, NumerazioneCollegataANullaRifiutataSubito) {
     clic(n->btnAnnulla);
   });
   clic(ddt->cmdNumerazione);
-  riscrivi(ddt->txtDitta, "Bianchi");
-  clic(ddt->cmdEsci);
   ::alarm(0);
   // Refused at once, not after the wait for another copy's lock.
   EXPECT_LT(tempo.elapsed(), 2000);
-  EXPECT_EQ(dlg.testi(), QStringList({avviso, avviso}));
-  EXPECT_TRUE(ddt->isVisible());
-  EXPECT_EQ(ddt->txtDitta->text(), "Bianchi");
+  EXPECT_EQ(dlg.testi(), QStringList({avviso, avviso, avviso}));
   EXPECT_TRUE(QFileInfo(ini).isSymLink());
   EXPECT_FALSE(QFileInfo::exists(bersaglio));
-  // Once the link is gone, closing again writes what was typed.
-  ASSERT_TRUE(QFile::remove(ini));
-  clic(ddt->cmdEsci);
-  EXPECT_FALSE(ddt->isVisible());
-  EXPECT_EQ(core::LeggiDitta()[0], "Bianchi");
+}
+
+// Closing with such a name says why and lets the user go, asking first when
+// the issuer block was changed.
+TEST_F(DdtTest, LaChiusuraConNumerazioneNonAdattaLasciaAndare) {
+  chiusuraConNumerazioneNonAdatta([this] { apri(); });
 }
 
 TEST_F(DdtTest, GuidaETestoDelManuale) {

@@ -392,5 +392,11 @@ TEST_F(FattureTest, DittaInNumerazioneIni) {
   EXPECT_FALSE(fat->isVisible());
 }
 
+// A Numerazione.ini the program does not open never holds the editor: the
+// close says why, and asks first when the issuer block was changed.
+TEST_F(FattureTest, LaChiusuraConNumerazioneNonAdattaLasciaAndare) {
+  chiusuraConNumerazioneNonAdatta([this] { apri(); });
+}
+
 }  // namespace
 }  // namespace zt

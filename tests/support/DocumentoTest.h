@@ -1,19 +1,27 @@
 #pragma once
 // A document editor (DDT or invoice) over a fresh program folder, reached from
 // its year menu; R is the record layout, E the editor, M its year menu.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 #include <vector>
 
 #include "core/Archivio.h"
 #include "core/Esporta.h"
+#include "core/Numerazione.h"
 #include "core/SchedaArticolo.h"
 #include "shell/Guida.h"
 #include "support/Support.h"
@@ -199,6 +207,66 @@ class DocumentoTest : public ScreenTest {
     QByteArray b = s.bytes();
     b[A::tracciato().offset(A::Note) + 20] = 'z';
     return b;
+  }
+
+  // A Numerazione.ini the program does not open (a link to no file, a pipe)
+  // never holds the editor: closing it, by "Esci" or by the window's own
+  // close, says why the issuer block cannot be saved; with nothing changed
+  // the editor goes, with a change the user is asked first. Nothing is
+  // created where the link points, and the pipe stays a pipe.
+  template <class Apri>
+  void chiusuraConNumerazioneNonAdatta(Apri apri) {
+    const QString ini = dir + QStringLiteral("Numerazione.ini"), bersaglio = dir + QStringLiteral("sparito.ini");
+    const QString collegamento =
+        QStringLiteral("Attenzione: il file ") + ini + QStringLiteral(" è un collegamento al file ") + bersaglio +
+        QStringLiteral(", che non esiste: il programma non può né leggerlo né salvarlo.\n\r\n\rRipristinare il file ") +
+        bersaglio + QStringLiteral(" (ad esempio collegando l'unità su cui si trova), oppure eliminare il collegamento.");
+    const QString pipe = QStringLiteral("Attenzione: il file ") + ini +
+                         QStringLiteral(" non è un file normale ma una pipe con nome: il programma non la apre, perché "
+                                        "resterebbe in attesa senza fine.\n\r\n\rRinominare o eliminare ") +
+                         ini + QStringLiteral(" (se si possiede una copia di sicurezza del file, rimetterla al suo posto).");
+    const QString domanda = QStringLiteral(
+        "Le modifiche ai dati della ditta emittente non possono essere salvate.\n\r\n\rSi vuole chiudere senza "
+        "salvarle?");
+    enum class Modifica { Nessuna, TieneIlTesto, EsceSenzaSalvare };
+    for (const bool comePipe : {false, true})
+      for (const bool conEsci : {true, false})
+        for (const Modifica m : {Modifica::Nessuna, Modifica::TieneIlTesto, Modifica::EsceSenzaSalvare}) {
+          SCOPED_TRACE(std::string(comePipe ? "pipe" : "collegamento") + (conEsci ? ", Esci" : ", chiusura finestra") +
+                       ", modifica " + std::to_string(int(m)));
+          if (comePipe) ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+          else ASSERT_TRUE(QFile::link(bersaglio, ini));
+          const QString avviso = comePipe ? pipe : collegamento;
+          // A freeze fails the run instead of hanging it.
+          ::alarm(60);
+          apri();
+          EXPECT_EQ(dlg.testi(), QStringList{avviso});  // the block could not be read either
+          dlg.boxes.clear();
+          if (m != Modifica::Nessuna) riscrivi(editore->txtDitta, QStringLiteral("Bianchi"));
+          if (m != Modifica::Nessuna) dlg.risposte.push_back(m == Modifica::EsceSenzaSalvare);
+          if (conEsci) clic(editore->cmdEsci);
+          else editore->close();
+          ::alarm(0);
+          EXPECT_EQ(dlg.testi(), (m == Modifica::Nessuna ? QStringList{avviso} : QStringList{avviso, domanda}));
+          EXPECT_EQ(editore->isVisible(), m == Modifica::TieneIlTesto);
+          EXPECT_EQ(avvio->isVisible(), m != Modifica::TieneIlTesto);
+          struct stat st {};
+          ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &st), 0);
+          EXPECT_TRUE(comePipe ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+          EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                    QStringList{QStringLiteral("Numerazione.ini")});
+          ASSERT_TRUE(QFile::remove(ini));
+          if (m == Modifica::TieneIlTesto) {
+            // The name mended, the same close writes what was typed.
+            EXPECT_EQ(editore->txtDitta->text(), QStringLiteral("Bianchi"));
+            clic(editore->cmdEsci);
+            EXPECT_FALSE(editore->isVisible());
+            EXPECT_EQ(core::LeggiDitta()[0], QStringLiteral("Bianchi"));
+            ASSERT_TRUE(QFile::remove(ini));
+          }
+          dlg.boxes.clear();
+          avvio->hide();
+        }
   }
 
   ui::Form* avvio = nullptr;

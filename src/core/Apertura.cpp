@@ -1,0 +1,194 @@
+#include "core/Apertura.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <set>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+// The kernel's own limit on the links one lookup follows.
+constexpr int kSaltiMassimi = 40;
+
+struct Esito {
+  Trovato trovato = Trovato::Ignoto;
+  std::optional<NomeNonAdatto> rifiuto;
+};
+
+// Walks path a name at a time, as the kernel's lookup does, so that what
+// stops it can be told apart: a loop is not a file that does not exist. Only
+// lstat and readlink: nothing is opened, so nothing can wait.
+Esito Esamina(const QString& path) {
+  QByteArray assoluto = QFile::encodeName(path);
+  // Not QFileInfo's absolute path: it cleans "..", which after a link is
+  // the real folder's parent.
+  if (!assoluto.startsWith('/')) assoluto = QFile::encodeName(QDir::currentPath()) + '/' + assoluto;
+  std::vector<QByteArray> resto;  // the names still to walk, the next one last
+  auto aggiungi = [&resto](const QByteArray& percorso) {
+    const QList<QByteArray> parti = percorso.split('/');
+    for (auto it = parti.crbegin(); it != parti.crend(); ++it)
+      if (!it->isEmpty() && *it != ".") resto.push_back(*it);
+  };
+  auto restante = [&resto] {
+    QByteArray r;
+    for (auto it = resto.crbegin(); it != resto.crend(); ++it) r += '/' + *it;
+    return r;
+  };
+  aggiungi(assoluto);
+  QByteArray fatto;  // the folders walked so far, links resolved ("" is the root)
+  int salti = 0;
+  bool collegamento = false;  // the name itself is a link: what it leads to is its file
+  std::set<QByteArray> visti;
+  auto rifiuta = [&](Inadatto motivo, const QByteArray& fine) {
+    Esito e;
+    e.rifiuto = NomeNonAdatto{motivo, path, fine.isEmpty() ? QString() : QFile::decodeName(fine)};
+    return e;
+  };
+  while (!resto.empty()) {
+    const QByteArray nome = resto.back();
+    resto.pop_back();
+    if (nome == "..") {
+      fatto.truncate(std::max<qsizetype>(0, fatto.lastIndexOf('/')));
+      continue;
+    }
+    const QByteArray qui = fatto + '/' + nome;
+    struct stat st;
+    if (::lstat(qui.constData(), &st) != 0) {
+      if (errno != ENOENT) return {};
+      // Where the name's link leads there is nothing: a file made there
+      // would land out of sight (a drive not mounted), so none is.
+      if (collegamento) return rifiuta(Inadatto::CollegamentoInterrotto, qui + restante());
+      return {resto.empty() ? Trovato::Mancante : Trovato::CartellaMancante, std::nullopt};
+    }
+    if (S_ISLNK(st.st_mode)) {
+      // The same link met with the same way still to go: a circle.
+      if (!visti.insert(qui + '\0' + restante()).second) return rifiuta(Inadatto::Anello, {});
+      if (++salti > kSaltiMassimi) return rifiuta(Inadatto::CatenaLunga, {});
+      QByteArray bersaglio(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+      const ssize_t n = ::readlink(qui.constData(), bersaglio.data(), size_t(bersaglio.size()));
+      if (n < 0 || n >= bersaglio.size()) return {};
+      bersaglio.truncate(n);
+      if (resto.empty()) collegamento = true;
+      if (bersaglio.startsWith('/')) fatto.clear();
+      aggiungi(bersaglio);
+      continue;
+    }
+    fatto = qui;
+    if (!resto.empty()) {
+      if (!S_ISDIR(st.st_mode)) return {};  // the open says ENOTDIR
+      continue;
+    }
+    const QByteArray fine = collegamento ? qui : QByteArray();
+    if (S_ISREG(st.st_mode)) return {Trovato::File, std::nullopt};
+    if (S_ISDIR(st.st_mode)) return {Trovato::Cartella, std::nullopt};
+    if (S_ISFIFO(st.st_mode)) return rifiuta(Inadatto::Pipe, fine);
+    if (S_ISSOCK(st.st_mode)) return rifiuta(Inadatto::Socket, fine);
+    return rifiuta(Inadatto::Dispositivo, fine);
+  }
+  // The root, or a ".." above the last name.
+  return {Trovato::Cartella, std::nullopt};
+}
+
+[[noreturn]] void Rifiuta(const NomeNonAdatto& n) {
+  if (n.motivo == Inadatto::CollegamentoInterrotto || n.motivo == Inadatto::Anello ||
+      n.motivo == Inadatto::CatenaLunga)
+    throw ErroreCollegamentoInterrotto(n);
+  throw ErroreFileNonAdatto(n);
+}
+
+}  // namespace
+
+Trovato EsaminaNome(const QString& path) {
+  const Esito e = Esamina(path);
+  if (e.rifiuto) Rifiuta(*e.rifiuto);
+  return e.trovato;
+}
+
+std::optional<NomeNonAdatto> NomeDaRifiutare(const QString& path) { return Esamina(path).rifiuto; }
+
+int ApriFile(const QString& path, Apertura modo, bool* creato) {
+  if (creato) *creato = false;
+  const QByteArray nome = QFile::encodeName(path);
+  // Not waiting is only a guard: a name that turned into a pipe since it was
+  // looked at still opens at once, and is then refused.
+  const int flag = (modo == Apertura::Lettura ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  // Another copy may make or remove the file between the look and the open.
+  for (int giro = 0; giro < 8; ++giro) {
+    const Trovato t = EsaminaNome(path);
+    if (modo == Apertura::CreaNuovo && t == Trovato::File) {
+      errno = EEXIST;
+      return -1;
+    }
+    // O_EXCL creates nothing through a link: a link that appeared meanwhile
+    // gives EEXIST and is looked at again.
+    const bool crea = modo == Apertura::CreaNuovo || (modo == Apertura::CreaSeManca && t == Trovato::Mancante);
+    const int fd = ::open(nome.constData(), flag | (crea ? O_CREAT | O_EXCL : 0), 0666);
+    if (fd < 0) {
+      const int err = errno;
+      if (modo == Apertura::CreaSeManca && (err == EEXIST || (err == ENOENT && t == Trovato::File))) continue;
+      if (err == ELOOP || err == ENXIO || err == EISDIR) EsaminaNome(path);  // changed meanwhile: its own notice
+      errno = err;
+      return -1;
+    }
+    struct stat st;
+    const bool visto = ::fstat(fd, &st) == 0;
+    if (!visto || !S_ISREG(st.st_mode)) {
+      const int err = !visto ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      ::close(fd);
+      EsaminaNome(path);
+      errno = err;
+      return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (creato) *creato = crea;
+    return fd;
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+bool ApriFile(QFile& f, const QString& path, Apertura modo, QIODevice::OpenMode extra, bool* creato) {
+  if (creato) *creato = false;
+  f.setFileName(path);
+  if (path.startsWith(QLatin1Char(':'))) return modo == Apertura::Lettura && f.open(QIODevice::ReadOnly | extra);
+  const int fd = ApriFile(path, modo, creato);
+  if (fd < 0) return false;
+  const QIODevice::OpenMode modoQt = (modo == Apertura::Lettura ? QIODevice::ReadOnly : QIODevice::ReadWrite) | extra;
+  if (!f.open(fd, modoQt, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+}
+
+int CreaTemporaneo(QByteArray& modello) { return ::mkostemp(modello.data(), O_CLOEXEC); }
+
+int ApriCartella(const QByteArray& path) { return ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+int ApriSottocartella(int dfd, const char* nome) {
+  return ::openat(dfd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+int ApriFileInCartella(int dfd, const char* nome) {
+  // Never through a link, never waiting on a pipe, and a plain file only.
+  const int flag = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  int fd = ::openat(dfd, nome, O_RDWR | flag);
+  if (fd < 0) fd = ::openat(dfd, nome, O_RDONLY | flag);
+  struct stat st;
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace core
