@@ -135,9 +135,12 @@ bool rifiutaFileStampa(const QString& path) {
     }
     case core::Ostacolo::CartellaProtetta: {
       const Destinazione d = DestinazioneDi(path);
-      avviso(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF ") + d.nome +
-             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") + d.cartella +
-             QStringLiteral(", oppure scegliere un'altra cartella."));
+      // The safe write makes its temporary beside the file: one already
+      // there cannot be written either.
+      const QString verbo = QFileInfo::exists(d.fine) ? QStringLiteral("scrivere") : QStringLiteral("creare");
+      avviso(QStringLiteral("Attenzione: il sistema non permette di ") + verbo + QStringLiteral(" il file PDF ") +
+             d.nome + QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") +
+             d.cartella + QStringLiteral(", oppure scegliere un'altra cartella."));
       break;
     }
   }

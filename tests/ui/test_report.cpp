@@ -815,7 +815,11 @@ std::vector<CasoPermessi> CasiPermessi(const QString& dir) {
                                       "protetto.pdf)" + protetto + " " + dir + "protetto.pdf" + altroNome},
       {dir + "chiusa/nuovo.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
                                      "chiusa/nuovo.pdf" + chiusa},
-      {dir + "link-chiusa.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
+      // A file already there, writable itself: the safe write still needs
+      // the folder for its temporary, so it is the writing that is refused.
+      {dir + "chiusa/dentro.pdf", "Attenzione: il sistema non permette di scrivere il file PDF " + dir +
+                                      "chiusa/dentro.pdf" + chiusa},
+      {dir + "link-chiusa.pdf", "Attenzione: il sistema non permette di scrivere il file PDF " + dir +
                                     "link-chiusa.pdf (collegamento al file " + dir + "chiusa/dentro.pdf)" + chiusa},
   };
 }
