@@ -46,6 +46,23 @@ struct Destinazione {
   QString cartella;  // fine's folder
 };
 
+// The file a name typed in the print dialog's file field stands for, read
+// as the toolkit's own file dialog and a shell read it: a leading "~" alone
+// or before "/" is the home folder, and a name without a folder is in the
+// home folder, where Qt prints a relative name. "~user/..." is not another
+// user's home: it stays a name without a folder.
+QString FileDelCampo(QString testo) {
+  if (testo.trimmed().isEmpty()) return testo;
+  if (testo == QLatin1Char('~') || testo.startsWith(QLatin1String("~/"))) {
+    qsizetype n = 1;
+    while (n < testo.size() && testo[n] == QLatin1Char('/')) ++n;
+    testo.remove(0, n);
+  } else if (!QDir::isRelativePath(testo)) {
+    return testo;
+  }
+  return QDir(QDir::homePath()).filePath(testo);
+}
+
 Destinazione DestinazioneDi(const QString& path) {
   Destinazione d;
   d.fine = core::DestinazioneScrittura(path);
@@ -135,9 +152,12 @@ bool rifiutaFileStampa(const QString& path) {
     }
     case core::Ostacolo::CartellaProtetta: {
       const Destinazione d = DestinazioneDi(path);
-      avviso(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF ") + d.nome +
-             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") + d.cartella +
-             QStringLiteral(", oppure scegliere un'altra cartella."));
+      // The safe write makes its temporary beside the file: one already
+      // there cannot be written either.
+      const QString verbo = QFileInfo::exists(d.fine) ? QStringLiteral("scrivere") : QStringLiteral("creare");
+      avviso(QStringLiteral("Attenzione: il sistema non permette di ") + verbo + QStringLiteral(" il file PDF ") +
+             d.nome + QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") +
+             d.cartella + QStringLiteral(", oppure scegliere un'altra cartella."));
       break;
     }
   }
@@ -167,16 +187,15 @@ void sorvegliaDialogoStampa(QPrintDialog* d) {
   collega(pulsanti, &QDialogButtonBox::accepted, d, [d, campo] {
     // The field counts only while the PDF file is the printer chosen.
     if (campo->isEnabled()) {
-      QString testo = campo->text();
-      // Qt would check a relative name in the working folder and print it
-      // into the home folder: the field names the file printed, so that
-      // both checks and Qt's question are about it.
-      if (!testo.trimmed().isEmpty() && QDir::isRelativePath(testo)) {
-        testo = QDir(QDir::homePath()).filePath(testo);
-        campo->setText(testo);
+      // Qt would check a relative name (a "~/" one too) in the working
+      // folder and print it into the home folder: the field names the file
+      // printed, so that both checks and Qt's question are about it.
+      const QString file = FileDelCampo(campo->text());
+      if (file != campo->text()) {
+        campo->setText(file);
         campo->setCursorPosition(0);
       }
-      if (rifiutaFileStampa(testo)) return;
+      if (rifiutaFileStampa(file)) return;
     }
     if (!QMetaObject::invokeMethod(d, "_q_checkFields")) d->accept();
   });

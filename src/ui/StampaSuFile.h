@@ -42,8 +42,8 @@ void avvisoStampaNonScritta(const QString& path);
 // rifiutaFileStampa ahead of that check, the dialog staying open on a refusal
 // so the name can be corrected, and first makes a name without a folder the
 // file of that name in the home folder, where Qt prints it, so the file Qt
-// checks and asks about is the one written. Qt's own check follows for a
-// name that passes.
+// checks and asks about is the one written; a leading "~/" is the home
+// folder too. Qt's own check follows for a name that passes.
 void sorvegliaDialogoStampa(QPrintDialog* d);
 // The same for the print dialog that the preview's print button opens, for
 // as long as the preview lives.

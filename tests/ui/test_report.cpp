@@ -627,9 +627,12 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
   r.prepara();
   DialogoStampaVero doppio(dlg);
   CasaELavoro cartelle;  // a name that passed by mistake would print there
+  ASSERT_TRUE(cartelle.valide());
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
   ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
   const QString altroNome = "\n\r\n\rScegliere un altro nome per il file.";
+  const QString casaCartella =
+      "Attenzione: " + cartelle.casa().chopped(1) + " è una cartella e non può ricevere la stampa." + altroNome;
   const struct {
     QString file;
     QString avviso;
@@ -650,6 +653,9 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       // a folder's notice for the home folder Qt would put before it.
       {"", "Attenzione: indicare il nome del file PDF su cui stampare."},
       {"   ", "Attenzione: indicare il nome del file PDF su cui stampare."},
+      // "~" is the home folder, as in the toolkit's file dialog and a shell.
+      {"~", casaCartella},
+      {"~/", casaCartella},
   };
   for (bool anteprima : {false, true})
     for (const auto& c : casi) {
@@ -698,7 +704,9 @@ TEST_F(ReportOutput, TheRealPrintDialogPrintsAGoodName) {
 // A bare name typed in Qt's print dialog prints into the home folder (the
 // toolkit puts it there), and that same file is the one checked, asked about
 // and written: nothing in the working folder is looked at or touched, from
-// the print dialog and from the preview's alike.
+// the print dialog and from the preview's alike. A name that starts with
+// "~/" is in the home folder too, as the toolkit's file dialog and a shell
+// read it.
 TEST_F(ReportOutput, ABareNameTypedInThePrintDialogIsTheFileOfThatNameInTheHomeFolder) {
   ui::Report r = ui::ReportElenco("Stampa su file", Righe(3), QDate(2024, 3, 5));
   r.prepara();
@@ -716,15 +724,20 @@ TEST_F(ReportOutput, ABareNameTypedInThePrintDialogIsTheFileOfThatNameInTheHomeF
     EXPECT_TRUE(guida.premuto);
     EXPECT_EQ(doppio.testi(), QStringList{});
   };
-  for (bool anteprima : {false, true}) {
-    SCOPED_TRACE(anteprima ? "anteprima" : "stampa");
+  // Each name from the print dialog and from the preview's.
+  const struct {
+    QString nome;
+    bool anteprima;
+  } giri[] = {{"fattura.pdf", false}, {"fattura.pdf", true}, {"~/fattura.pdf", false}, {"~/fattura.pdf", true}};
+  for (const auto& [nome, anteprima] : giri) {
+    SCOPED_TRACE((nome + (anteprima ? " (anteprima)" : "")).toStdString());
     // A file of that name in the home folder: Qt's question before replacing
     // it, which names it; No keeps it and the dialog open, Yes replaces it.
     for (bool si : {false, true}) {
       SCOPED_TRACE(si ? "Sì" : "No");
       Scrivi(casa + "fattura.pdf", "la fattura di prima");
       doppio.boxes.clear();
-      GuidaDialogoStampa guida("fattura.pdf");
+      GuidaDialogoStampa guida(nome);
       guida.si = si;
       stampa(anteprima, guida);
       ASSERT_EQ(guida.scatoleQt.size(), 1);
@@ -746,7 +759,7 @@ TEST_F(ReportOutput, ABareNameTypedInThePrintDialogIsTheFileOfThatNameInTheHomeF
     Scrivi(lavoro + "fattura.pdf", "la fattura del lavoro");
     {
       doppio.boxes.clear();
-      GuidaDialogoStampa guida("fattura.pdf");
+      GuidaDialogoStampa guida(nome);
       stampa(anteprima, guida);
       EXPECT_EQ(guida.scatoleQt, QStringList{});
       EXPECT_FALSE(guida.rimastoAperto);
@@ -761,7 +774,7 @@ TEST_F(ReportOutput, ABareNameTypedInThePrintDialogIsTheFileOfThatNameInTheHomeF
     ASSERT_TRUE(QFile::link(lavoro + "altrove/manca.pdf", lavoro + "fattura.pdf"));
     {
       doppio.boxes.clear();
-      GuidaDialogoStampa guida("fattura.pdf");
+      GuidaDialogoStampa guida(nome);
       stampa(anteprima, guida);
       EXPECT_EQ(guida.scatoleQt, QStringList{});
       EXPECT_FALSE(guida.rimastoAperto);
@@ -815,7 +828,11 @@ std::vector<CasoPermessi> CasiPermessi(const QString& dir) {
                                       "protetto.pdf)" + protetto + " " + dir + "protetto.pdf" + altroNome},
       {dir + "chiusa/nuovo.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
                                      "chiusa/nuovo.pdf" + chiusa},
-      {dir + "link-chiusa.pdf", "Attenzione: il sistema non permette di creare il file PDF " + dir +
+      // A file already there, writable itself: the safe write still needs
+      // the folder for its temporary, so it is the writing that is refused.
+      {dir + "chiusa/dentro.pdf", "Attenzione: il sistema non permette di scrivere il file PDF " + dir +
+                                      "chiusa/dentro.pdf" + chiusa},
+      {dir + "link-chiusa.pdf", "Attenzione: il sistema non permette di scrivere il file PDF " + dir +
                                     "link-chiusa.pdf (collegamento al file " + dir + "chiusa/dentro.pdf)" + chiusa},
   };
 }
