@@ -178,10 +178,10 @@ void TfrmLogo::btnApplicaClick() {
   try {
     if (!piatta.save(&b, "BMP")) throw core::ErroreFile("codifica BMP non riuscita");
     core::ScriviFileAtomico(documents::FileLogo(), dati);
-  } catch (const core::ErroreFile&) {
+  } catch (const core::ErroreFile& e) {
     // The old file stays whole; the dialog shows the built-in logo and closes.
     imposta(documents::LogoPredefinito());
-    ui::avviso(documents::kLogoNonSalvato);
+    ui::avviso(core::AvvisoErrore(e, documents::kLogoNonSalvato));
   }
   close();
 }

@@ -292,9 +292,9 @@ void SchermoDocumento::btnStampaClick() {
       r.prepara();
       try {
         if (!r.esportaPdf(path, d_.info)) return;  // stopped by the user: the screen stays, as after a failure
-      } catch (const core::ErroreFile&) {
+      } catch (const core::ErroreFile& e) {
         // The older file stays whole; the user may try again or cancel.
-        avviso(kPdfNonCreato);
+        avviso(core::AvvisoErrore(e, kPdfNonCreato));
         return;
       }
       if (!domanda(kPdfTerminato)) return;

@@ -344,6 +344,8 @@ void SchermoEsportazione::cmdEsportaClick() {
     const QString path = core::FileProgramma(d_.file);
     core::EsportaTabellaExcel(path, d_.foglio, colonne, *modello_);
     if (domanda(kDomandaApri)) apriFileScritto(path);
+  } catch (const std::exception& e) {
+    messaggio(core::AvvisoErrore(e, kErroreEsporta));
   } catch (...) {
     messaggio(kErroreEsporta);
   }

@@ -142,8 +142,8 @@ void PdfScheda(QWidget* owner, const QString& titolo, const RigheScheda& righe, 
     const QString path = core::FileProgramma(nomeFile);
     try {
       if (!r.esportaPdf(path, InfoPdfScheda())) return;  // stopped by the user
-    } catch (const core::ErroreFile&) {
-      avviso(kPdfNonCreato);
+    } catch (const core::ErroreFile& e) {
+      avviso(core::AvvisoErrore(e, kPdfNonCreato));
       return;
     }
     if (domanda(kPdfTerminato)) apriFileScritto(path);

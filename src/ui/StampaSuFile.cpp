@@ -10,7 +10,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "core/Apertura.h"
 #include "core/Cartella.h"
+#include "core/Errori.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 
@@ -137,6 +139,13 @@ bool rifiutaFileStampa(const QString& path) {
              QStringLiteral(" non può essere creato.\n\r\n\rScegliere una cartella esistente."));
       break;
     case core::Ostacolo::CollegamentoInterrotto:
+      // Links in a circle, or more than the system follows, lead to no
+      // missing file: their own notice.
+      if (const std::optional<core::NomeNonAdatto> n = core::NomeDaRifiutare(path);
+          n && n->motivo != core::Inadatto::CollegamentoInterrotto) {
+        avviso(core::AvvisoNomeNonAdatto(*n));
+        break;
+      }
       avviso(QStringLiteral("Attenzione: il file ") + path +
              QStringLiteral(" è un collegamento a un file che non esiste e non può ricevere la stampa.\n\r\n\r") +
              kAltroNome);

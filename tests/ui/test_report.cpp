@@ -630,6 +630,7 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
   ASSERT_TRUE(cartelle.valide());
   ASSERT_TRUE(QDir(dir).mkdir("cartella.pdf"));
   ASSERT_TRUE(QFile::link(dir + "manca.pdf", dir + "rotto.pdf"));
+  ASSERT_TRUE(QFile::link("giro.pdf", dir + "giro.pdf"));
   const QString altroNome = "\n\r\n\rScegliere un altro nome per il file.";
   const QString casaCartella =
       "Attenzione: " + cartelle.casa().chopped(1) + " è una cartella e non può ricevere la stampa." + altroNome;
@@ -649,6 +650,11 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       {dir + "rotto.pdf", "Attenzione: il file " + dir +
                               "rotto.pdf è un collegamento a un file che non esiste e non può ricevere la stampa." +
                               altroNome},
+      // A link that leads round to itself leads to no missing file.
+      {dir + "giro.pdf", "Attenzione: il percorso " + dir +
+                             "giro.pdf passa per collegamenti che rimandano l'uno all'altro in cerchio, senza mai "
+                             "arrivare a un file: il programma non può né leggerlo né salvarlo.\n\r\n\rCorreggere il "
+                             "collegamento perché rimandi al file, oppure eliminarlo."},
       // The name erased, or only spaces left: the program's own words, not
       // a folder's notice for the home folder Qt would put before it.
       {"", "Attenzione: indicare il nome del file PDF su cui stampare."},
@@ -665,7 +671,7 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
       ASSERT_TRUE(tubo.creato());
       EXPECT_LT(RifiutatoDalDialogoVero(r, doppio, c.file, c.avviso, anteprima), 1000);
       EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                (QStringList{"cartella.pdf", "rotto.pdf", "tubo.pdf"}));
+                (QStringList{"cartella.pdf", "giro.pdf", "rotto.pdf", "tubo.pdf"}));
       for (const QString& c : {cartelle.casa(), cartelle.lavoro()})
         EXPECT_TRUE(QDir(c).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) << c.toStdString();
     }
