@@ -1,14 +1,20 @@
 #include "ui/Grafico.h"
 
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <stdexcept>
 
+#include "core/Cartella.h"
+#include "core/Errori.h"
 #include "core/Testo.h"
 #include "ui/Avanzamento.h"
 #include "ui/Caratteri.h"
@@ -54,6 +60,78 @@ double Passo(double ampiezza) {
   for (double m : {1.0, 2.0, 5.0, 10.0})
     if (m * dieci >= grezzo) return std::max(1.0, m * dieci);
   return std::max(1.0, 10 * dieci);
+}
+
+// The copies, one page each, on the device p is begun on. Stopped on the
+// progress window, the copies done so far still go to the printer; once
+// fallita says the output is lost, no more are drawn in vain.
+void StampaCopie(const Grafico& g, QPainter& p, QPagedPaintDevice& pagine, int copie,
+                 const std::function<bool()>& fallita) {
+  const QRectF pagina(0, 0, pagine.width(), pagine.height());
+  Avanzamento avanzamento(copie, QStringLiteral("Stampa in corso: copia %1 di %2."), Avanzamento::kStampa, g.window());
+  for (int i = 0; i < copie; ++i) {
+    if (fallita() || avanzamento.fermata(i)) break;
+    if (i > 0 && !pagine.newPage()) throw std::runtime_error("La stampa non è stata completata.");
+    g.disegna(p, pagina);
+  }
+}
+
+// Qt's PDF output handed to the safe write as it comes, so that many copies
+// take no more memory than one. A failed write is kept for conferma: nothing
+// may be thrown through Qt's code.
+class UscitaAtomica : public QIODevice {
+ public:
+  explicit UscitaAtomica(core::FileAtomico& file) : file_(file) { open(QIODevice::WriteOnly); }
+  bool fallita() const { return bool(errore_); }
+  // Puts the file in place, or throws what made a write fail.
+  void conferma() {
+    if (errore_) std::rethrow_exception(errore_);
+    file_.conferma();
+  }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* dati, qint64 n) override {
+    if (errore_) return -1;
+    try {
+      file_.scrivi(QByteArrayView(dati, n));
+      return n;
+    } catch (...) {
+      errore_ = std::current_exception();
+      return -1;
+    }
+  }
+
+ private:
+  core::FileAtomico& file_;
+  std::exception_ptr errore_;
+};
+
+// The chart printed to the printer's PDF file through the safe write: a write
+// that fails gets a notice and leaves a file already there as it was.
+void StampaPdf(const Grafico& g, const QPrinter& printer, int copie) {
+  const QString path = printer.outputFileName();
+  try {
+    core::FileAtomico file(path);
+    UscitaAtomica uscita(file);
+    {
+      // What the printer's own PDF output would take from it.
+      QPdfWriter writer(&uscita);
+      writer.setPdfVersion(printer.pdfVersion());
+      writer.setTitle(printer.docName());
+      writer.setCreator(printer.creator());
+      writer.setResolution(printer.resolution());
+      writer.setPageLayout(printer.pageLayout());
+      QPainter p;
+      if (!p.begin(&writer)) throw std::runtime_error("La stampa non è stata completata.");
+      StampaCopie(g, p, writer, copie, [&uscita] { return uscita.fallita(); });
+      if (!p.end()) throw std::runtime_error("La stampa non è stata completata.");
+    }
+    uscita.conferma();
+  } catch (const core::ErroreFile&) {
+    avvisoStampaNonScritta(path);
+  }
 }
 
 }  // namespace
@@ -104,23 +182,13 @@ void Grafico::stampa(QPrinter& printer, int copie) const {
   if (copie <= 0) return;
   // Each copy is a page of its own: the printer must not repeat them.
   printer.setCopyCount(1);
+  if (ScriveFilePdf(printer)) {
+    StampaPdf(*this, printer, copie);
+    return;
+  }
   QPainter p;
-  if (!p.begin(&printer)) {
-    // Qt's own PDF output opens the file here.
-    if (ScriveFilePdf(printer)) {
-      avvisoStampaNonScritta(printer.outputFileName());
-      return;
-    }
-    throw std::runtime_error("La stampante non è disponibile.");
-  }
-  const QRectF pagina(0, 0, printer.width(), printer.height());
-  // Stopped on the progress window, the copies done so far still go to the printer.
-  Avanzamento avanzamento(copie, QStringLiteral("Stampa in corso: copia %1 di %2."), Avanzamento::kStampa, window());
-  for (int i = 0; i < copie; ++i) {
-    if (avanzamento.fermata(i)) break;
-    if (i > 0 && !printer.newPage()) throw std::runtime_error("La stampa non è stata completata.");
-    disegna(p, pagina);
-  }
+  if (!p.begin(&printer)) throw std::runtime_error("La stampante non è disponibile.");
+  StampaCopie(*this, p, printer, copie, [] { return false; });
   if (!p.end()) throw std::runtime_error("La stampa non è stata completata.");
 }
 

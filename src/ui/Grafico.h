@@ -52,9 +52,11 @@ class Grafico : public QWidget {
   // printer), in units of 1/96 inch scaled to the device.
   void disegna(QPainter& p, const QRectF& area) const;
   // Prints the chart once per copy, one page each, with the printer's own
-  // copy count set to 1; begins and ends the job on printer. More than a few
-  // copies show their progress and may be stopped there. Throws when the
-  // printer cannot be opened; a PDF file that cannot be created gets a notice.
+  // copy count set to 1; begins and ends the job on printer, or, when printer
+  // writes a PDF file, writes that file by the safe write in its page layout
+  // and resolution. More than a few copies show their progress and may be
+  // stopped there. Throws when the printer cannot be opened; a PDF file that
+  // cannot be written gets a notice, and a file already there stays as it was.
   void stampa(QPrinter& printer, int copie) const;
 
  protected:

@@ -324,8 +324,8 @@ TEST_F(Statistiche, StampaOrizzontaleInPdf) {
 }
 
 // A file the chart cannot be printed to gets a notice in the user's words,
-// whether the name is refused when the dialog returns or Qt's own PDF output
-// cannot create it (as root, only a folder such as /proc refuses a new file).
+// whether the name is refused when the dialog returns or the write cannot
+// create it (as root, only a folder such as /proc refuses a new file).
 TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
   scriviFile("2022.fat", fattura("05/03/2022", "10"));
   dalMenu();
@@ -383,6 +383,72 @@ TEST_F(Statistiche, UnFileProtettoOUnaCartellaChiusaHannoIlLoroAvviso) {
   }
   EXPECT_EQ(leggiFile("protetto.pdf"), "il grafico di prima");
   EXPECT_TRUE(QDir(dir + "chiusa").isEmpty());
+}
+
+// A print to a PDF file is written whole by the safe write. On a full disk a
+// file already there, or the one a link leads to, stays byte for byte, with
+// a notice naming it and no temporary left; with room, the file is a PDF
+// the usual readers accept, with its faces embedded, in place of the old one.
+TEST_F(Statistiche, StampaInPdfConScritturaSicura) {
+  scriviFile("2022.fat", fattura("05/03/2022", "1234,56"));
+  dalMenu();
+  apri("2022");
+  const QByteArray prima = QByteArrayLiteral("%PDF-1.4\n% il grafico di prima\n\xff\x00\x01");
+  ASSERT_TRUE(QDir(dir).mkdir("altra"));
+  scriviFile("vecchio.pdf", prima);
+  scriviFile("altra/vero.pdf", prima);
+  ASSERT_TRUE(QFile::link(dir + "altra/vero.pdf", dir + "collegamento.pdf"));
+  const QString nonScritta = "Attenzione: il sistema non permette di scrivere il file PDF ";
+  const QString resta = ": la stampa non è stata salvata; un file già presente con questo nome resta com'era.\n\r\n\r"
+                        "Accertarsi di possedere i privilegi di scrittura nella cartella ";
+  const QString ripetere = " e che il disco non sia pieno, poi ripetere la stampa.";
+  const std::pair<QString, QString> pieni[] = {
+      {dir + "vecchio.pdf", nonScritta + dir + "vecchio.pdf" + resta + dir.chopped(1) + ripetere},
+      {dir + "collegamento.pdf", nonScritta + dir + "collegamento.pdf (collegamento al file " + dir + "altra/vero.pdf)" +
+                                     resta + dir + "altra" + ripetere},
+  };
+  for (const auto& [pdf, avviso] : pieni) {
+    SCOPED_TRACE(pdf.toStdString());
+    DiscoPieno([&] { stampaRifiutata(pdf, avviso); });
+  }
+  EXPECT_EQ(leggiFile("vecchio.pdf"), prima);
+  EXPECT_EQ(leggiFile("altra/vero.pdf"), prima);
+  EXPECT_TRUE(QFileInfo(dir + "collegamento.pdf").isSymLink());
+  const auto nomi = [](const QString& cartella) {
+    return QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  };
+  EXPECT_EQ(nomi(dir), (QStringList{"2022.fat", "collegamento.pdf", "vecchio.pdf"}));
+  EXPECT_EQ(nomi(dir + "altra"), QStringList{"vero.pdf"});
+
+  for (const char* nome : {"nuovo.pdf", "vecchio.pdf"}) {
+    SCOPED_TRACE(nome);
+    const QString pdf = dir + nome;
+    dlg.boxes.clear();
+    dlg.suStampa = [pdf](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+    };
+    dlg.input.push_back(QString("2"));
+    dlg.stampe.push_back(true);
+    clic(stat->btnStampa);
+    EXPECT_EQ(dlg.boxes.size(), 3u);  // question, copies, print dialog
+    int rc = -1;
+    const QString check = EseguiProgramma("qpdf", {"--check", pdf}, &rc);
+    EXPECT_EQ(rc, 0) << check.toStdString();
+    const QString info = EseguiProgramma("pdfinfo", {pdf});
+    for (const char* riga : {"Title:\\s+Statistiche incassi mensili\\n", "Pages:\\s+2\\n",
+                             "Page size:\\s+842 x 595 pts \\(A4\\)"})
+      EXPECT_TRUE(info.contains(QRegularExpression(riga))) << riga << "\n" << info.toStdString();
+    const QString fonts = EseguiProgramma("pdffonts", {pdf});
+    EXPECT_TRUE(fonts.contains(QRegularExpression("DejaVuSans-Bold .* yes "))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QRegularExpression("DejaVuSans .* yes "))) << fonts.toStdString();
+    const QString testo = EseguiProgramma("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    // Once a page each.
+    for (const char* t : {"Statistiche incassi mensili", "Tutti gli importi sono arrotondati all'euro", "Incassi:",
+                          "1235"})
+      EXPECT_EQ(testo.count(QString::fromUtf8(t)), 2) << t;
+  }
+  EXPECT_EQ(nomi(dir), (QStringList{"2022.fat", "collegamento.pdf", "nuovo.pdf", "vecchio.pdf"}));
 }
 
 // Every month's colour shows on the drawing, bars or pie; ZOZ_GRAFICO_PNG

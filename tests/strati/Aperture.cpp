@@ -127,6 +127,11 @@ std::vector<Violazione> ApertureNelTesto(const std::string& nome, const std::str
     while (k < p.size() && (p[k].testo == "*" || p[k].testo == "&")) ++k;
     if (k < p.size() && Lettera(p[k].testo[0])) buffer.insert(p[k].testo);
   }
+  // A device of the file's own (a QIODevice subclass) opening itself opens
+  // no file: what it writes goes where its own code sends it.
+  bool dispositivo = false;
+  for (size_t i = 1; i < p.size(); ++i)
+    if (p[i].testo == "QIODevice" && (p[i - 1].testo == "public" || p[i - 1].testo == ":")) dispositivo = true;
   for (size_t i = 0; i < p.size(); ++i) {
     const std::string& w = p[i].testo;
     if (kTipi.count(w)) {
@@ -150,6 +155,7 @@ std::vector<Violazione> ApertureNelTesto(const std::string& nome, const std::str
     }
     // A name after a type is a declaration of a function of that name.
     if (!prima.empty() && Lettera(prima[0]) && !kParoleChiave.count(prima)) continue;
+    if (w == "open" && dispositivo) continue;
     esito.push_back({nome, p[i].riga, "calls " + w + "()" + kRimedio});
   }
   return esito;

@@ -34,6 +34,10 @@ TEST(Aperture, OgniAperturaFuoriDalVarcoVieneTrovata) {
        "// QFile::open(x) and ::open(p)\n/* fopen(p) std::ifstream */\nconst char* s = \"f.open(x)\";\n"
        "auto r = R\"(::open(p))\";\nchar c = 'o'; int n = 1'000;\n",
        {}},
+      {"un dispositivo proprio che si apre",
+       "class Uscita : public QIODevice {\n  Uscita() { open(QIODevice::WriteOnly); }\n};\n", {}},
+      {"una open libera senza dispositivo proprio", "class Altro : public QObject {\n  Altro() { open(p, 0); }\n};\n",
+       {{2, "calls open()"}}},
       {"nomi simili", "reopen(x); openFile(y); x.opened(); apri.open_(z);\n", {}},
   };
   for (const Caso& c : casi) {
