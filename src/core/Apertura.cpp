@@ -28,6 +28,17 @@ struct Esito {
 // lstat and readlink: nothing is opened, so nothing can wait.
 Esito Esamina(const QString& path) {
   QByteArray assoluto = QFile::encodeName(path);
+  // The common case in one call: a name that is itself no link, whose
+  // folders the system walked without a fault.
+  struct stat st;
+  if (::lstat(assoluto.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+    if (S_ISREG(st.st_mode)) return {Trovato::File, std::nullopt};
+    if (S_ISDIR(st.st_mode)) return {Trovato::Cartella, std::nullopt};
+    const Inadatto motivo = S_ISFIFO(st.st_mode)   ? Inadatto::Pipe
+                            : S_ISSOCK(st.st_mode) ? Inadatto::Socket
+                                                   : Inadatto::Dispositivo;
+    return {Trovato::Ignoto, NomeNonAdatto{motivo, path, QString()}};
+  }
   // Not QFileInfo's absolute path: it cleans "..", which after a link is
   // the real folder's parent.
   if (!assoluto.startsWith('/')) assoluto = QFile::encodeName(QDir::currentPath()) + '/' + assoluto;
@@ -60,7 +71,6 @@ Esito Esamina(const QString& path) {
       continue;
     }
     const QByteArray qui = fatto + '/' + nome;
-    struct stat st;
     if (::lstat(qui.constData(), &st) != 0) {
       if (errno != ENOENT) return {};
       // Where the name's link leads there is nothing: a file made there
