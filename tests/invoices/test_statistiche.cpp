@@ -61,17 +61,22 @@ class Statistiche : public FattureTest {
     riscrivi(stat->txtAnno, anno);
     clic(stat->btnApri);
   }
-  // One copy of the chart printed to the PDF file pdf, which is refused
-  // with avviso alone.
-  void stampaRifiutata(const QString& pdf, const QString& avviso) {
+  // The chart printed to the PDF file pdf, copie copies, as the user asks
+  // for it: the question, the copies, the print dialog.
+  void stampaInPdf(const QString& pdf, const QString& copie) {
     dlg.boxes.clear();
     dlg.suStampa = [pdf](QPrinter& p) {
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(pdf);
     };
-    dlg.input.push_back(QString("1"));
+    dlg.input.push_back(copie);
     dlg.stampe.push_back(true);
     clic(stat->btnStampa);
+  }
+  // One copy of the chart printed to the PDF file pdf, which is refused
+  // with avviso alone.
+  void stampaRifiutata(const QString& pdf, const QString& avviso) {
+    stampaInPdf(pdf, QString("1"));
     ASSERT_EQ(dlg.boxes.size(), 4u);  // question, copies, print dialog, notice
     EXPECT_EQ(dlg.boxes[3].testo, avviso);
     EXPECT_EQ(dlg.boxes[3].icona, ui::Icona::Avviso);
@@ -423,14 +428,7 @@ TEST_F(Statistiche, StampaInPdfConScritturaSicura) {
   for (const char* nome : {"nuovo.pdf", "vecchio.pdf"}) {
     SCOPED_TRACE(nome);
     const QString pdf = dir + nome;
-    dlg.boxes.clear();
-    dlg.suStampa = [pdf](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(pdf);
-    };
-    dlg.input.push_back(QString("2"));
-    dlg.stampe.push_back(true);
-    clic(stat->btnStampa);
+    stampaInPdf(pdf, QString("2"));
     EXPECT_EQ(dlg.boxes.size(), 3u);  // question, copies, print dialog
     int rc = -1;
     const QString check = EseguiProgramma("qpdf", {"--check", pdf}, &rc);
