@@ -21,27 +21,30 @@ constexpr int kSaltiMassimi = 40;
 struct Esito {
   Trovato trovato = Trovato::Ignoto;
   std::optional<NomeNonAdatto> rifiuto;
+  QByteArray destinazione;  // where a write to the name lands, absolute
 };
+
+// What the name's own file is, by its mode; fine is where its link led, if it is one.
+Esito Classifica(const QString& path, mode_t modo, const QByteArray& destinazione, const QByteArray& fine) {
+  if (S_ISREG(modo)) return {Trovato::File, std::nullopt, destinazione};
+  if (S_ISDIR(modo)) return {Trovato::Cartella, std::nullopt, destinazione};
+  const Inadatto motivo = S_ISFIFO(modo) ? Inadatto::Pipe : S_ISSOCK(modo) ? Inadatto::Socket : Inadatto::Dispositivo;
+  return {Trovato::Ignoto, NomeNonAdatto{motivo, path, fine.isEmpty() ? QString() : QFile::decodeName(fine)},
+          destinazione};
+}
 
 // Walks path a name at a time, as the kernel's lookup does, so that what
 // stops it can be told apart: a loop is not a file that does not exist. Only
 // lstat and readlink: nothing is opened, so nothing can wait.
 Esito Esamina(const QString& path) {
   QByteArray assoluto = QFile::encodeName(path);
-  // The common case in one call: a name that is itself no link, whose
-  // folders the system walked without a fault.
-  struct stat st;
-  if (::lstat(assoluto.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
-    if (S_ISREG(st.st_mode)) return {Trovato::File, std::nullopt};
-    if (S_ISDIR(st.st_mode)) return {Trovato::Cartella, std::nullopt};
-    const Inadatto motivo = S_ISFIFO(st.st_mode)   ? Inadatto::Pipe
-                            : S_ISSOCK(st.st_mode) ? Inadatto::Socket
-                                                   : Inadatto::Dispositivo;
-    return {Trovato::Ignoto, NomeNonAdatto{motivo, path, QString()}};
-  }
   // Not QFileInfo's absolute path: it cleans "..", which after a link is
   // the real folder's parent.
   if (!assoluto.startsWith('/')) assoluto = QFile::encodeName(QDir::currentPath()) + '/' + assoluto;
+  // The common case in one call: a name that is itself no link, whose
+  // folders the system walked without a fault.
+  struct stat st;
+  if (::lstat(assoluto.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) return Classifica(path, st.st_mode, assoluto, {});
   std::vector<QByteArray> resto;  // the names still to walk, the next one last
   auto aggiungi = [&resto](const QByteArray& percorso) {
     const QList<QByteArray> parti = percorso.split('/');
@@ -59,9 +62,8 @@ Esito Esamina(const QString& path) {
   bool collegamento = false;  // the name itself is a link: what it leads to is its file
   std::set<QByteArray> visti;
   auto rifiuta = [&](Inadatto motivo, const QByteArray& fine) {
-    Esito e;
-    e.rifiuto = NomeNonAdatto{motivo, path, fine.isEmpty() ? QString() : QFile::decodeName(fine)};
-    return e;
+    return Esito{Trovato::Ignoto, NomeNonAdatto{motivo, path, fine.isEmpty() ? QString() : QFile::decodeName(fine)},
+                 fine.isEmpty() ? assoluto : fine};
   };
   while (!resto.empty()) {
     const QByteArray nome = resto.back();
@@ -72,11 +74,12 @@ Esito Esamina(const QString& path) {
     }
     const QByteArray qui = fatto + '/' + nome;
     if (::lstat(qui.constData(), &st) != 0) {
-      if (errno != ENOENT) return {};
+      const QByteArray dove = qui + restante();
+      if (errno != ENOENT) return {Trovato::Ignoto, std::nullopt, dove};
       // Where the name's link leads there is nothing: a file made there
       // would land out of sight (a drive not mounted), so none is.
-      if (collegamento) return rifiuta(Inadatto::CollegamentoInterrotto, qui + restante());
-      return {resto.empty() ? Trovato::Mancante : Trovato::CartellaMancante, std::nullopt};
+      if (collegamento) return rifiuta(Inadatto::CollegamentoInterrotto, dove);
+      return {resto.empty() ? Trovato::Mancante : Trovato::CartellaMancante, std::nullopt, dove};
     }
     if (S_ISLNK(st.st_mode)) {
       // The same link met with the same way still to go: a circle.
@@ -84,7 +87,7 @@ Esito Esamina(const QString& path) {
       if (++salti > kSaltiMassimi) return rifiuta(Inadatto::CatenaLunga, {});
       QByteArray bersaglio(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
       const ssize_t n = ::readlink(qui.constData(), bersaglio.data(), size_t(bersaglio.size()));
-      if (n < 0 || n >= bersaglio.size()) return {};
+      if (n < 0 || n >= bersaglio.size()) return {Trovato::Ignoto, std::nullopt, qui + restante()};
       bersaglio.truncate(n);
       if (resto.empty()) collegamento = true;
       if (bersaglio.startsWith('/')) fatto.clear();
@@ -93,18 +96,13 @@ Esito Esamina(const QString& path) {
     }
     fatto = qui;
     if (!resto.empty()) {
-      if (!S_ISDIR(st.st_mode)) return {};  // the open says ENOTDIR
+      if (!S_ISDIR(st.st_mode)) return {Trovato::Ignoto, std::nullopt, qui + restante()};  // the open says ENOTDIR
       continue;
     }
-    const QByteArray fine = collegamento ? qui : QByteArray();
-    if (S_ISREG(st.st_mode)) return {Trovato::File, std::nullopt};
-    if (S_ISDIR(st.st_mode)) return {Trovato::Cartella, std::nullopt};
-    if (S_ISFIFO(st.st_mode)) return rifiuta(Inadatto::Pipe, fine);
-    if (S_ISSOCK(st.st_mode)) return rifiuta(Inadatto::Socket, fine);
-    return rifiuta(Inadatto::Dispositivo, fine);
+    return Classifica(path, st.st_mode, qui, collegamento ? qui : QByteArray());
   }
   // The root, or a ".." above the last name.
-  return {Trovato::Cartella, std::nullopt};
+  return {Trovato::Cartella, std::nullopt, fatto.isEmpty() ? QByteArray("/") : fatto};
 }
 
 [[noreturn]] void Rifiuta(const NomeNonAdatto& n) {
@@ -116,13 +114,20 @@ Esito Esamina(const QString& path) {
 
 }  // namespace
 
-Trovato EsaminaNome(const QString& path) {
+Trovato EsaminaNome(const QString& path, QString* destinazione) {
   const Esito e = Esamina(path);
   if (e.rifiuto) Rifiuta(*e.rifiuto);
+  if (destinazione) *destinazione = QFile::decodeName(e.destinazione);
   return e.trovato;
 }
 
 std::optional<NomeNonAdatto> NomeDaRifiutare(const QString& path) { return Esamina(path).rifiuto; }
+
+QString DestinazioneScrittura(const QString& path, bool* fine) {
+  const Esito e = Esamina(path);
+  if (fine) *fine = !e.rifiuto || e.rifiuto->motivo < Inadatto::CollegamentoInterrotto;
+  return QFile::decodeName(e.destinazione);
+}
 
 int ApriFile(const QString& path, Apertura modo, bool* creato) {
   if (creato) *creato = false;

@@ -30,10 +30,14 @@ enum class Trovato {
 };
 // Throws ErroreFileNonAdatto (ErroreCollegamentoInterrotto for a link that
 // leads nowhere, round or too far) when the name is one the program does
-// not open.
-Trovato EsaminaNome(const QString& path);
+// not open. destinazione, when given, receives DestinazioneScrittura's answer.
+Trovato EsaminaNome(const QString& path, QString* destinazione = nullptr);
 // The refusal EsaminaNome would throw, if any, without throwing.
 std::optional<NomeNonAdatto> NomeDaRifiutare(const QString& path);
+// The file a write to path reaches, absolute: path itself, or where its
+// links lead, with the links of its folders followed. fine is false for a
+// link that leads to no file, round in a circle or too far.
+QString DestinazioneScrittura(const QString& path, bool* fine = nullptr);
 
 enum class Apertura {
   Lettura,      // read only; a missing file fails (ENOENT)

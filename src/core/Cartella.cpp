@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,28 +53,6 @@ QByteArray CartellaDi(const QByteArray& path) {
 
 QString CartellaDi(const QString& path) { return QFile::decodeName(CartellaDi(QFile::encodeName(path))); }
 
-QString DestinazioneScrittura(const QString& path, bool* fine) {
-  if (fine) *fine = true;
-  QByteArray corrente = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-  // The kernel's own limit on links followed in one lookup.
-  for (int salti = 0; salti <= 40; ++salti) {
-    struct stat st;
-    if (::lstat(corrente.constData(), &st) != 0) {
-      // A name not there yet is a new file; a link's target not there is nothing.
-      if (salti > 0 && fine) *fine = false;
-      return QFile::decodeName(corrente);
-    }
-    if (!S_ISLNK(st.st_mode)) return QFile::decodeName(corrente);
-    QByteArray bersaglio(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
-    const ssize_t n = ::readlink(corrente.constData(), bersaglio.data(), size_t(bersaglio.size()));
-    if (n < 0 || n >= bersaglio.size()) break;
-    bersaglio.truncate(n);
-    corrente = bersaglio.startsWith('/') ? bersaglio : CartellaDi(corrente) + '/' + bersaglio;
-  }
-  if (fine) *fine = false;
-  return QFile::decodeName(corrente);
-}
-
 Ostacolo OstacoloScrittura(const QString& path) {
   bool fine = true;
   const QByteArray destinazione = QFile::encodeName(DestinazioneScrittura(path, &fine));
@@ -97,8 +73,9 @@ Ostacolo OstacoloScrittura(const QString& path) {
 FileAtomico::FileAtomico(const QString& path) : path_(path) {
   // A pipe, a device and a link that leads nowhere are refused: the rename
   // would put the file in their place, or where no one looks.
-  EsaminaNome(path);
-  destinazione_ = QFile::encodeName(DestinazioneScrittura(path));
+  QString destinazione;
+  EsaminaNome(path, &destinazione);
+  destinazione_ = QFile::encodeName(destinazione);
   cartella_ = CartellaDi(destinazione_);
 
   struct stat st;
@@ -218,10 +195,9 @@ bool NomeTemporaneo(QByteArrayView nome) {
 bool NomeTemporaneo(const QString& nome) { return NomeTemporaneo(QByteArrayView(QFile::encodeName(nome))); }
 
 bool FileSpeciale(const QString& path) {
-  struct stat st;
-  // stat, not lstat: a link to a document is a document.
-  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-  return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+  if (path.isEmpty()) return false;
+  const std::optional<NomeNonAdatto> n = NomeDaRifiutare(path);
+  return n && n->motivo < Inadatto::CollegamentoInterrotto;
 }
 
 void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartella) {

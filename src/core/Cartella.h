@@ -73,10 +73,6 @@ bool NomeTemporaneo(const QString& nome);
 // when it is one, before anything opens it. A path that is not there is not.
 bool FileSpeciale(const QString& path);
 
-// The file a write to path reaches: path itself, or the end of its chain of
-// links (absolute). fine is false for a chain that ends nowhere (a dangling
-// link) or loops.
-QString DestinazioneScrittura(const QString& path, bool* fine = nullptr);
 // The folder of an absolute path such as DestinazioneScrittura gives, the one
 // a write there needs to create files in. As written: a ".." in a link's
 // target is the real folder's parent, which no cleaning of the text can tell.
