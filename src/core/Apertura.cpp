@@ -106,9 +106,7 @@ Esito Esamina(const QString& path) {
 }
 
 [[noreturn]] void Rifiuta(const NomeNonAdatto& n) {
-  if (n.motivo == Inadatto::CollegamentoInterrotto || n.motivo == Inadatto::Anello ||
-      n.motivo == Inadatto::CatenaLunga)
-    throw ErroreCollegamentoInterrotto(n);
+  if (DiCollegamento(n.motivo)) throw ErroreCollegamentoNonSeguibile(n);
   throw ErroreFileNonAdatto(n);
 }
 
@@ -125,7 +123,7 @@ std::optional<NomeNonAdatto> NomeDaRifiutare(const QString& path) { return Esami
 
 QString DestinazioneScrittura(const QString& path, bool* fine) {
   const Esito e = Esamina(path);
-  if (fine) *fine = !e.rifiuto || e.rifiuto->motivo < Inadatto::CollegamentoInterrotto;
+  if (fine) *fine = !e.rifiuto || !DiCollegamento(e.rifiuto->motivo);
   return QFile::decodeName(e.destinazione);
 }
 

@@ -5,7 +5,7 @@
 // and only a regular file (its links followed) is opened: a pipe, whose open
 // waits for its other end, a device, a socket, a link to no file,
 // links that lead round in a circle and a chain longer than the system
-// follows are refused at once with ErroreFileNonAdatto (ErroreCollegamentoInterrotto
+// follows are refused at once with ErroreFileNonAdatto (ErroreCollegamentoNonSeguibile
 // for the link kinds), and nothing is ever created through a link. Every
 // open call of src/ is in Apertura.cpp; a check run with the tests fails on
 // one anywhere else.
@@ -28,7 +28,7 @@ enum class Trovato {
   Cartella,          // a folder: no open for a file's work goes through
   Ignoto,            // cannot be looked at (no permission): the open will tell
 };
-// Throws ErroreFileNonAdatto (ErroreCollegamentoInterrotto for a link that
+// Throws ErroreFileNonAdatto (ErroreCollegamentoNonSeguibile for a link that
 // leads nowhere, round or too far) when the name is one the program does
 // not open. destinazione, when given, receives DestinazioneScrittura's answer.
 Trovato EsaminaNome(const QString& path, QString* destinazione = nullptr);

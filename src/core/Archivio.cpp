@@ -1,5 +1,6 @@
 #include "core/Archivio.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/Apertura.h"
@@ -67,6 +68,13 @@ int Scheda::leggiFlag(int campo) const { return RecordGrezzo(*t_, buf_.constData
 void Scheda::scriviFlag(int campo, bool si) { scrivi(campo, si ? QStringLiteral("Sì") : QStringLiteral("No")); }
 
 namespace {
+// The archive's obstacle the user can mend (a folder in its place, a missing
+// permission, a full disk) in its own family, so that the notice names it.
+[[noreturn]] void Fallisci(const QString& path, int err, const char* cosa) {
+  if (const std::optional<Impedimento> m = ImpedimentoDi(err)) throw ErroreArchivioImpedito({*m, path, true, {}});
+  throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
+}
+
 [[noreturn]] void Errore(const QFile& f, const char* cosa) {
   throw ErroreArchivio(std::string(cosa) + ": " + f.fileName().toStdString() + ": " + f.errorString().toStdString());
 }
@@ -83,8 +91,7 @@ Archivio::Archivio(const QString& path, int dimensioneRecord) : file_(path), dim
   } catch (const NomeNonAdatto& n) {
     throw ErroreArchivioNonAdatto(n);
   }
-  if (!aperto)
-    throw ErroreArchivio("apertura non riuscita: " + path.toStdString() + ": " + std::strerror(errno));
+  if (!aperto) Fallisci(path, errno, "apertura non riuscita");
 }
 
 Archivio::~Archivio() { file_.close(); }
@@ -114,12 +121,14 @@ void Archivio::scrivi(qint64 n, const QByteArray& record) {
   if (n < 0 || n > conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
   const qint64 lunghezza = file_.size();
   if (!file_.seek(n * dimensione_)) Errore(file_, "posizionamento non riuscito");
+  errno = 0;
   if (file_.write(record) != record.size() || !file_.flush()) {
-    const ErroreArchivio e("scrittura non riuscita: " + file_.fileName().toStdString() + ": " +
-                           file_.errorString().toStdString());
+    const int err = errno;
     // A partial record (a full disk) must not stay at the end of the file.
     if (file_.size() > lunghezza) file_.resize(lunghezza);
-    throw e;
+    if (ImpedimentoDi(err)) Fallisci(file_.fileName(), err, "scrittura non riuscita");
+    throw ErroreArchivio("scrittura non riuscita: " + file_.fileName().toStdString() + ": " +
+                         file_.errorString().toStdString());
   }
 }
 

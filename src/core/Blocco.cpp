@@ -50,7 +50,7 @@ namespace {
 bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 [[noreturn]] void Fallisci(const QByteArray& path, const char* cosa, int err) {
-  throw ErroreFile(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
+  LanciaErroreFile(QFile::decodeName(path), err, true, cosa);
 }
 
 [[noreturn]] void InUso(const QByteArray& path) {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -81,7 +80,7 @@ FileAtomico::FileAtomico(const QString& path) : path_(path) {
   struct stat st;
   mode_t modo;
   if (::stat(destinazione_.constData(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) throw ErroreFile("il percorso e' una cartella: " + path.toStdString());
+    if (S_ISDIR(st.st_mode)) throw ErroreFileImpedito({Impedimento::Cartella, path, true, {}});
     if (::access(destinazione_.constData(), W_OK) != 0) fallisci("file non scrivibile");
     modo = st.st_mode & 07777;
   } else {
@@ -94,7 +93,7 @@ FileAtomico::FileAtomico(const QString& path) : path_(path) {
   for (int giro = 0;; ++giro) {
     temporaneo_ = cartella_ + "/" + kPrefissoTemporaneo + "XXXXXX";
     fd_ = CreaTemporaneo(temporaneo_);
-    if (fd_ < 0) fallisci("impossibile creare il file temporaneo");
+    if (fd_ < 0) fallisci("impossibile creare il file temporaneo", true);
     creato_ = true;
     if (!BloccaFile(fd_)) fallisci("file temporaneo in uso");
     struct stat nostro;
@@ -117,15 +116,18 @@ FileAtomico::~FileAtomico() {
 
 // Called only before the rename: the temporary file, if any, goes, removed
 // while still locked.
-void FileAtomico::fallisci(const char* cosa) {
-  ErroreFile e(std::string(cosa) + ": " + path_.toStdString() + ": " + std::strerror(errno));
+void FileAtomico::fallisci(const char* cosa, bool nellaCartella) {
+  const int err = errno;
   if (creato_) ::unlink(temporaneo_.constData());
   creato_ = false;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (blocco_ >= 0) ::close(blocco_);
   blocco_ = -1;
-  throw e;
+  // A refusal met creating the temporary is the folder's, not the file's.
+  if (nellaCartella && ImpedimentoDi(err) == Impedimento::Permesso)
+    throw ErroreFileImpedito({Impedimento::PermessoCartella, path_, true, QFile::decodeName(cartella_)});
+  LanciaErroreFile(path_, err, true, cosa);
 }
 
 void FileAtomico::scrivi(QByteArrayView dati) {
@@ -197,7 +199,7 @@ bool NomeTemporaneo(const QString& nome) { return NomeTemporaneo(QByteArrayView(
 bool FileSpeciale(const QString& path) {
   if (path.isEmpty()) return false;
   const std::optional<NomeNonAdatto> n = NomeDaRifiutare(path);
-  return n && n->motivo < Inadatto::CollegamentoInterrotto;
+  return n && !DiCollegamento(n->motivo);
 }
 
 void RimuoviTemporaneiOrfani(const QString& cartella, const QString& sottocartella) {

@@ -23,7 +23,8 @@ inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'
 
 // A file written a piece at a time into a temporary file beside path, which
 // replaces path only on conferma: a failure, or a writer destroyed before
-// conferma, leaves the old file whole. Every failure throws ErroreFile. The
+// conferma, leaves the old file whole. Every failure throws ErroreFile
+// (ErroreFileImpedito for a full disk, a missing permission, a folder). The
 // temporary is locked while it exists (see RimuoviTemporaneiOrfani).
 // A link is the file it names: the temporary goes beside the end of the
 // link chain and replaces that file, and the link stays. A name ApriFile
@@ -45,7 +46,9 @@ class FileAtomico {
   void conferma();
 
  private:
-  [[noreturn]] void fallisci(const char* cosa);
+  // Throws ErroreFileImpedito for an obstacle the user can mend (a full
+  // disk, a missing permission: nellaCartella when the folder refused it).
+  [[noreturn]] void fallisci(const char* cosa, bool nellaCartella = false);
   QString path_;
   QByteArray destinazione_, temporaneo_, cartella_;
   int fd_ = -1;

@@ -1,5 +1,8 @@
 #include "core/Errori.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace core {
 
 namespace {
@@ -20,6 +23,98 @@ ErroreFileNonAdatto::ErroreFileNonAdatto(const NomeNonAdatto& n) : ErroreFile(De
 
 ErroreArchivioNonAdatto::ErroreArchivioNonAdatto(const NomeNonAdatto& n)
     : ErroreArchivio(Descrizione(n)), NomeNonAdatto(n) {}
+
+namespace {
+std::string Descrizione(const FileImpedito& f) {
+  static const char* const kCosa[] = {"permesso negato",          "permesso negato nella cartella",
+                                      "al suo posto una cartella", "disco pieno",
+                                      "disco in sola lettura",    "errore di lettura del disco"};
+  return std::string(f.scrittura ? "scrittura" : "lettura") + " non riuscita, " + kCosa[int(f.motivo)] + ": " +
+         f.path.toStdString();
+}
+}  // namespace
+
+ErroreFileImpedito::ErroreFileImpedito(const FileImpedito& f) : ErroreFile(Descrizione(f)), FileImpedito(f) {}
+
+ErroreArchivioImpedito::ErroreArchivioImpedito(const FileImpedito& f)
+    : ErroreArchivio(Descrizione(f)), FileImpedito(f) {}
+
+std::optional<Impedimento> ImpedimentoDi(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+      return Impedimento::Permesso;
+    case EISDIR:
+      return Impedimento::Cartella;
+    case ENOSPC:
+    case EDQUOT:
+      return Impedimento::DiscoPieno;
+    case EROFS:
+      return Impedimento::SolaLettura;
+    case EIO:
+      return Impedimento::Lettura;
+    default:
+      return std::nullopt;
+  }
+}
+
+void LanciaErroreFile(const QString& path, int err, bool scrittura, const char* cosa) {
+  if (const std::optional<Impedimento> m = ImpedimentoDi(err)) throw ErroreFileImpedito({*m, path, scrittura, {}});
+  throw ErroreFile(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
+}
+
+QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga) {
+  const QString& x = f.path;
+  QString causa, rimedio;
+  switch (f.motivo) {
+    case Impedimento::Permesso:
+      causa = f.scrittura ? QStringLiteral("Questo utente del computer non ha il permesso di scrivere il file ") + x +
+                                QLatin1Char('.')
+                          : QStringLiteral("Il file ") + x +
+                                QStringLiteral(" c'è, ma questo utente del computer non ha il permesso di leggerlo.");
+      rimedio = QStringLiteral("Chiedere a chi gestisce il computer di dare a questo utente il permesso di leggere e "
+                               "scrivere il file ") +
+                x + QStringLiteral(", oppure usare il programma con l'utente a cui il file appartiene.");
+      break;
+    case Impedimento::PermessoCartella:
+      causa = QStringLiteral("Questo utente del computer non ha il permesso di creare file nella cartella ") +
+              f.cartella + QStringLiteral(", dove va salvato il file ") + x + QLatin1Char('.');
+      rimedio = QStringLiteral("Chiedere a chi gestisce il computer di dare a questo utente il permesso di scrivere "
+                               "nella cartella ") +
+                f.cartella + QLatin1Char('.');
+      break;
+    case Impedimento::Cartella:
+      causa = QStringLiteral("Al posto del file ") + x + QStringLiteral(" c'è una cartella con lo stesso nome.");
+      rimedio = QStringLiteral("Spostare o rinominare la cartella ") + x +
+                QStringLiteral(" (se si possiede una copia di sicurezza del file, rimetterla al suo posto).");
+      break;
+    case Impedimento::DiscoPieno:
+      causa = QStringLiteral("Il disco su cui si trova il file ") + x +
+              QStringLiteral(" è pieno (o è esaurito lo spazio concesso a questo utente).");
+      rimedio = QStringLiteral("Liberare spazio sul disco, ad esempio eliminando i file che non servono più, e "
+                               "riprovare.");
+      break;
+    case Impedimento::SolaLettura:
+      causa = QStringLiteral("Il disco su cui si trova il file ") + x +
+              QStringLiteral(" permette solo la lettura: non vi si può scrivere nulla.");
+      rimedio = QStringLiteral("Rendere scrivibile il disco, oppure spostare la cartella del programma su un disco "
+                               "scrivibile, e riprovare.");
+      break;
+    case Impedimento::Lettura:
+      causa = (f.scrittura ? QStringLiteral("Il sistema non riesce a scrivere il file ")
+                           : QStringLiteral("Il sistema non riesce a leggere il file ")) +
+              x + QStringLiteral(": il disco ha dato un errore.");
+      rimedio = QStringLiteral("Controllare il disco; se si possiede una copia di sicurezza del file, rimetterla al "
+                               "suo posto.");
+      break;
+  }
+  const QString sep = QStringLiteral("\n\r\n\r");
+  if (primaRiga.isEmpty()) {
+    causa[0] = causa.at(0).toLower();
+    return QStringLiteral("Attenzione: ") + causa + sep + rimedio;
+  }
+  return primaRiga + sep + causa + sep + rimedio;
+}
 
 QString AvvisoNomeNonAdatto(const NomeNonAdatto& n) {
   const QString a = QStringLiteral("Attenzione: ");
@@ -59,6 +154,7 @@ QString AvvisoNomeNonAdatto(const NomeNonAdatto& n) {
 QString AvvisoErrore(const std::exception& e, const QString& accesso) {
   if (dynamic_cast<const InUsoAltraCopia*>(&e)) return kFileInUso;
   if (const NomeNonAdatto* n = NomeRifiutato(e)) return AvvisoNomeNonAdatto(*n);
+  if (const FileImpedito* f = Impedito(e)) return AvvisoImpedimento(*f, accesso.left(accesso.indexOf(QLatin1Char('\n'))));
   return accesso;
 }
 

@@ -3,6 +3,7 @@
 // meets them and shows its own notice, or none.
 #include <QString>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +39,9 @@ enum class Inadatto {
   Anello,                  // links that lead round to one another
   CatenaLunga,             // more links in a row than the system follows
 };
+// The kinds a link's chain gives, rather than the file at its end: there is
+// no file to open or to write in place, and none is created.
+inline bool DiCollegamento(Inadatto motivo) { return motivo >= Inadatto::CollegamentoInterrotto; }
 
 // What a refusal carries, in every family of failures, so that one notice
 // serves them all.
@@ -49,13 +53,45 @@ struct NomeNonAdatto {
 struct ErroreFileNonAdatto : ErroreFile, NomeNonAdatto {
   explicit ErroreFileNonAdatto(const NomeNonAdatto& n);
 };
-// The link kinds: nothing is ever created where such a name leads.
-struct ErroreCollegamentoInterrotto : ErroreFileNonAdatto {
+// The link kinds (DiCollegamento): nothing is ever created where such a name leads.
+struct ErroreCollegamentoNonSeguibile : ErroreFileNonAdatto {
   using ErroreFileNonAdatto::ErroreFileNonAdatto;
 };
 struct ErroreArchivioNonAdatto : ErroreArchivio, NomeNonAdatto {
   explicit ErroreArchivioNonAdatto(const NomeNonAdatto& n);
 };
+
+// Why a file that is there (or the folder it goes in) could not be read or
+// written, as far as the user can mend it. Only a name that does not exist
+// means "not created yet": every other failed open or read is one of these,
+// or a plain ErroreFile, and never taken as an empty file.
+enum class Impedimento {
+  Permesso,          // this user may not read (or write) the file
+  PermessoCartella,  // this user may not create files in the file's folder
+  Cartella,          // a folder stands where the file should be
+  DiscoPieno,        // the disk, or this user's share of it, is full
+  SolaLettura,       // the drive takes no writes
+  Lettura,           // the disk did not give the data back
+};
+struct FileImpedito {
+  Impedimento motivo;
+  QString path;     // the file, as the program names it
+  bool scrittura;   // a write was refused (else a read)
+  QString cartella; // for PermessoCartella, the folder
+};
+struct ErroreFileImpedito : ErroreFile, FileImpedito {
+  explicit ErroreFileImpedito(const FileImpedito& f);
+};
+struct ErroreArchivioImpedito : ErroreArchivio, FileImpedito {
+  explicit ErroreArchivioImpedito(const FileImpedito& f);
+};
+// The obstacle an errno of a failed open, read or write stands for, when it
+// is one the user can mend; nullopt for the others.
+std::optional<Impedimento> ImpedimentoDi(int err);
+// Throws ErroreFileImpedito when err is such an obstacle, else ErroreFile
+// with cosa, the path and the system's words.
+[[noreturn]] void LanciaErroreFile(const QString& path, int err, bool scrittura, const char* cosa);
+inline const FileImpedito* Impedito(const std::exception& e) { return dynamic_cast<const FileImpedito*>(&e); }
 
 inline const QString kFileInUso = QStringLiteral(
     "Attenzione: un'altra copia del programma sta salvando lo stesso file.\n\r\n\r"
@@ -65,8 +101,15 @@ inline const QString kFileInUso = QStringLiteral(
 // user's words, and what to do about it.
 QString AvvisoNomeNonAdatto(const NomeNonAdatto& n);
 
+// The notice for an obstacle: primaRiga (a screen's own first line, say
+// "Attenzione: il sistema non permette di salvare le impostazioni.") and
+// then the file, what stands in the way and what to do; without primaRiga
+// it opens with "Attenzione: ".
+QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga = QString());
+
 // The notice for a failed read or write: kFileInUso when another copy held
 // the file, the name's own notice for a name the program does not open,
+// accesso's first line and the obstacle for an obstacle the user can mend,
 // otherwise accesso, the screen's own notice about access to its files.
 QString AvvisoErrore(const std::exception& e, const QString& accesso);
 

@@ -1,6 +1,7 @@
 #include "core/Ini.h"
 
 #include <QFile>
+#include <cerrno>
 
 #include "core/Apertura.h"
 #include "core/Blocco.h"
@@ -66,8 +67,16 @@ void Trova(const QStringList& righe, const QString& sezione, qsizetype& inizio, 
 
 FileIni::FileIni(const QString& path) : path_(path) {
   QFile f;
-  if (!ApriFile(f, path, Apertura::Lettura)) return;
-  const QString testo = FromWin1252(f.readAll());
+  if (!ApriFile(f, path, Apertura::Lettura)) {
+    // Only a name that is not there is a file not made yet: one that cannot
+    // be read is no empty file, and a save over it would lose what it holds.
+    if (errno == ENOENT) return;
+    LanciaErroreFile(path, errno, false, "lettura non riuscita");
+  }
+  errno = 0;
+  const QByteArray dati = f.readAll();
+  if (f.error() != QFileDevice::NoError) LanciaErroreFile(path, errno ? errno : EIO, false, "lettura non riuscita");
+  const QString testo = FromWin1252(dati);
   qsizetype a = 0;
   while (a < testo.size()) {
     qsizetype b = a;

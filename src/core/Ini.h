@@ -11,8 +11,10 @@ namespace core {
 
 class FileIni {
  public:
-  // A missing or unreadable file reads as empty; a name the program does not
-  // open (core::ApriFile: a pipe, a link to nothing...) throws.
+  // A missing file reads as empty. A name the program does not open
+  // (core::ApriFile: a pipe, a link to nothing...) throws, and so does a file
+  // that is there but cannot be read (ErroreFileImpedito for a missing
+  // permission, a folder in its place, a read error).
   explicit FileIni(const QString& path);
   QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) const;
   bool esiste(const QString& sezione, const QString& chiave) const;

@@ -30,6 +30,15 @@ void guard(const std::function<void()>& f) {
     } catch (...) {
     }
   } catch (const std::exception& e) {
+    // A full disk, a missing permission, a folder in a file's place: what
+    // stands in the way, not an unexpected failure.
+    if (const core::FileImpedito* f = core::Impedito(e)) {
+      try {
+        avviso(core::AvvisoImpedimento(*f));
+      } catch (...) {
+      }
+      return;
+    }
     mostra(QString::fromUtf8(e.what()));
   } catch (...) {
     mostra(QString());

@@ -80,12 +80,12 @@ TEST_F(Aperture, OgniNomeNonAdattoERifiutatoPerQuelloCheE) {
     EXPECT_EQ(n->motivo, c.motivo);
     EXPECT_EQ(n->path, nome);
     EXPECT_EQ(n->fine, c.fine);
-    const bool collegamento = c.motivo >= Inadatto::CollegamentoInterrotto;
+    const bool collegamento = DiCollegamento(c.motivo);
     for (const auto modo : {Apertura::Lettura, Apertura::Scrittura, Apertura::CreaSeManca, Apertura::CreaNuovo}) {
       try {
         ApriFile(nome, modo);
         ADD_FAILURE() << "opened in mode " << int(modo);
-      } catch (const ErroreCollegamentoInterrotto& e) {
+      } catch (const ErroreCollegamentoNonSeguibile& e) {
         EXPECT_TRUE(collegamento);
         EXPECT_EQ(e.motivo, c.motivo);
       } catch (const ErroreFileNonAdatto& e) {

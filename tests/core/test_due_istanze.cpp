@@ -192,7 +192,7 @@ TEST_F(DueIstanze, CollegamentoANullaRifiutatoSubito) {
       int esito = 1;
       try {
         ScriviNumerazione(kSezioneNumerazioneDDT, {{kChiaveInizio, QStringLiteral("20")}});
-      } catch (const ErroreCollegamentoInterrotto& e) {
+      } catch (const ErroreCollegamentoNonSeguibile& e) {
         esito = e.path == ini ? 0 : 2;
       } catch (...) {
         esito = 3;

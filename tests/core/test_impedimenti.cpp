@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/Archivio.h"
+#include "core/Cartella.h"
+#include "core/Errori.h"
+#include "core/Ini.h"
+#include "support/DiscoSenzaSpazio.h"
+#include "support/SenzaRoot.h"
+
+using namespace core;
+
+namespace {
+
+// The obstacle a call met, or nothing when it threw none of that family.
+std::optional<FileImpedito> Incontrato(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const FileImpedito& i) {
+    return i;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+QByteArray Contenuto(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illeggibile>");
+}
+
+void Scrivi(const QString& path, const QByteArray& b) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(b);
+}
+
+}  // namespace
+
+// Only a name that is not there is a file not made yet: an empty file is an
+// empty file, and whatever else stops the read is told, naming the file.
+TEST(Impedimenti, UnFileCheNonSiPuoLeggereNonEVuoto) {
+  QTemporaryDir tmp;
+  const QString ini = tmp.filePath("Numerazione.ini");
+  EXPECT_FALSE(FileIni(ini).esiste("A", "b"));  // not there
+  Scrivi(ini, "");
+  EXPECT_FALSE(FileIni(ini).esiste("A", "b"));  // there and empty
+
+  const QString cartella = tmp.filePath("cartella.ini");
+  ASSERT_TRUE(QDir().mkdir(cartella));
+  const QString versoCartella = tmp.filePath("collegamento.ini");
+  ASSERT_EQ(::symlink(QFile::encodeName(cartella).constData(), QFile::encodeName(versoCartella).constData()), 0);
+  for (const QString& p : {cartella, versoCartella}) {
+    SCOPED_TRACE(p.toStdString());
+    const auto o = Incontrato([&] { FileIni{p}; });
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->motivo, Impedimento::Cartella);
+    EXPECT_EQ(o->path, p);
+    EXPECT_FALSE(o->scrittura);
+  }
+
+  // Another user's file: nobody may not read it.
+  Scrivi(ini, "[A]\r\nb=1\r\n");
+  ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0600), 0);
+  {
+    zt::SenzaRoot nobody({tmp.path()});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    const auto o = Incontrato([&] { FileIni{ini}; });
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->motivo, Impedimento::Permesso);
+    EXPECT_FALSE(o->scrittura);
+    // An update never writes a file it could not read: what it holds would be lost.
+    const auto u = Incontrato([&] { AggiornaIni(ini, [](FileIni& f) { f.scrivi("A", "c", "2"); }); });
+    ASSERT_TRUE(u);
+    // A write into a folder this user may not create files in names the folder.
+    const auto w = Incontrato([&] { ScriviFileAtomico(tmp.filePath("nuovo.pdf"), "x"); });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->motivo, Impedimento::PermessoCartella);
+    EXPECT_EQ(w->cartella, QDir(tmp.path()).absolutePath());
+  }
+  EXPECT_EQ(Contenuto(ini), "[A]\r\nb=1\r\n");
+}
+
+// Each obstacle's notice keeps the screen's first line and names the file,
+// what stands in the way and what to do.
+TEST(Impedimenti, OgniOstacoloHaIlSuoAvviso) {
+  const QString prima = QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.");
+  const QString accesso = prima + QStringLiteral("\n\r\n\rAccertarsi di possedere i privilegi di scrittura.");
+  struct Caso {
+    FileImpedito f;
+    const char* parte;
+  };
+  const Caso casi[] = {
+      {{Impedimento::Permesso, "/d/N.ini", false, {}}, "non ha il permesso di leggerlo"},
+      {{Impedimento::Permesso, "/d/N.ini", true, {}}, "non ha il permesso di scrivere il file /d/N.ini"},
+      {{Impedimento::PermessoCartella, "/d/N.ini", true, "/d"}, "creare file nella cartella /d"},
+      {{Impedimento::Cartella, "/d/N.ini", false, {}}, "c'è una cartella con lo stesso nome"},
+      {{Impedimento::DiscoPieno, "/d/N.ini", true, {}}, "è pieno"},
+      {{Impedimento::SolaLettura, "/d/N.ini", true, {}}, "permette solo la lettura"},
+      {{Impedimento::Lettura, "/d/N.ini", false, {}}, "errore"},
+  };
+  for (const Caso& c : casi) {
+    const QString testo = AvvisoErrore(ErroreFileImpedito(c.f), accesso);
+    SCOPED_TRACE(testo.toStdString());
+    EXPECT_TRUE(testo.startsWith(prima + QStringLiteral("\n\r\n\r")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("privilegi")));
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(c.parte)));
+    EXPECT_TRUE(testo.contains(QStringLiteral("/d/N.ini")));
+    EXPECT_TRUE(AvvisoImpedimento(c.f).startsWith(QStringLiteral("Attenzione: ")));
+  }
+  // Not an obstacle the user can mend: the screen's own notice, whole.
+  EXPECT_EQ(AvvisoErrore(ErroreFile("x"), accesso), accesso);
+}
+
+// A disk that fills up says so, for the safe write and for an archive, and
+// leaves what was stored as it was.
+TEST(Impedimenti, UnDiscoPienoEDettoEIlFileRestaIntero) {
+  QTemporaryDir tmp;
+  zt::DiscoSenzaSpazio disco(tmp.path());
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  const QString ini = tmp.filePath("Numerazione.ini");
+  Scrivi(ini, "[A]\r\nb=1\r\n");
+  const QString archivio = tmp.filePath("Magazzino.pro");
+  {
+    Archivio a(archivio, 64);
+    a.scrivi(0, QByteArray(64, 'a'));
+  }
+  disco.riempi();
+
+  const auto w = Incontrato([&] { ScriviFileAtomico(ini, QByteArray(64 * 1024, 'x')); });
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->motivo, Impedimento::DiscoPieno);
+  EXPECT_EQ(w->path, ini);
+  EXPECT_EQ(Contenuto(ini), "[A]\r\nb=1\r\n");
+
+  // The archive's last page still has room for a few records: past it, none.
+  std::optional<FileImpedito> r;
+  try {
+    Archivio a(archivio, 64);
+    for (int i = 1; i < 200 && !r; ++i) r = Incontrato([&] { a.scrivi(i, QByteArray(64, 'b')); });
+  } catch (const std::exception&) {
+  }
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->motivo, Impedimento::DiscoPieno);
+  EXPECT_EQ(Contenuto(archivio).size() % 64, 0);  // no part of a record left at the end
+  EXPECT_TRUE(Contenuto(archivio).startsWith(QByteArray(64, 'a')));
+
+  // An archive with a folder in its place says so too.
+  disco.svuota();
+  ASSERT_TRUE(QDir().mkdir(tmp.filePath("2024.ddt")));
+  const auto c = Incontrato([&] { Archivio{tmp.filePath("2024.ddt"), 64}; });
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->motivo, Impedimento::Cartella);
+  EXPECT_FALSE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".zoz."));
+}
