@@ -68,13 +68,6 @@ int Scheda::leggiFlag(int campo) const { return RecordGrezzo(*t_, buf_.constData
 void Scheda::scriviFlag(int campo, bool si) { scrivi(campo, si ? QStringLiteral("Sì") : QStringLiteral("No")); }
 
 namespace {
-// The archive's obstacle the user can mend (a folder in its place, a missing
-// permission, a full disk) in its own family, so that the notice names it.
-[[noreturn]] void Fallisci(const QString& path, int err, const char* cosa) {
-  if (const std::optional<Impedimento> m = ImpedimentoDi(err)) throw ErroreArchivioImpedito({*m, path, true, {}});
-  throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
-}
-
 [[noreturn]] void Errore(const QFile& f, const char* cosa) {
   throw ErroreArchivio(std::string(cosa) + ": " + f.fileName().toStdString() + ": " + f.errorString().toStdString());
 }
@@ -91,7 +84,8 @@ Archivio::Archivio(const QString& path, int dimensioneRecord) : file_(path), dim
   } catch (const NomeNonAdatto& n) {
     throw ErroreArchivioNonAdatto(n);
   }
-  if (!aperto) Fallisci(path, errno, "apertura non riuscita");
+  // Opened to write as well, so what stops it is a write's obstacle.
+  if (!aperto) LanciaErroreArchivio(path, errno, true, "apertura non riuscita");
 }
 
 Archivio::~Archivio() { file_.close(); }
@@ -126,7 +120,7 @@ void Archivio::scrivi(qint64 n, const QByteArray& record) {
     const int err = errno;
     // A partial record (a full disk) must not stay at the end of the file.
     if (file_.size() > lunghezza) file_.resize(lunghezza);
-    if (ImpedimentoDi(err)) Fallisci(file_.fileName(), err, "scrittura non riuscita");
+    if (ImpedimentoDi(err)) LanciaErroreArchivio(file_.fileName(), err, true, "scrittura non riuscita");
     throw ErroreArchivio("scrittura non riuscita: " + file_.fileName().toStdString() + ": " +
                          file_.errorString().toStdString());
   }

@@ -63,6 +63,11 @@ void LanciaErroreFile(const QString& path, int err, bool scrittura, const char* 
   throw ErroreFile(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
 }
 
+void LanciaErroreArchivio(const QString& path, int err, bool scrittura, const char* cosa) {
+  if (const std::optional<Impedimento> m = ImpedimentoDi(err)) throw ErroreArchivioImpedito({*m, path, scrittura, {}});
+  throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
+}
+
 QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga) {
   const QString& x = f.path;
   QString causa, rimedio;

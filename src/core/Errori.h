@@ -91,6 +91,8 @@ std::optional<Impedimento> ImpedimentoDi(int err);
 // Throws ErroreFileImpedito when err is such an obstacle, else ErroreFile
 // with cosa, the path and the system's words.
 [[noreturn]] void LanciaErroreFile(const QString& path, int err, bool scrittura, const char* cosa);
+// The same for a record file: ErroreArchivioImpedito, else ErroreArchivio.
+[[noreturn]] void LanciaErroreArchivio(const QString& path, int err, bool scrittura, const char* cosa);
 inline const FileImpedito* Impedito(const std::exception& e) { return dynamic_cast<const FileImpedito*>(&e); }
 
 inline const QString kFileInUso = QStringLiteral(

@@ -323,17 +323,20 @@ bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
   RigheElenco righe;
   righe.prevedi(QFileInfo(path).size() / t.dimensione());
   bool ok = true;
-  nomeRifiutato_ = false;
+  avvisato_ = false;
   try {
     core::ScorriArchivio(path, t, [&](const core::RecordGrezzo& r, qint64) {
       righe.aggiungiCostruita([&](QByteArray& dati) { return riga(r, dati); });
     });
-  } catch (const core::NomeNonAdatto& n) {
-    // Unlike a plain failure of reading, which the lists pass over, this is
-    // the user's to mend.
+  } catch (const std::exception& e) {
+    // Unlike a plain failure of reading, which the lists pass over, a name
+    // the program does not open and a file that is there but cannot be
+    // read are the user's to mend.
     ok = false;
-    nomeRifiutato_ = true;
-    avviso(core::AvvisoNomeNonAdatto(n));
+    if (core::NomeRifiutato(e) || core::Impedito(e)) {
+      avvisato_ = true;
+      avviso(core::AvvisoErrore(e, core::kMessaggioArchivio));
+    }
   } catch (...) {
     ok = false;
   }
@@ -514,7 +517,7 @@ void SchermoRicerca::btnCercaClick() {
     return true;
   });
   if (!ok) {
-    if (!nomeRifiutato()) messaggio(core::kMessaggioArchivio);
+    if (!avvisato()) messaggio(core::kMessaggioArchivio);
     return;
   }
   lblTrovate->setText(d_.conteggio(lstRecords->conta()));

@@ -138,7 +138,7 @@ TEST_F(Editore, ArchiveFailuresUseTheEditorsIcons) {
   f.editore.duplica();
   ASSERT_EQ(dlg.boxes.size(), 3u);
   for (const Box& b : dlg.boxes) {
-    EXPECT_EQ(b.testo, core::kMessaggioArchivio);
+    EXPECT_EQ(b.testo, AvvisoCartellaAlPosto(core::kMessaggioArchivio, dir + "Prova.pro"));
     EXPECT_EQ(b.icona, ui::Icona::Errore);
   }
 }

@@ -108,8 +108,7 @@ TEST_F(Esporta, UnFileNonSostituibileDaLAvvisoSemplice) {
   ASSERT_EQ(dlg.boxes.size(), 2u);
   EXPECT_EQ(dlg.boxes[1].tipo, Box::Messaggio);
   EXPECT_EQ(dlg.boxes[1].testo,
-            "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia "
-            "già aperto.");
+            AvvisoCartellaAlPosto("Attenzione: il sistema non permette di esportare i dati.", dir + "Magazzino.xls"));
   EXPECT_TRUE(QDir(dir + "Magazzino.xls/aperto").exists());
   EXPECT_TRUE(aperti.isEmpty());
 }

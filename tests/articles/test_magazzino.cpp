@@ -129,7 +129,7 @@ TEST_F(CardBrowse, AnUnreadableArchiveGivesTheArchiveWarning) {
     dlg.boxes.clear();
     clic(c);
     ASSERT_EQ(dlg.boxes.size(), 1u) << c->objectName().toStdString();
-    EXPECT_EQ(dlg.boxes[0].testo, core::kMessaggioArchivio);
+    EXPECT_EQ(dlg.boxes[0].testo, AvvisoCartellaAlPosto(core::kMessaggioArchivio, dir + kPro));
     EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
   }
   EXPECT_EQ(card->txtCodice->text(), "X");

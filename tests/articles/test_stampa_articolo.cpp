@@ -168,8 +168,7 @@ TEST_F(StampaArticolo, AnUnwritableFileGivesTheWarningAndNoQuestion) {
   EXPECT_EQ(dlg.boxes[0].tipo, Box::Notifica);
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
   EXPECT_EQ(dlg.boxes[0].testo,
-            "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\rAccertarsi di possedere i privilegi di "
-            "scrittura nella cartella di installazione del programma.");
+            AvvisoCartellaAlPosto("Attenzione: il sistema non permette di creare il file PDF.", dir + "Articolo.pdf"));
   EXPECT_TRUE(aperti.isEmpty());
 }
 

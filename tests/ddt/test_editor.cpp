@@ -276,7 +276,7 @@ TEST_F(DdtTest, ArchivioVuotoENuovoConInizioNonNumerico) {
   digita(ddt->txtCliente, "resta");
   clic(ddt->cmdNuovo);
   ASSERT_EQ(dlg.boxes.size(), 1u);
-  EXPECT_EQ(dlg.boxes.back().testo, kAccesso);
+  EXPECT_EQ(dlg.boxes.back().testo, AvvisoCartellaAlPosto(kAccesso, dir));
   EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
   EXPECT_EQ(ddt->txtCliente->text(), "resta");
 }

@@ -199,7 +199,7 @@ TEST_F(FattureTest, NumeroProposto) {
   fat->lblFile->setText(dir);
   fat->txtCliente->setText("resta");
   clic(fat->cmdNuovo);
-  EXPECT_EQ(dlg.boxes.back().testo, kAccesso);
+  EXPECT_EQ(dlg.boxes.back().testo, AvvisoCartellaAlPosto(kAccesso, dir));  // the folder named as the year file
   EXPECT_EQ(fat->txtCliente->text(), "resta");
   EXPECT_EQ(dlg.boxes.size(), 3u);
 }

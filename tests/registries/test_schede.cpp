@@ -265,7 +265,7 @@ TEST_F(Clienti, AnUnreadableArchiveGivesTheErrorNotice) {
   ASSERT_EQ(dlg.boxes.size(), 2u);
   for (const Box& b : dlg.boxes) {
     EXPECT_EQ(b.icona, ui::Icona::Errore);
-    EXPECT_EQ(b.testo, core::kMessaggioArchivio);
+    EXPECT_EQ(b.testo, AvvisoCartellaAlPosto(core::kMessaggioArchivio, dir + "Clienti.pro"));
   }
   EXPECT_EQ(clienti->lblPosizione->text(), "");
 }

@@ -22,6 +22,7 @@
 
 #include <sys/resource.h>
 
+#include "core/Errori.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 
@@ -106,6 +107,12 @@ void cercaEScegliPrimo(T* t) {
 }
 // The pointer enters w.
 void sopra(QWidget* w);
+
+// The notice a screen gives when a folder stands where file should be: the
+// screen's own first line, then the folder named as the obstacle.
+inline QString AvvisoCartellaAlPosto(const QString& avvisoSchermo, const QString& file) {
+  return core::AvvisoErrore(core::ErroreFileImpedito({core::Impedimento::Cartella, file, true, {}}), avvisoSchermo);
+}
 
 // Runs f with a disk that takes no more than a few bytes per file.
 template <class F>

@@ -236,7 +236,7 @@ TEST_F(ReportOutput, APdfThatCannotBeWrittenGivesTheWarningAndNoQuestion) {
   ASSERT_EQ(dlg.boxes.size(), 1u);
   EXPECT_EQ(dlg.boxes[0].tipo, Box::Notifica);
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
-  EXPECT_EQ(dlg.boxes[0].testo, ui::kPdfNonCreato);
+  EXPECT_EQ(dlg.boxes[0].testo, AvvisoCartellaAlPosto(ui::kPdfNonCreato, dir + "Fornitore.pdf"));
   EXPECT_TRUE(aperti.isEmpty());
   EXPECT_TRUE(QFileInfo(dir + "Fornitore.pdf").isDir());
   EXPECT_TRUE(QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty());  // no half-written file left behind
