@@ -181,12 +181,15 @@ bool TfrmAllegaCartella::NomeMemorizzabile(const QString& nome) {
          nome.size() <= kCapacitaNome;
 }
 
+bool TfrmAllegaCartella::NomeSemplice(const QString& nome) {
+  return !nome.isEmpty() && !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
+         nome != QLatin1String(".") && nome != QLatin1String("..");
+}
+
 // The stored copy of a name, or "" when the name is not a plain file name inside
 // the folder: a stored name is never trusted to point elsewhere.
 QString TfrmAllegaCartella::PercorsoAllegato(const QString& nome) {
-  if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) ||
-      nome == QLatin1String(".") || nome == QLatin1String(".."))
-    return QString();
+  if (!NomeSemplice(nome)) return QString();
   const QString cartella = core::CartellaProgramma() + shell::kCartella;
   const QString percorso = cartella + "/" + nome;
   const QFileInfo info(percorso);
@@ -247,8 +250,20 @@ void TfrmAllegaCartella::Sfoglia(int k) {
 }
 
 void TfrmAllegaCartella::Apri(int k) {
-  const QString percorso = PercorsoAllegato(core::Trim(file(k)->text()));
-  if (!percorso.isEmpty()) ui::TMisc::Open("\"" + percorso + "\"");
+  const QString nome = core::Trim(file(k)->text());
+  const QString percorso = PercorsoAllegato(nome);
+  if (!percorso.isEmpty()) {
+    ui::TMisc::Open("\"" + percorso + "\"");
+    return;
+  }
+  // A name with a folder in it never came from "Sfoglia...": nothing to tell.
+  const QString nellaCartella = core::CartellaProgramma() + shell::kCartella + "/" + nome;
+  if (!NomeSemplice(nome) || !ui::fileDaConsegnare(nellaCartella)) return;
+  ui::avviso(QStringLiteral("Attenzione: il file allegato ") + nome +
+             QStringLiteral(" non viene aperto, perché è un collegamento al file ") +
+             QDir::toNativeSeparators(QFileInfo(nellaCartella).canonicalFilePath()) +
+             QStringLiteral(", che si trova fuori dalla cartella dei documenti allegati (") + shell::kCartella +
+             QStringLiteral(").\n\r\n\rPer aprirlo, allegare di nuovo il file con il pulsante \"Sfoglia...\"."));
 }
 
 void TfrmAllegaCartella::Cancella(int k) { file(k)->clear(); }

@@ -81,6 +81,8 @@ class TfrmAllegaCartella : public ui::Form {
   static bool NomeMemorizzabile(const QString& nome);
   // The stored copy's path for a stored name, "" when it would lead outside the folder.
   static QString PercorsoAllegato(const QString& nome);
+  // No folder in it: a name the folder itself holds.
+  static bool NomeSemplice(const QString& nome);
 
  protected:
   void FormShow() override;

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "core/Apertura.h"
+#include "core/Errori.h"
 #include "ui/Controlli.h"
 #include "ui/Dialogs.h"
 
@@ -25,11 +27,52 @@ bool eIndirizzo(const QString& t) {
          t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
          t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
+
+// The target without the double quotes around it.
+QString senzaVirgolette(const QString& target) {
+  QString t = target.trimmed();
+  if (t.startsWith(QLatin1Char('"'))) t.remove(0, 1);
+  if (t.endsWith(QLatin1Char('"'))) t.chop(1);
+  return t;
+}
+
+bool eFile(const QString& t) {
+  return !t.isEmpty() && !eIndirizzo(t) && !t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
 }  // namespace
+
+bool fileDaConsegnare(const QString& path) {
+  core::Trovato trovato;
+  try {
+    trovato = core::EsaminaNome(path);
+  } catch (const core::ErroreFileNonAdatto& n) {
+    avviso(core::AvvisoNomeNonAdatto(n));
+    return false;
+  }
+  switch (trovato) {
+    case core::Trovato::File:
+    case core::Trovato::Ignoto:  // not to be looked at from here: the opener meets the same wall
+      return true;
+    case core::Trovato::Mancante:
+    case core::Trovato::CartellaMancante:
+      avviso(QStringLiteral("Attenzione: il file ") + path +
+             QStringLiteral(" non esiste, quindi non può essere aperto.\n\r\n\rControllare che il file sia al suo "
+                            "posto (ad esempio collegando l'unità su cui si trova)."));
+      return false;
+    case core::Trovato::Cartella:
+      avviso(QStringLiteral("Attenzione: ") + path +
+             QStringLiteral(" non è un file ma una cartella, quindi non può essere aperto come file."));
+      return false;
+  }
+  return false;
+}
 
 void Shell::setHook(std::function<bool(const QString&)> hook) { aggancio() = std::move(hook); }
 
 bool Shell::open(const QString& target) {
+  // Looked at before the tests' hook too: what is refused reaches no opener.
+  const QString t = senzaVirgolette(target);
+  if (eFile(t) && !fileDaConsegnare(t)) return false;
   if (aggancio()) return aggancio()(target);
   QUrl u = url(target);
   // Never waits: the desktop's opener runs on its own, and what it then does
@@ -54,6 +97,8 @@ void nonAperto(const QString& path) {
 }  // namespace
 
 void apriFileScritto(const QString& path) {
+  // Written a moment ago, but the name may have been replaced since.
+  if (!fileDaConsegnare(path)) return;
   if (aggancio()) {
     if (!aggancio()(QLatin1Char('"') + path + QLatin1Char('"'))) nonAperto(path);
     return;
@@ -92,9 +137,7 @@ void apriFileScritto(const QString& path) {
 }
 
 QUrl Shell::url(const QString& target) {
-  QString t = target.trimmed();
-  if (t.startsWith(QLatin1Char('"'))) t.remove(0, 1);
-  if (t.endsWith(QLatin1Char('"'))) t.chop(1);
+  const QString t = senzaVirgolette(target);
   if (t.isEmpty()) return QUrl();
   // Blanks and accented letters of a search or a mail link are encoded by QUrl itself;
   // a mail link keeps its query as given.

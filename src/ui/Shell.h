@@ -7,9 +7,10 @@
 namespace ui {
 
 struct Shell {
-  // Removes surrounding double quotes; a local path goes through QUrl::fromLocalFile.
-  // False when the desktop reports that it could not hand the target on
-  // (no opener installed, none for the kind of file), or for "".
+  // Removes surrounding double quotes; a local path goes through QUrl::fromLocalFile,
+  // once fileDaConsegnare accepts it. False when the desktop reports that it
+  // could not hand the target on (no opener installed, none for the kind of
+  // file), for a file refused, or for "".
   static bool open(const QString& target);
   // What open hands to the desktop: http, https and mailto targets as addresses,
   // "www." as an http address, anything else as a local file. Empty for "".
@@ -19,10 +20,18 @@ struct Shell {
   static void setHook(std::function<bool(const QString&)> hook);
 };
 
+// Whether the file at path may go to the desktop's opener: only a file the
+// program itself would open (a regular file, its links followed). Otherwise
+// the user gets a notice naming it (the gate's own for a pipe, a device, a
+// socket or a link that leads nowhere; one for a missing file or a folder)
+// and false: the opener would wait on a pipe or show nothing at all.
+bool fileDaConsegnare(const QString& path);
+
 // Opens a file the program has just written (a PDF, a spreadsheet) with the
 // desktop's opener, without waiting for it; when the opener cannot be started
 // or reports at once that it could not open the file, a plain notice names the
-// file and its folder (a failure after a viewer was shown gives none). Tests'
+// file and its folder (a failure after a viewer was shown gives none). A name
+// fileDaConsegnare refuses gets its notice instead and goes nowhere. Tests'
 // hook (Shell::setHook) answers for the desktop here too.
 void apriFileScritto(const QString& path);
 

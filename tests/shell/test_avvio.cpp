@@ -109,6 +109,7 @@ TEST_F(AvvioTest, HelpPdfLinkAndIconOpenTheQuotedManual) {
   // A folder with blanks in its path still opens, because the path is quoted.
   QDir(dir).mkdir("con spazi");
   core::ImpostaCartellaProgramma(dir + "con spazi/");
+  scriviFile("con spazi/Guida.pdf", "%PDF");
   const QString atteso = "\"" + dir + "con spazi/Guida.pdf\"";
   modali.push_back([&](ui::Form* f) {
     auto* g = static_cast<TfrmGuida*>(f);
@@ -158,6 +159,7 @@ TEST_F(AvvioTest, AboutBoxWritesAMessageWithoutAnAddress) {
 
 TEST_F(AvvioTest, CreditsBoxAndStripOpenTheProgramGuide) {
   const QString leggimi = "\"" + dir + "LEGGIMI.txt\"";
+  scriviFile("LEGGIMI.txt", "Istruzioni");
   modali.push_back([&](ui::Form* f) {
     auto* s = qobject_cast<TfrmSplash*>(f);
     ASSERT_NE(s, nullptr);

@@ -643,13 +643,14 @@ TEST_F(Allegati, NomeLungoQuantoIlCampo) {
   EXPECT_EQ(allegato(nome), "lungo");
 }
 
-// Apri opens only a plain name inside the folder, whatever the card holds.
+// Apri opens only a plain name inside the folder, whatever the card holds; a
+// link that leads out of it is told, not opened.
 TEST_F(Allegati, ApriNonEsceDallaCartella) {
   scriviFile("segreto.txt", "fuori");
   scriviFile("Documenti_Allegati/buono.txt", "dentro");
   ASSERT_TRUE(QFile::link(dir + "segreto.txt", dir + "Documenti_Allegati/collegamento.txt"));
   const QString nomi[] = {"../segreto.txt", "../../../../etc/passwd", "..", ".", "sotto/buono.txt",
-                          "..\\segreto.txt", "collegamento.txt"};
+                          "..\\segreto.txt"};
   Schermo<TfrmAllegaCartella> f;
   f->show();
   for (const QString& nome : nomi) {
@@ -657,6 +658,19 @@ TEST_F(Allegati, ApriNonEsceDallaCartella) {
     zt::clic(f->btnApri01);
     EXPECT_TRUE(aperti.isEmpty()) << nome.toStdString();
   }
+  EXPECT_TRUE(dlg.boxes.empty());
+
+  f->txtFile01->setText("collegamento.txt");
+  zt::clic(f->btnApri01);
+  EXPECT_TRUE(aperti.isEmpty());
+  EXPECT_EQ(dlg.testi(),
+            QStringList{"Attenzione: il file allegato collegamento.txt non viene aperto, perché è un collegamento al "
+                        "file " + dir + "segreto.txt, che si trova fuori dalla cartella dei documenti allegati "
+                        "(Documenti_Allegati).\n\r\n\rPer aprirlo, allegare di nuovo il file con il pulsante "
+                        "\"Sfoglia...\"."});
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+
+  dlg.boxes.clear();
   f->txtFile01->setText(" buono.txt ");
   zt::clic(f->btnApri01);
   EXPECT_EQ(aperti, QStringList{"\"" + dir + "Documenti_Allegati/buono.txt\""});

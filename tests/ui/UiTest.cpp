@@ -62,6 +62,7 @@ TEST_F(UiTest, ShellTogliVirgoletteEApreFileLocali) {
   EXPECT_TRUE(ui::Shell::url("\"\"").isEmpty());
   EXPECT_TRUE(ui::Shell::url("file.pdf; rm -rf x").isLocalFile());  // never a command
 
+  scriviFile("Guida.pdf", "%PDF");
   ui::TMisc::Open("\"" + dir + "Guida.pdf\"");
   ASSERT_EQ(aperti.size(), 1);
   EXPECT_EQ(aperti[0], "\"" + dir + "Guida.pdf\"");
@@ -99,6 +100,7 @@ TEST_F(UiTest, ApriFileScrittoLeggeLEsitoDellApertura) {
   ASSERT_FALSE(sleep.isEmpty());
   qputenv("PATH", QFile::encodeName(bin.path()));
   const QString file = dir + "Fatture.xls";
+  scriviFile("Fatture.xls", "tabella");
   const QString avviso = "Il sistema non ha trovato un programma per aprire il file Fatture.xls.\n\r\n\rIl file si "
                          "trova nella cartella " + dir.chopped(1) + ".";
   const struct {
