@@ -30,12 +30,16 @@ int main(int argc, char** argv) {
   const std::vector<strati::Violazione> inclusioni = strati::Controlla(radice);
   Stampa(radice, inclusioni);
   if (!inclusioni.empty())
-    std::fprintf(stderr, "The includes break the folders' order (%zu above): CMakeLists.txt lists, for each folder of src/,\n"
-                         "the folders below it whose headers it may include.\n", inclusioni.size());
+    std::fprintf(stderr,
+                 "The includes break the folders' order (%zu above): CMakeLists.txt lists, for each folder of src/,\n"
+                 "the folders below it whose headers it may include.\n",
+                 inclusioni.size());
   const std::vector<strati::Violazione> aperture = strati::ControllaAperture(radice);
   Stampa(radice, aperture);
   if (!aperture.empty())
-    std::fprintf(stderr, "Files are opened outside the gate (%zu above): only %s opens files.\n", aperture.size(),
-                 strati::kVarco);
+    std::fprintf(stderr,
+                 "Files are opened outside the gate (%zu above): only %s opens files, beside the few forms\n"
+                 "tests/strati/Aperture.cpp allows by file.\n",
+                 aperture.size(), strati::kVarco);
   return inclusioni.empty() && aperture.empty() ? 0 : 1;
 }
