@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include "core/Apertura.h"
 #include "core/Cartella.h"
@@ -22,6 +23,10 @@ TfrmLogo* frmLogo = nullptr;
 namespace documents {
 
 namespace {
+const QString kLogoNonLetto = QStringLiteral(
+    "Attenzione: il sistema non permette di leggere il logo; il file resta com'è finché non si sceglie un nuovo "
+    "logo.");
+const QString kImmagineNonLetta = QStringLiteral("Attenzione: il sistema non permette di leggere il file scelto.");
 const QString kLogoNonSalvato = QStringLiteral(
     "Attenzione: il sistema non permette di salvare il logo.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -51,12 +56,15 @@ QImage LogoPredefinito() {
 
 QImage LogoDaStampare() {
   QFile f;
-  if (core::ApriFile(f, FileLogo(), core::Apertura::Lettura)) {
-    // The format is told by the content, whatever the name says.
-    const QImage letta = core::LeggiImmagine(&f, QByteArray(), core::kLatoMassimoLogo);
-    if (!letta.isNull()) return letta;
+  const QString path = FileLogo();
+  if (!core::ApriFile(f, path, core::Apertura::Lettura)) {
+    // Only a logo that is not there is no logo: one that cannot be read is told.
+    if (errno == ENOENT) return LogoPredefinito();
+    core::LanciaErroreFile(path, errno, false, "lettura del logo non riuscita");
   }
-  return LogoPredefinito();
+  // The format is told by the content, whatever the name says.
+  const QImage letta = core::LeggiImmagine(&f, QByteArray(), core::kLatoMassimoLogo);
+  return letta.isNull() ? LogoPredefinito() : letta;
 }
 
 }  // namespace documents
@@ -113,6 +121,11 @@ TfrmLogo::TfrmLogo(QWidget* owner) : ui::Form(owner) {
   ui::collega(btnAnnulla, this, &TfrmLogo::btnAnnullaClick);
 }
 
+void TfrmLogo::scegli(const QImage& i) {
+  scelto_ = true;
+  imposta(i);
+}
+
 void TfrmLogo::imposta(const QImage& i) {
   immagine_ = i;
   QPixmap pm = QPixmap::fromImage(i);
@@ -123,21 +136,24 @@ void TfrmLogo::imposta(const QImage& i) {
 
 void TfrmLogo::carica(const QString& path) {
   QFile f;
-  if (!core::ApriFile(f, path, core::Apertura::Lettura)) {
-    imposta(documents::LogoPredefinito());
-    return;
-  }
+  if (!core::ApriFile(f, path, core::Apertura::Lettura))
+    core::LanciaErroreFile(path, errno, false, "lettura dell'immagine non riuscita");
   // The extension names the format; a file that does not decode as that, or too large a picture, changes nothing.
   const QImage i = core::LeggiImmagine(&f, QFileInfo(path).suffix().toLower().toLatin1(), core::kLatoMassimoLogo);
-  if (!i.isNull()) imposta(i);
+  if (!i.isNull()) scegli(i);
 }
 
 void TfrmLogo::FormShow() {
   shell::CentraSulloSchermo(this);
+  scelto_ = false;
+  illeggibile_ = false;
   try {
     imposta(documents::LogoDaStampare());
-  } catch (const core::NomeNonAdatto& n) {
-    ui::avviso(core::AvvisoNomeNonAdatto(n));
+  } catch (const std::exception& e) {
+    // The built-in logo shows, but the file stays: what it holds may be fine
+    // once the user mends what stands in the way.
+    ui::avviso(core::AvvisoErrore(e, documents::kLogoNonLetto));
+    illeggibile_ = true;
     imposta(documents::LogoPredefinito());
   }
 }
@@ -151,20 +167,26 @@ void TfrmLogo::btnSfogliaClick() {
   if (ui::fileSpecialeRifiutato(scelto, QStringLiteral("e non può essere usato come logo."))) return;
   try {
     carica(scelto);
-  } catch (const core::NomeNonAdatto& n) {
-    ui::avviso(core::AvvisoNomeNonAdatto(n));
+  } catch (const std::exception& e) {
+    // The picture on show stays.
+    ui::avviso(core::AvvisoErrore(e, documents::kImmagineNonLetta));
   }
 }
 
 void TfrmLogo::btnCancLogoClick() {
   QImage bianco(2, 2, QImage::Format_RGB32);
   bianco.fill(Qt::white);
-  imposta(bianco);
+  scegli(bianco);
 }
 
-void TfrmLogo::imgEuroClick() { imposta(documents::LogoPredefinito()); }
+void TfrmLogo::imgEuroClick() { scegli(documents::LogoPredefinito()); }
 
 void TfrmLogo::btnApplicaClick() {
+  // A logo that could not be read is replaced only by one the user chose.
+  if (illeggibile_ && !scelto_) {
+    close();
+    return;
+  }
   // A bitmap has no transparency: the picture lies on white.
   QImage piatta(immagine_.size(), QImage::Format_RGB32);
   piatta.fill(Qt::white);

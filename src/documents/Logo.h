@@ -15,8 +15,10 @@ QImage LogoPredefinito();
 QString FileLogo();
 // The logo the documents print and the logo dialog first shows: Logo.bmp,
 // read within the logo's size limit, or the built-in logo when the file is
-// missing, cannot be read, is not a picture or is too large. A name the
-// program does not open (core::ApriFile) throws, for a notice.
+// missing, is not a picture or is too large. A file that is there but cannot
+// be read throws (core::ErroreFileImpedito for a missing permission or a
+// folder in its place), and so does a name the program does not open
+// (core::ApriFile), for a notice.
 QImage LogoDaStampare();
 }  // namespace documents
 
@@ -47,11 +49,15 @@ class TfrmLogo : public ui::Form {
 
  private:
   void imposta(const QImage& i);
-  // Loads a picture file: the built-in logo when it cannot be opened, no
-  // change when it opens but does not decode; throws for a name the program
-  // does not open.
+  // A picture the user chose: what "Applica e chiudi" saves even over a
+  // Logo.bmp that could not be read.
+  void scegli(const QImage& i);
+  // Loads a picture file: no change when it opens but does not decode;
+  // throws when it cannot be opened or read.
   void carica(const QString& path);
   QImage immagine_;
+  bool scelto_ = false;       // the user chose a picture since the dialog showed
+  bool illeggibile_ = false;  // Logo.bmp was there but could not be read
 };
 
 extern TfrmLogo* frmLogo;

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
 #include "core/Apertura.h"
@@ -37,7 +38,8 @@ QLabel* Etichetta(QWidget* parent, const QString& nome, const QString& testo) {
 
 QString Numero(int k) { return QStringLiteral("0%1").arg(k); }
 
-enum class Copia { Fatta, Fallita, Annullata };
+const QString kNonCopiato =
+    QStringLiteral("Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.");
 
 // The copy goes a block at a time, so memory does not grow with the file, and
 // the progress window counts blocks of this size, its "MB".
@@ -50,32 +52,30 @@ constexpr int kMsFinestra = 500;
 constexpr qint64 kBlocchiAnticipo = 8;
 
 // Copies sorgente over destinazione through a temporary file, so a failed or
-// stopped copy leaves the stored file whole and no new file behind.
-Copia CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* owner) {
-  try {
-    QFile in;
-    if (!core::ApriFile(in, sorgente, core::Apertura::Lettura, QIODevice::Unbuffered)) return Copia::Fallita;
-    const qint64 blocchi = std::max<qint64>(1, (in.size() + kBlocco - 1) / kBlocco);
-    core::FileAtomico out(destinazione);
-    ui::Avanzamento avanzamento(blocchi, QStringLiteral("Copia del file in corso: %1 di %2 MB."),
-                                {kBlocchiFinestraSubito, kMsFinestra}, owner);
-    QByteArray blocco(kBlocco, Qt::Uninitialized);
-    // Read to the end, whatever the size said: a file that grows is copied whole.
-    for (qint64 i = 0;; ++i) {
-      if (avanzamento.fermata(std::min(i, blocchi - 1))) return Copia::Annullata;
-      const qint64 letti = in.read(blocco.data(), kBlocco);
-      if (letti < 0) return Copia::Fallita;
-      if (letti == 0) break;
-      out.scrivi(QByteArrayView(blocco.constData(), letti));
-      if ((i + 1) % kBlocchiAnticipo == 0) out.anticipa();
-    }
-    out.conferma();
-    return Copia::Fatta;
-  } catch (const core::ErroreFileNonAdatto&) {
-    throw;  // the caller names what the name is
-  } catch (const std::exception&) {
-    return Copia::Fallita;
+// stopped copy leaves the stored file whole and no new file behind. False
+// when the user stopped it; a failure throws, naming what stood in the way
+// (the picked file unreadable, a full disk, a missing permission).
+bool CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* owner) {
+  QFile in;
+  if (!core::ApriFile(in, sorgente, core::Apertura::Lettura, QIODevice::Unbuffered))
+    core::LanciaErroreFile(sorgente, errno, false, "lettura non riuscita");
+  const qint64 blocchi = std::max<qint64>(1, (in.size() + kBlocco - 1) / kBlocco);
+  core::FileAtomico out(destinazione);
+  ui::Avanzamento avanzamento(blocchi, QStringLiteral("Copia del file in corso: %1 di %2 MB."),
+                              {kBlocchiFinestraSubito, kMsFinestra}, owner);
+  QByteArray blocco(kBlocco, Qt::Uninitialized);
+  // Read to the end, whatever the size said: a file that grows is copied whole.
+  for (qint64 i = 0;; ++i) {
+    if (avanzamento.fermata(std::min(i, blocchi - 1))) return false;
+    errno = 0;
+    const qint64 letti = in.read(blocco.data(), kBlocco);
+    if (letti < 0) core::LanciaErroreFile(sorgente, errno ? errno : EIO, false, "lettura non riuscita");
+    if (letti == 0) break;
+    out.scrivi(QByteArrayView(blocco.constData(), letti));
+    if ((i + 1) % kBlocchiAnticipo == 0) out.anticipa();
   }
+  out.conferma();
+  return true;
 }
 
 }  // namespace
@@ -234,19 +234,17 @@ void TfrmAllegaCartella::Sfoglia(int k) {
     // The picked file is the stored one: copying it onto itself would destroy it.
     if (QFileInfo(scelto).canonicalFilePath() == infoDest.canonicalFilePath()) return;
   }
-  shell::Copia esito = shell::Copia::Fallita;
+  bool fatta = false;
   try {
-    if (cartellaPronta) esito = shell::CopiaSicura(scelto, destinazione, this);
-  } catch (const core::ErroreFileNonAdatto& e) {
-    // A link to nothing or in a circle, the picked file's or the stored copy's.
-    ui::avviso(core::AvvisoNomeNonAdatto(e));
-    file(k)->setText(precedente);
-    return;
+    if (!cartellaPronta) throw core::ErroreFile("cartella dei documenti allegati non creata");
+    fatta = shell::CopiaSicura(scelto, destinazione, this);
+  } catch (const std::exception& e) {
+    // A link to nothing or in a circle has its own notice; a full disk or a
+    // missing permission follows the screen's first line.
+    ui::avviso(core::AvvisoErrore(e, shell::kNonCopiato));
   }
-  if (esito == shell::Copia::Fallita)
-    ui::avviso("Attenzione: il sistema non permette di copiare il file nella cartella dei documenti allegati.");
-  // Stopped by the user, nothing to say: the field shows again what it held.
-  if (esito != shell::Copia::Fatta) file(k)->setText(precedente);
+  // Failed, or stopped by the user (nothing to say): the field shows again what it held.
+  if (!fatta) file(k)->setText(precedente);
 }
 
 void TfrmAllegaCartella::Apri(int k) {

@@ -1,6 +1,5 @@
 #include "shell/CambiaPassword.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -169,8 +168,8 @@ void TfrmCambiaPassword::cmdOKClick() {
       txtPasswordNew->setFocus();
       return;
     }
-    // The replacement would go through even over a read-only file.
-    if (!QFileInfo(path).isWritable()) throw core::ErroreFile("unins000.dll non scrivibile");
+    // The safe write refuses a file this user may not write, and names what
+    // stood in the way (a full disk, a missing permission) for the notice.
     core::FileIni ini(path);
     ini.scrivi(QStringLiteral("Accesso"), QStringLiteral("Valore"), core::CryptEncode(core::MaiuscoleAZ(nuova)));
     ini.salva();

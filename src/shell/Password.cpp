@@ -112,21 +112,25 @@ void TfrmPassword::cmdOKClick() {
   // A blank entry is never checked: it would match a missing password file.
   if (digitata.isEmpty()) return;
   QString attesa;
+  bool letta = true;
   try {
     attesa = shell::PasswordMemorizzata(lblMemory);
   } catch (const std::exception& e) {
+    // A file that cannot be read is told for what it is: taken for a wrong
+    // password, it would send the user to reset a password that is right.
     ui::messaggio(core::AvvisoErrore(e, QStringLiteral("Attenzione: si è verificato un errore durante la procedura "
                                                        "di lettura della password. Si consiglia di reinstallare il "
                                                        "software.")));
-    return;
+    letta = false;
   }
-  if (attesa == digitata) {
+  if (letta && attesa == digitata) {
     ui::completaIstanze();  // the launcher reaches every screen
     frmAvvio->show();
     hide();
     return;
   }
-  ui::messaggio(QStringLiteral("Attenzione: password errata."));
+  if (letta) ui::messaggio(QStringLiteral("Attenzione: password errata."));
+  // After any notice the field starts empty: the next try is typed whole.
   txtPassword->clear();
   AggiornaOK();
   txtPassword->setFocus();

@@ -22,6 +22,9 @@
 namespace ui {
 
 namespace {
+const QString kLogoNonLettoStampa =
+    QStringLiteral("Attenzione: il sistema non permette di leggere il logo; il documento userà il logo predefinito.");
+
 // An object repeated righe times, passo lower each time, from line n of the template.
 struct Ripetuto {
   size_t dove;  // its place among the objects
@@ -256,9 +259,10 @@ SchermoDocumento::SchermoDocumento(QWidget* owner, DescrizioneDocumento d) : For
 void SchermoDocumento::FormShow() {
   try {
     logo_ = d_.logo ? d_.logo() : QImage();
-  } catch (const core::NomeNonAdatto& n) {
-    // The print goes on with the built-in logo; the user learns why.
-    avviso(core::AvvisoNomeNonAdatto(n));
+  } catch (const std::exception& e) {
+    // The print goes on with the built-in logo; the user learns why, and the
+    // logo file stays as it is.
+    avviso(core::AvvisoErrore(e, kLogoNonLettoStampa));
     logo_ = d_.logoPredefinito ? d_.logoPredefinito() : QImage();
   }
   imgLogo->setPixmap(QPixmap::fromImage(logo_));

@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QImage>
 
+#include "core/Cartella.h"
 #include "ddt/DdtTest.h"
+#include "ddt/StampaDDT.h"
 #include "documents/Logo.h"
+#include "support/DiscoSenzaSpazio.h"
+#include "support/Illeggibile.h"
 
 namespace zt {
 namespace {
@@ -116,6 +120,117 @@ TEST_F(DdtTest, LogoSoloDaUnFileNormale) {
   });
   clic(ddt->btnLogo);
   EXPECT_EQ(tubo.letture(), 0);
+}
+
+const QString kParagrafo = QStringLiteral("\n\r\n\r");
+const QString kNonSalvato = QStringLiteral("Attenzione: il sistema non permette di salvare il logo.") + kParagrafo;
+
+// Whether a notice opens with prima and names the file and what stands in the way.
+void Nomina(const QString& testo, const QString& prima, const QString& path, const char* ostacolo) {
+  SCOPED_TRACE(testo.toStdString());
+  EXPECT_TRUE(testo.startsWith(prima));
+  EXPECT_TRUE(testo.contains(path));
+  EXPECT_TRUE(testo.contains(QString::fromUtf8(ostacolo)));
+  EXPECT_FALSE(testo.contains(QStringLiteral("privilegi")));
+}
+
+// Logo.bmp there but unreadable. The dialog says so, shows the built-in
+// picture, and "Applica e chiudi" leaves the file as it is; a picture the user
+// chooses is saved over it, or its save names the obstacle. The print screens
+// go on with the built-in logo and say why. Once mended, the logo shows.
+TEST_F(DdtTest, LogoIlleggibileDettoENonSostituito) {
+  apri();
+  QImage verde(50, 50, QImage::Format_RGB32);
+  verde.fill(Qt::green);
+  QByteArray logo;
+  QBuffer b(&logo);
+  b.open(QIODevice::WriteOnly);
+  verde.save(&b, "BMP");
+  const QString path = dir + "Logo.bmp";
+  const QImage predefinito = documents::LogoPredefinito();
+  const QString kNonLetto = QStringLiteral(
+      "Attenzione: il sistema non permette di leggere il logo; il file resta com'è finché non si sceglie un nuovo "
+      "logo.");
+  const QString kNonLettoStampa =
+      QStringLiteral("Attenzione: il sistema non permette di leggere il logo; il documento userà il logo predefinito.");
+  for (const FileIlleggibile& k : kFileIlleggibili) {
+    SCOPED_TRACE(k.nome);
+    scriviFile("Logo.bmp", logo);
+    k.rompi(path);
+    const QStringList prima = Stato(dir);
+    std::string perche;
+    auto come = [&](const std::function<void()>& f) {
+      dlg.boxes.clear();
+      return Come(k, dir, perche, f);
+    };
+
+    modali.push_back([&](ui::Form* f) {
+      auto* l = qobject_cast<TfrmLogo*>(f);
+      ASSERT_TRUE(l);
+      EXPECT_EQ(l->immagine(), predefinito);
+      clic(l->btnApplica);
+    });
+    if (!come([&] { clic(ddt->btnLogo); })) GTEST_SKIP() << perche;
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
+    Nomina(dlg.boxes[0].testo, kNonLetto + kParagrafo, path, k.lettura);
+    EXPECT_EQ(Stato(dir), prima);  // nothing written, created or removed
+
+    modali.push_back([&](ui::Form* f) {
+      auto* s = static_cast<TfrmStampaDDT*>(f);
+      EXPECT_EQ(s->logo(), predefinito);
+      clic(s->btnAnnulla);
+    });
+    ASSERT_TRUE(come([&] { clic(ddt->cmdStampa); }));
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    Nomina(dlg.boxes[0].testo, kNonLettoStampa + kParagrafo, path, k.lettura);
+
+    // The built-in picture chosen: the save is tried, and names the obstacle.
+    modali.push_back([&](ui::Form* f) {
+      auto* l = qobject_cast<TfrmLogo*>(f);
+      clic(l->imgEuro);
+      clic(l->btnApplica);
+    });
+    ASSERT_TRUE(come([&] { clic(ddt->btnLogo); }));
+    ASSERT_EQ(dlg.boxes.size(), 2u);
+    Nomina(dlg.boxes[1].testo, kNonSalvato, path, k.scrittura);
+    EXPECT_EQ(Stato(dir), prima);
+
+    k.ripara(path, logo);
+    modali.push_back([&](ui::Form* f) {
+      auto* l = qobject_cast<TfrmLogo*>(f);
+      EXPECT_EQ(l->immagine().size(), QSize(50, 50));
+      clic(l->btnAnnulla);
+    });
+    ASSERT_TRUE(come([&] { clic(ddt->btnLogo); }));
+    EXPECT_TRUE(dlg.boxes.empty());
+  }
+}
+
+// A full disk: the save names it, and the old logo stays whole.
+TEST_F(DdtTest, LogoSuDiscoPieno) {
+  apri();
+  const QString cartella = dir + "disco/";
+  ASSERT_TRUE(QDir().mkdir(cartella));
+  DiscoSenzaSpazio disco(cartella);
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  QImage verde(50, 50, QImage::Format_RGB32);
+  verde.fill(Qt::green);
+  ASSERT_TRUE(verde.save(cartella + "Logo.bmp", "BMP"));
+  const QByteArray prima = leggiFile("disco/Logo.bmp");
+  disco.riempi();
+  core::ImpostaCartellaProgramma(cartella);
+  modali.push_back([](ui::Form* f) {
+    auto* l = qobject_cast<TfrmLogo*>(f);
+    clic(l->imgEuro);
+    clic(l->btnApplica);
+  });
+  clic(ddt->btnLogo);
+  core::ImpostaCartellaProgramma(dir);
+  ASSERT_EQ(dlg.boxes.size(), 1u);
+  Nomina(dlg.boxes[0].testo, kNonSalvato, cartella + "Logo.bmp", "è pieno");
+  EXPECT_EQ(leggiFile("disco/Logo.bmp"), prima);
+  EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), (QStringList{".riempimento", "Logo.bmp"}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"
 #include "shell/PartitaIva.h"
+#include "support/DiscoSenzaSpazio.h"
 #include "support/Support.h"
 
 namespace {
@@ -404,9 +405,48 @@ TEST_F(Allegati, CopiaFallitaNonToccaIlFileMemorizzato) {
   dlg.file.push_back(origine("contratto.pdf"));
   dlg.risposte.push_back(true);
   zt::clic(f->btnSfoglia01);
-  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kSovrascrivi, kFallita}));
+  ASSERT_EQ(dlg.boxes.size(), 3u);
+  EXPECT_EQ(dlg.boxes[2].testo, kFallita + "\n\r\n\rAl posto del file " + dir +
+                                    "Documenti_Allegati/contratto.pdf c'è una cartella con lo stesso nome.\n\r\n\r"
+                                    "Spostare o rinominare la cartella " +
+                                    dir +
+                                    "Documenti_Allegati/contratto.pdf (se si possiede una copia di sicurezza del "
+                                    "file, rimetterla al suo posto).");
   EXPECT_EQ(f->txtFile01->text(), "");
   EXPECT_TRUE(QFileInfo(dir + "Documenti_Allegati/contratto.pdf").isDir());
+}
+
+// A full disk stops the copy part way: the notice names it, the stored copy
+// stays whole, nothing is left behind, and with room made the copy goes through.
+TEST_F(Allegati, DiscoPienoNominatoEIlFileMemorizzatoResta) {
+  QDir().mkpath(dir + "Documenti_Allegati");
+  zt::DiscoSenzaSpazio disco(dir + "Documenti_Allegati");
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  scriviFile("Documenti_Allegati/manuale.pdf", "vecchio manuale");
+  scriviFile("origine/manuale.pdf", QByteArray(64 * 1024, 'x'));
+  disco.riempi();
+  Schermo<TfrmAllegaCartella> f;
+  f->txtFile02->setText("prima.doc");
+  f->show();
+  dlg.file.push_back(origine("manuale.pdf"));
+  dlg.risposte.push_back(true);
+  zt::clic(f->btnSfoglia02);
+  ASSERT_EQ(dlg.boxes.size(), 3u);
+  const QString& testo = dlg.boxes[2].testo;
+  EXPECT_TRUE(testo.startsWith(kFallita + "\n\r\n\rIl disco su cui si trova il file " + dir +
+                               "Documenti_Allegati/manuale.pdf è pieno"))
+      << testo.toStdString();
+  EXPECT_EQ(dlg.boxes[2].icona, ui::Icona::Avviso);
+  EXPECT_EQ(f->txtFile02->text(), "prima.doc");
+  EXPECT_EQ(allegato("manuale.pdf"), "vecchio manuale");
+  EXPECT_EQ(nellaCartella(), (QStringList{".riempimento", "manuale.pdf"}));
+
+  disco.svuota();
+  dlg.file.push_back(origine("manuale.pdf"));
+  dlg.risposte.push_back(true);
+  zt::clic(f->btnSfoglia02);
+  EXPECT_EQ(allegato("manuale.pdf"), QByteArray(64 * 1024, 'x'));
+  EXPECT_EQ(f->txtFile02->text(), "manuale.pdf");
 }
 
 TEST_F(Allegati, ScritturaInterrottaNonSostituisceIlFileMemorizzato) {
@@ -497,11 +537,13 @@ TEST_F(Allegati, CopiaInterrottaNonLasciaNulla) {
   const struct {
     QString sorgente;
     bool discoPieno;
+    QString dopo;  // what the notice says after its first line, naming the obstacle
   } casi[] = {
-      // The kernel refuses to read this file once it is open.
-      {"/proc/self/mem", false},
-      // The disk fills after a few blocks.
-      {origine("archivio.zip"), true},
+      // The kernel refuses to read this file once it is open: a read error.
+      {"/proc/self/mem", false,
+       "\n\r\n\rIl sistema non riesce a leggere il file /proc/self/mem: il disco ha dato un errore."},
+      // The disk fills after a few blocks (a size limit: nothing the notice can name).
+      {origine("archivio.zip"), true, ""},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.sorgente.toStdString());
@@ -523,7 +565,9 @@ TEST_F(Allegati, CopiaInterrottaNonLasciaNulla) {
     } else {
       zt::clic(f->btnSfoglia01);
     }
-    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita}));
+    ASSERT_EQ(dlg.boxes.size(), 2u);
+    const QString& testo = dlg.boxes[1].testo;
+    EXPECT_TRUE(c.dopo.isEmpty() ? testo == kFallita : testo.startsWith(kFallita + c.dopo)) << testo.toStdString();
     EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
     EXPECT_EQ(nellaCartella(), QStringList{});
   }

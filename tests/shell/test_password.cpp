@@ -8,6 +8,8 @@
 
 #include "core/Cartella.h"
 #include "shell/AccessoFixture.h"
+#include "support/DiscoSenzaSpazio.h"
+#include "support/Illeggibile.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ const QString kErroreModifica = QStringLiteral(
     "reinstallare il software.");
 const QString kNonAmmessi = QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi.");
 const QString kCompletata = QStringLiteral("Modifica della password completata con successo.");
+const QString kParagrafo = QStringLiteral("\n\r\n\r");
 
 QByteArray Installato() {
   QFile f(QString::fromLocal8Bit(qgetenv("ZOZ_SOURCE_DIR")) + "/assets/unins000.dll");
@@ -146,7 +149,43 @@ TEST_F(LoginTest, NonHexadecimalStoredValueGivesTheReadingError) {
   EXPECT_EQ(dlg.boxes[0].tipo, zt::Box::Messaggio);
   EXPECT_TRUE(frmPassword->isVisible());
   EXPECT_FALSE(frmAvvio->isVisible());
-  EXPECT_EQ(frmPassword->txtPassword->text(), "parolainiziale");  // unchanged
+  EXPECT_EQ(frmPassword->txtPassword->text(), "");  // emptied, as after any notice
+  EXPECT_TRUE(HaFuoco(frmPassword->txtPassword));
+}
+
+// A password file that is there but cannot be read is told, naming it and
+// what stands in the way: never "password errata", which would send the user
+// to reset a password that is right. Once mended, the password typed anew enters.
+TEST_F(LoginTest, FileIlleggibileDettoNonPasswordErrata) {
+  const QString path = dir + "unins000.dll";
+  for (const zt::FileIlleggibile& k : zt::kFileIlleggibili) {
+    SCOPED_TRACE(k.nome);
+    frmAvvio->hide();
+    dlg.boxes.clear();
+    scriviFile("unins000.dll", FilePassword("PAROLAINIZIALE"));
+    k.rompi(path);
+    const QStringList prima = zt::Stato(dir);
+    std::string perche;
+    if (!zt::Come(k, dir, perche, [&] { Accedi("parolainiziale", true); })) GTEST_SKIP() << perche;
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    const QString& testo = dlg.boxes[0].testo;
+    SCOPED_TRACE(testo.toStdString());
+    EXPECT_TRUE(testo.startsWith(kErroreLettura + kParagrafo));
+    EXPECT_TRUE(testo.contains(path));
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(k.lettura)));
+    EXPECT_FALSE(testo.contains("password errata"));
+    EXPECT_FALSE(frmAvvio->isVisible());
+    EXPECT_EQ(frmPassword->txtPassword->text(), "");
+    EXPECT_TRUE(HaFuoco(frmPassword->txtPassword));
+    EXPECT_FALSE(frmPassword->cmdOK->isEnabled());
+    EXPECT_EQ(zt::Stato(dir), prima);  // nothing written, created or removed
+
+    k.ripara(path, FilePassword("PAROLAINIZIALE"));
+    dlg.boxes.clear();
+    ASSERT_TRUE(zt::Come(k, dir, perche, [&] { Accedi("parolainiziale", true); }));
+    EXPECT_TRUE(dlg.boxes.empty());
+    EXPECT_TRUE(Entrato());
+  }
 }
 
 TEST_F(LoginTest, EsciEndsTheProgram) {
@@ -273,6 +312,77 @@ TEST_F(CambioTest, NonHexadecimalStoredValueGivesTheChangeError) {
   EXPECT_EQ(dlg.testi(), QStringList{kErroreModifica});
   EXPECT_EQ(leggiFile("unins000.dll"), "[Accesso]\r\nValore=GG\r\n");
   EXPECT_TRUE(frmCambiaPassword->isVisible());
+}
+
+// The same file on the change screen: told, never "vecchia password errata";
+// nothing written; once mended the change goes through.
+TEST_F(CambioTest, FileIlleggibileDettoNonVecchiaPasswordErrata) {
+  const QString path = dir + "unins000.dll";
+  for (const zt::FileIlleggibile& k : zt::kFileIlleggibili) {
+    SCOPED_TRACE(k.nome);
+    dlg.boxes.clear();
+    scriviFile("unins000.dll", FilePassword("PAROLAINIZIALE"));
+    k.rompi(path);
+    const QStringList prima = zt::Stato(dir);
+    std::string perche;
+    if (!zt::Come(k, dir, perche, [&] { Cambia("parolainiziale", "nuova", "nuova"); })) GTEST_SKIP() << perche;
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    const QString& testo = dlg.boxes[0].testo;
+    SCOPED_TRACE(testo.toStdString());
+    EXPECT_TRUE(testo.startsWith(kErroreModifica + kParagrafo));
+    EXPECT_TRUE(testo.contains(path));
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(k.lettura)));
+    EXPECT_FALSE(testo.contains("password errata"));
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+    EXPECT_EQ(zt::Stato(dir), prima);
+
+    k.ripara(path, FilePassword("PAROLAINIZIALE"));
+    dlg.boxes.clear();
+    zt::clic(frmCambiaPassword->cmdOK);
+    EXPECT_EQ(dlg.testi(), QStringList{kCompletata});
+    EXPECT_EQ(leggiFile("unins000.dll"), FilePassword("NUOVA"));
+    zt::clic(frmPassword->btnCambiaPassword);
+  }
+}
+
+// A write that fails names what stood in the way, and the old password stays.
+TEST_F(CambioTest, ScritturaNonRiuscitaNominaLOstacolo) {
+  const QString path = dir + "unins000.dll";
+  auto controlla = [&](const char* ostacolo) {
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    const QString& testo = dlg.boxes[0].testo;
+    SCOPED_TRACE(testo.toStdString());
+    EXPECT_TRUE(testo.startsWith(kErroreModifica + kParagrafo));
+    EXPECT_TRUE(testo.contains(path));
+    EXPECT_TRUE(testo.contains(QString::fromUtf8(ostacolo)));
+    EXPECT_EQ(leggiFile("unins000.dll"), prima);
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+  };
+  {
+    SCOPED_TRACE("un file di sola lettura per questo utente");
+    zt::SenzaRoot nobody({dir});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    Cambia("parolainiziale", "nuova", "nuova");
+    controlla("non ha il permesso di scrivere il file");
+  }
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
+
+  SCOPED_TRACE("disco pieno");
+  QFile::remove(path);
+  zt::DiscoSenzaSpazio disco(dir);
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  scriviFile("unins000.dll", prima);
+  disco.riempi();
+  dlg.boxes.clear();
+  zt::clic(frmCambiaPassword->cmdOK);
+  controlla("è pieno");
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), (QStringList{".riempimento", "unins000.dll"}));
+  // Room made, the same change goes through.
+  disco.svuota();
+  dlg.boxes.clear();
+  zt::clic(frmCambiaPassword->cmdOK);
+  EXPECT_EQ(dlg.testi(), QStringList{kCompletata});
+  EXPECT_EQ(leggiFile("unins000.dll"), FilePassword("NUOVA"));
 }
 
 TEST_F(CambioTest, UnwritableFolderGivesTheChangeErrorAndKeepsTheOldPassword) {

@@ -1,0 +1,124 @@
+#pragma once
+// The ways a file the program reads is there but cannot be read, as the
+// screen tests lay them out over one of its files, each with its mending;
+// and a look at a folder that tells whether anything in it was written,
+// created or removed.
+//
+//   for (const zt::FileIlleggibile& k : zt::kFileIlleggibili) {
+//     k.rompi(path);
+//     std::string perche;
+//     if (!zt::Come(k, dir, perche, [&] { ... })) GTEST_SKIP() << perche;
+//     k.ripara(path, dati);
+//   }
+#include <sys/stat.h>
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "support/SenzaRoot.h"
+
+namespace zt {
+
+struct FileIlleggibile {
+  const char* nome;
+  // Words the notice holds for a read, and for a write, that met it.
+  const char* lettura;
+  const char* scrittura;
+  // Only another user meets it: the test acts as nobody (root reads anything).
+  bool daNobody;
+  // Puts the obstacle where the file at path is (made by root, as the tests run).
+  void (*rompi)(const QString& path);
+  // Takes it away and leaves a readable file holding dati.
+  void (*ripara)(const QString& path, const QByteArray& dati);
+};
+
+namespace dettaglio {
+inline void Scrivi(const QString& path, const QByteArray& dati) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(dati);
+}
+inline const char* const kCartella = "c'è una cartella con lo stesso nome";
+}  // namespace dettaglio
+
+inline const FileIlleggibile kFileIlleggibili[] = {
+    {"una cartella al suo posto", dettaglio::kCartella, dettaglio::kCartella, false,
+     [](const QString& p) {
+       QFile::remove(p);
+       QDir().mkdir(p);
+     },
+     [](const QString& p, const QByteArray& d) {
+       QDir().rmdir(p);
+       dettaglio::Scrivi(p, d);
+     }},
+    {"un collegamento a una cartella", dettaglio::kCartella, dettaglio::kCartella, false,
+     [](const QString& p) {
+       QFile::remove(p);
+       QDir().mkdir(p + ".cartella");
+       QFile::link(p + ".cartella", p);
+     },
+     [](const QString& p, const QByteArray& d) {
+       QFile::remove(p);
+       QDir().rmdir(p + ".cartella");
+       dettaglio::Scrivi(p, d);
+     }},
+    // Last: where nobody cannot be had, the test skips from here.
+    {"il file di un altro utente", "non ha il permesso di leggerlo", "non ha il permesso di scrivere il file", true,
+     [](const QString& p) { ::chmod(QFile::encodeName(p).constData(), 0600); },
+     [](const QString& p, const QByteArray& d) {
+       dettaglio::Scrivi(p, d);
+       ::chmod(QFile::encodeName(p).constData(), 0644);
+     }},
+};
+
+// Runs f as the kind asks (as nobody for another user's file, with cartella
+// reachable); false with the reason when nobody cannot be had.
+inline bool Come(const FileIlleggibile& k, const QString& cartella, std::string& perche,
+                 const std::function<void()>& f) {
+  if (!k.daNobody) {
+    f();
+    return true;
+  }
+  SenzaRoot nobody({cartella});
+  if (nobody.fallito()) {
+    perche = nobody.errore();
+    return false;
+  }
+  f();
+  return true;
+}
+
+// What a folder holds, one line a name (its kind, and a file's contents by
+// hash; a folder's names), in order: equal before and after when nothing was touched.
+inline QStringList Stato(const QString& cartella) {
+  QStringList righe;
+  const QDir d(cartella);
+  for (const QFileInfo& i :
+       d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+    QString r = i.fileName() + QLatin1Char(' ');
+    if (i.isSymLink()) {
+      r += QStringLiteral("-> ") + i.symLinkTarget();
+    } else if (i.isDir()) {
+      r += QStringLiteral("cartella [") +
+           QDir(i.filePath())
+               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+               .join(QLatin1Char(',')) +
+           QLatin1Char(']');
+    } else {
+      QFile f(i.filePath());
+      r += f.open(QIODevice::ReadOnly)
+               ? QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex())
+               : QStringLiteral("illeggibile");
+      r += QStringLiteral(" %1").arg(i.permissions(), 0, 16);
+    }
+    righe << r;
+  }
+  return righe;
+}
+
+}  // namespace zt
