@@ -132,8 +132,8 @@ bool RifiutaFile(const QString& path, const core::EsameNome& e) {
       const QString verbo = e.trovato == core::Trovato::File ? QStringLiteral("scrivere") : QStringLiteral("creare");
       avviso(QStringLiteral("Attenzione: il sistema non permette di ") + verbo + QStringLiteral(" il file PDF ") +
              NomeMostrato(path, e) +
-             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") +
-             e.cartella + QStringLiteral(", oppure scegliere un'altra cartella."));
+             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") + e.cartella +
+             QStringLiteral(", oppure scegliere un'altra cartella."));
       break;
     }
   }

@@ -1,14 +1,14 @@
 // The article export: the grid, the questions and the bytes of Magazzino.xls.
-#include <QHeaderView>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <functional>
-#include <sys/stat.h>
 
 #include "ArticoliTest.h"
 #include "articles/ExpMagazzino.h"
@@ -140,8 +140,8 @@ TEST_F(Esporta, ArchivioIlleggibileNonSostituisceIlFile) {
 TEST_F(Esporta, UnArchivioNonAdattoSiDiceAllApertura) {
   const QString pipe = "Attenzione: il file " + dir +
                        "Magazzino.pro non è un file normale ma una pipe con nome: il programma non la apre, perché "
-                       "resterebbe in attesa senza fine.\n\r\n\rRinominare o eliminare " + dir +
-                       "Magazzino.pro (se si possiede una copia di sicurezza del file, rimetterla al suo posto).";
+                       "resterebbe in attesa senza fine.\n\r\n\rRinominare o eliminare " +
+                       dir + "Magazzino.pro (se si possiede una copia di sicurezza del file, rimetterla al suo posto).";
   std::vector<QByteArray> riga(23);
   riga[0] = "A1";
   riga[11] = "1";
@@ -158,14 +158,16 @@ TEST_F(Esporta, UnArchivioNonAdattoSiDiceAllApertura) {
          archivio({"A1"});
        },
        {ui::kDomandaApri},
-       XlsTesta("Magazzino") + Intestazione() + XlsRiga(riga) + "</table></body></html>", "A1"},
+       XlsTesta("Magazzino") + Intestazione() + XlsRiga(riga) + "</table></body></html>",
+       "A1"},
       {"ancora rotto",
        [&] {
          ASSERT_TRUE(QFile::remove(dir + "Magazzino.pro"));
          ASSERT_TRUE(QDir(dir).mkdir("Magazzino.pro"));
        },
        {core::kMessaggioArchivio},
-       "esportazione precedente", ""},
+       "esportazione precedente",
+       ""},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);

@@ -344,7 +344,8 @@ TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
       // A link to nothing names the file it leads to.
       {dir + "rotto.pdf", "Attenzione: il file " + dir + "rotto.pdf è un collegamento al file " + dir +
                               "chiavetta/grafico.pdf, che non esiste, e non può ricevere la stampa.\n\r\n\r"
-                              "Ripristinare il file " + dir +
+                              "Ripristinare il file " +
+                              dir +
                               "chiavetta/grafico.pdf (ad esempio collegando l'unità su cui si trova), oppure "
                               "scegliere un altro nome per il file."}};
   if (::geteuid() == 0)
