@@ -22,6 +22,7 @@ struct Esito {
   Trovato trovato = Trovato::Ignoto;
   std::optional<NomeNonAdatto> rifiuto;
   QByteArray destinazione;  // where a write to the name lands, absolute
+  bool collegamento = false;  // the name itself is a link
 };
 
 // What the name's own file is, by its mode; fine is where its link led, if it is one.
@@ -35,8 +36,9 @@ Esito Classifica(const QString& path, mode_t modo, const QByteArray& destinazion
 
 // Walks path a name at a time, as the kernel's lookup does, so that what
 // stops it can be told apart: a loop is not a file that does not exist. Only
-// lstat and readlink: nothing is opened, so nothing can wait.
-Esito Esamina(const QString& path) {
+// lstat and readlink: nothing is opened, so nothing can wait. collegamento
+// tells whether the name itself is a link.
+Esito Cammina(const QString& path, bool& collegamento) {
   QByteArray assoluto = QFile::encodeName(path);
   // Not QFileInfo's absolute path: it cleans "..", which after a link is
   // the real folder's parent.
@@ -59,7 +61,7 @@ Esito Esamina(const QString& path) {
   aggiungi(assoluto);
   QByteArray fatto;  // the folders walked so far, links resolved ("" is the root)
   int salti = 0;
-  bool collegamento = false;  // the name itself is a link: what it leads to is its file
+  // Once the name itself is a link, what it leads to is its file.
   std::set<QByteArray> visti;
   auto rifiuta = [&](Inadatto motivo, const QByteArray& fine) {
     return Esito{Trovato::Ignoto, NomeNonAdatto{motivo, path, fine.isEmpty() ? QString() : QFile::decodeName(fine)},
@@ -105,6 +107,13 @@ Esito Esamina(const QString& path) {
   return {Trovato::Cartella, std::nullopt, fatto.isEmpty() ? QByteArray("/") : fatto};
 }
 
+Esito Esamina(const QString& path) {
+  bool collegamento = false;
+  Esito e = Cammina(path, collegamento);
+  e.collegamento = collegamento;
+  return e;
+}
+
 [[noreturn]] void Rifiuta(const NomeNonAdatto& n) {
   if (DiCollegamento(n.motivo)) throw ErroreCollegamentoNonSeguibile(n);
   throw ErroreFileNonAdatto(n);
@@ -120,6 +129,14 @@ Trovato EsaminaNome(const QString& path, QString* destinazione) {
 }
 
 std::optional<NomeNonAdatto> NomeDaRifiutare(const QString& path) { return Esamina(path).rifiuto; }
+
+EsameNome EsaminaPerScrittura(const QString& path) {
+  Esito e = Esamina(path);
+  const qsizetype barra = e.destinazione.lastIndexOf('/');
+  const QByteArray cartella = barra <= 0 ? QByteArray("/") : e.destinazione.left(barra);
+  return {e.trovato, std::move(e.rifiuto), QFile::decodeName(e.destinazione), QFile::decodeName(cartella),
+          e.collegamento};
+}
 
 QString DestinazioneScrittura(const QString& path, bool* fine) {
   const Esito e = Esamina(path);

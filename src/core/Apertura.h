@@ -38,6 +38,16 @@ std::optional<NomeNonAdatto> NomeDaRifiutare(const QString& path);
 // links lead, with the links of its folders followed. fine is false for a
 // link that leads to no file, round in a circle or too far.
 QString DestinazioneScrittura(const QString& path, bool* fine = nullptr);
+// All one look at a name tells, for a caller that needs more than one of
+// the answers above: nothing thrown, nothing opened.
+struct EsameNome {
+  Trovato trovato = Trovato::Ignoto;
+  std::optional<NomeNonAdatto> rifiuto;  // as NomeDaRifiutare
+  QString destinazione;                  // as DestinazioneScrittura
+  QString cartella;                      // the folder destinazione goes in
+  bool collegamento = false;             // the name itself is a link
+};
+EsameNome EsaminaPerScrittura(const QString& path);
 
 enum class Apertura {
   Lettura,      // read only; a missing file fails (ENOENT)

@@ -52,17 +52,28 @@ QByteArray CartellaDi(const QByteArray& path) {
 
 QString CartellaDi(const QString& path) { return QFile::decodeName(CartellaDi(QFile::encodeName(path))); }
 
-Ostacolo OstacoloScrittura(const QString& path) {
-  bool fine = true;
-  const QByteArray destinazione = QFile::encodeName(DestinazioneScrittura(path, &fine));
-  if (!fine) return Ostacolo::CollegamentoInterrotto;
+Ostacolo OstacoloScrittura(const EsameNome& e) {
+  if (e.rifiuto && e.rifiuto->motivo >= Inadatto::CollegamentoInterrotto) return Ostacolo::CollegamentoInterrotto;
+  const QByteArray destinazione = QFile::encodeName(e.destinazione);
+  const QByteArray cartella = QFile::encodeName(e.cartella);
   struct stat st;
-  if (::stat(destinazione.constData(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return Ostacolo::Cartella;
-    if (::access(destinazione.constData(), W_OK) != 0) return Ostacolo::FileProtetto;
+  // The look already told what the file and its folder are, except for a
+  // name it could not look at.
+  switch (e.rifiuto ? Trovato::File : e.trovato) {
+    case Trovato::Cartella: return Ostacolo::Cartella;
+    case Trovato::CartellaMancante: return Ostacolo::CartellaMancante;
+    case Trovato::File:
+      if (::access(destinazione.constData(), W_OK) != 0) return Ostacolo::FileProtetto;
+      break;
+    case Trovato::Mancante: break;
+    case Trovato::Ignoto:
+      if (::stat(destinazione.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return Ostacolo::Cartella;
+        if (::access(destinazione.constData(), W_OK) != 0) return Ostacolo::FileProtetto;
+      }
+      if (::stat(cartella.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return Ostacolo::CartellaMancante;
+      break;
   }
-  const QByteArray cartella = CartellaDi(destinazione);
-  if (::stat(cartella.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return Ostacolo::CartellaMancante;
   if (::access(cartella.constData(), W_OK | X_OK) != 0) return Ostacolo::CartellaProtetta;
   return Ostacolo::Nessuno;
 }

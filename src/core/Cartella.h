@@ -6,6 +6,8 @@
 
 namespace core {
 
+struct EsameNome;
+
 // The folder with a trailing "/".
 QString CartellaProgramma();
 // Tests point the program at a fresh folder; "" goes back to the executable's.
@@ -81,10 +83,11 @@ bool FileSpeciale(const QString& path);
 // target is the real folder's parent, which no cleaning of the text can tell.
 QString CartellaDi(const QString& path);
 
-// What would stop a safe write to path from creating its file, as far as can
-// be told without writing. Nessuno does not promise the write: a full disk or
-// a file system that refuses new files shows only then. The file and its
-// folder are those of DestinazioneScrittura, where a link leads.
+// What would stop a safe write to a name from creating its file, as far as
+// can be told without writing, from the name's look (EsaminaPerScrittura).
+// Nessuno does not promise the write: a full disk or a file system that
+// refuses new files shows only then. The file and its folder are where a
+// link leads. A pipe or a device is no obstacle here: FileSpeciale's.
 enum class Ostacolo {
   Nessuno,
   Cartella,                // the name is a folder's
@@ -93,7 +96,7 @@ enum class Ostacolo {
   FileProtetto,            // the file is there and its permissions refuse a write
   CartellaProtetta,        // the folder it goes in lets no file be created
 };
-Ostacolo OstacoloScrittura(const QString& path);
+Ostacolo OstacoloScrittura(const EsameNome& esame);
 
 // Removes from cartella, or from its subfolder sottocartella (a single name),
 // the temporaries of writers that died before their rename (a crash, a kill):

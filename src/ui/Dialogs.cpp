@@ -154,8 +154,12 @@ Dialogs* installati = nullptr;
 
 bool fileSpecialeRifiutato(const QString& path, const QString& seguito) {
   if (!core::FileSpeciale(path)) return false;
-  avviso(QStringLiteral("Attenzione: il file ") + path + QStringLiteral(" non è un file normale ") + seguito);
+  avvisoFileSpeciale(path, seguito);
   return true;
+}
+
+void avvisoFileSpeciale(const QString& path, const QString& seguito) {
+  avviso(QStringLiteral("Attenzione: il file ") + path + QStringLiteral(" non è un file normale ") + seguito);
 }
 
 void avvisoNomeRiservato(const QString& nome, const QString& rimedio) {

@@ -45,5 +45,7 @@ void avvisoNomeRiservato(const QString& nome, const QString& rimedio);
 // (core::FileSpeciale): nothing has opened it. seguito ends the notice's
 // sentence, what the file cannot be ("e non può essere allegato.").
 bool fileSpecialeRifiutato(const QString& path, const QString& seguito);
+// Its notice, for a caller that has looked at the name itself.
+void avvisoFileSpeciale(const QString& path, const QString& seguito);
 
 }  // namespace ui

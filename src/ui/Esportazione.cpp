@@ -115,6 +115,18 @@ void ModelloGriglia::vuote(int n) {
   vuote_ += n;
 }
 
+void ModelloGriglia::svuota() {
+  beginResetModel();
+  blocchi_.clear();
+  primaRiga_.clear();
+  fini_.clear();
+  modificate_.clear();
+  bloccoLetto_ = 0;
+  righe_ = vuote_ = 0;
+  mostrate_ = 0;
+  endResetModel();
+}
+
 void ModelloGriglia::riserva(qint64 record) { fini_.reserve(fini_.size() + size_t(record) * colonne_.size()); }
 
 void ModelloGriglia::aggiungiBlocco(const core::Tracciato& t, const char* dati, qint64 n) {
@@ -313,30 +325,41 @@ SchermoEsportazione::SchermoEsportazione(QWidget* owner, DescrizioneEsportazione
   collega(cmdEsci, this, &SchermoEsportazione::cmdEsciClick);
 }
 
-void SchermoEsportazione::FormShow() {
+QString SchermoEsportazione::leggi() {
+  if (modello_->righe() > 0) modello_->svuota();
+  QString nota;
   try {
     const QString path = d_.archivio();
     modello_->riserva(QFileInfo(path).size() / d_.tracciato->dimensione());
     core::ScorriBlocchi(path, *d_.tracciato, [this](const char* dati, qint64 n, qint64) {
       modello_->aggiungiBlocco(*d_.tracciato, dati, n);
     });
-  } catch (const core::NomeNonAdatto& n) {
-    letturaFallita_ = true;
-    avvisoLettura_ = core::AvvisoNomeNonAdatto(n);
+  } catch (const std::exception& e) {
+    nota = core::AvvisoErrore(e, core::kMessaggioArchivio);
   } catch (...) {
-    // The grid keeps what it had, silently; the export command refuses to write it.
-    letturaFallita_ = true;
+    nota = core::kMessaggioArchivio;
   }
+  letturaFallita_ = !nota.isEmpty();
   if (modello_->righe() == 0) modello_->vuote(10);
   modello_->fine();
+  return nota;
+}
+
+void SchermoEsportazione::FormShow() {
+  // Told at once: an empty grid alone would pass for an empty archive.
+  if (const QString a = leggi(); !a.isEmpty()) avviso(a);
 }
 
 void SchermoEsportazione::cmdEsportaClick() {
   if (!domanda(kDomandaEsporta)) return;
-  // An empty or partial grid would replace the last good file.
+  // A grid the open could not fill is read again, the file perhaps mended
+  // since; one still unreadable is told as it is now, as an empty or partial
+  // grid would replace the last good file.
   if (letturaFallita_) {
-    avviso(avvisoLettura_.isEmpty() ? core::kMessaggioArchivio : avvisoLettura_);
-    return;
+    if (const QString a = leggi(); !a.isEmpty()) {
+      avviso(a);
+      return;
+    }
   }
   try {
     std::vector<core::ColonnaExcel> colonne;

@@ -58,6 +58,8 @@ class ModelloGriglia : public QAbstractTableModel, public core::TabellaExcel {
   // measured, then copied into storage of exactly that size.
   void aggiungiBlocco(const core::Tracciato& t, const char* dati, qint64 n);
   void riserva(qint64 record);
+  // Back to no rows at all, for a fresh read.
+  void svuota();
   // Ends a fill: the rows added since the last call are shown.
   void fine();
   qint64 righe() const override { return righe_; }
@@ -117,10 +119,11 @@ class SchermoEsportazione : public Form {
   void FormShow() override;
 
  private:
+  // Fills the grid from the archive; the notice of a failed read, or "".
+  QString leggi();
   DescrizioneEsportazione d_;
   ModelloGriglia* modello_;
-  bool letturaFallita_ = false;  // the archive could not be read in full
-  QString avvisoLettura_;        // why, when the name is one the program does not open
+  bool letturaFallita_ = false;  // the grid does not hold the archive in full
 };
 
 inline const QString kDomandaEsporta = QStringLiteral(

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <utility>
 
 #include "core/Apertura.h"
 #include "core/Cartella.h"
@@ -39,14 +40,14 @@ namespace {
 
 const QString kAltroNome = QStringLiteral("Scegliere un altro nome per il file.");
 
-// Where a write to path lands: the file at the end of its links, shown
-// beside the name typed when that is a link, and the folder that file goes
-// in, the one whose permissions count.
-struct Destinazione {
-  QString nome;      // the name typed, and the file a link leads to
-  QString fine;      // the file written
-  QString cartella;  // fine's folder
-};
+// The name the print dialog's hold has just let through, with its look:
+// the print that follows the same press of "Stampa" needs no second look.
+// Only the hold of an open dialog sets it, and the check after the dialog
+// takes it, so it never outlives that press.
+QString& NomeAppenaControllato() {
+  static QString nome;
+  return nome;
+}
 
 // The file a name typed in the print dialog's file field stands for, read
 // as the toolkit's own file dialog and a shell read it: a leading "~" alone
@@ -65,13 +66,78 @@ QString FileDelCampo(QString testo) {
   return QDir(QDir::homePath()).filePath(testo);
 }
 
-Destinazione DestinazioneDi(const QString& path) {
-  Destinazione d;
-  d.fine = core::DestinazioneScrittura(path);
-  d.cartella = core::CartellaDi(d.fine);
-  d.nome =
-      QFileInfo(path).isSymLink() ? path + QStringLiteral(" (collegamento al file ") + d.fine + QLatin1Char(')') : path;
-  return d;
+// The name typed, and for a link the file it leads to beside it.
+QString NomeMostrato(const QString& path, const core::EsameNome& e) {
+  return e.collegamento ? path + QStringLiteral(" (collegamento al file ") + e.destinazione + QLatin1Char(')') : path;
+}
+
+// rifiutaFileStampa's refusals that need no look at the file system.
+bool RifiutaNome(const QString& path) {
+  if (path.trimmed().isEmpty()) {
+    avviso(QStringLiteral("Attenzione: indicare il nome del file PDF su cui stampare."));
+    return true;
+  }
+  const QString nome = QFileInfo(path).fileName();
+  if (core::NomeTemporaneo(nome)) {
+    avvisoNomeRiservato(nome, kAltroNome);
+    return true;
+  }
+  return false;
+}
+
+// The rest of rifiutaFileStampa, on the name's look.
+bool RifiutaFile(const QString& path, const core::EsameNome& e) {
+  // Before anything writes: a pipe waits for a reader, and a save's rename
+  // would put the PDF in place of a device.
+  if (e.rifiuto && e.rifiuto->motivo < core::Inadatto::CollegamentoInterrotto) {
+    avvisoFileSpeciale(path, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + kAltroNome);
+    return true;
+  }
+  switch (core::OstacoloScrittura(e)) {
+    case core::Ostacolo::Nessuno: return false;
+    case core::Ostacolo::Cartella:
+      avviso(QStringLiteral("Attenzione: ") + path +
+             QStringLiteral(" è una cartella e non può ricevere la stampa.\n\r\n\r") + kAltroNome);
+      break;
+    case core::Ostacolo::CartellaMancante:
+      avviso(QStringLiteral("Attenzione: la cartella ") + QFileInfo(path).absolutePath() +
+             QStringLiteral(" non esiste: il file ") + path +
+             QStringLiteral(" non può essere creato.\n\r\n\rScegliere una cartella esistente."));
+      break;
+    case core::Ostacolo::CollegamentoInterrotto:
+      // Links in a circle, or more than the system follows, lead to no
+      // missing file: their own notice.
+      if (e.rifiuto->motivo != core::Inadatto::CollegamentoInterrotto) {
+        avviso(core::AvvisoNomeNonAdatto(*e.rifiuto));
+        break;
+      }
+      avviso(QStringLiteral("Attenzione: il file ") + path + QStringLiteral(" è un collegamento al file ") +
+             e.rifiuto->fine + QStringLiteral(", che non esiste, e non può ricevere la stampa.\n\r\n\r") +
+             QStringLiteral("Ripristinare il file ") + e.rifiuto->fine +
+             QStringLiteral(" (ad esempio collegando l'unità su cui si trova), oppure scegliere un altro nome per "
+                            "il file."));
+      break;
+    case core::Ostacolo::FileProtetto: {
+      const QString nome = NomeMostrato(path, e);
+      avviso(QStringLiteral("Attenzione: il file ") + nome +
+             QStringLiteral(" è protetto dalla scrittura e non può ricevere la stampa.\n\r\n\r"
+                            "Togliere la protezione dalla scrittura del file") +
+             (e.collegamento ? QLatin1Char(' ') + e.destinazione : QString()) +
+             QStringLiteral(", oppure scegliere un altro nome per il file."));
+      break;
+    }
+    case core::Ostacolo::CartellaProtetta: {
+      // The safe write makes its temporary beside the file: one already
+      // there cannot be written either.
+      const QString verbo = e.trovato == core::Trovato::File ? QStringLiteral("scrivere") : QStringLiteral("creare");
+      avviso(QStringLiteral("Attenzione: il sistema non permette di ") + verbo + QStringLiteral(" il file PDF ") +
+             NomeMostrato(path, e) +
+             QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") + e.cartella +
+             QStringLiteral(", oppure scegliere un'altra cartella."));
+      break;
+    }
+  }
+  return true;
 }
 
 // Hands each print dialog the preview opens to sorvegliaDialogoStampa: it
@@ -111,76 +177,25 @@ bool ScriveFilePdf(const QPrinter& printer) {
 }
 
 bool rifiutaStampante(const QPrinter& printer) {
-  return printer.outputFormat() == QPrinter::PdfFormat && rifiutaFileStampa(printer.outputFileName());
+  const QString controllato = std::exchange(NomeAppenaControllato(), QString());
+  if (printer.outputFormat() != QPrinter::PdfFormat) return false;
+  return (controllato.isEmpty() || printer.outputFileName() != controllato) &&
+         rifiutaFileStampa(printer.outputFileName());
 }
 
 bool rifiutaFileStampa(const QString& path) {
-  if (path.trimmed().isEmpty()) {
-    avviso(QStringLiteral("Attenzione: indicare il nome del file PDF su cui stampare."));
-    return true;
-  }
-  const QString nome = QFileInfo(path).fileName();
-  if (core::NomeTemporaneo(nome)) {
-    avvisoNomeRiservato(nome, kAltroNome);
-    return true;
-  }
-  // Before anything writes: a pipe waits for a reader, and a save's rename
-  // would put the PDF in place of a device.
-  if (fileSpecialeRifiutato(path, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + kAltroNome)) return true;
-  switch (core::OstacoloScrittura(path)) {
-    case core::Ostacolo::Nessuno: return false;
-    case core::Ostacolo::Cartella:
-      avviso(QStringLiteral("Attenzione: ") + path +
-             QStringLiteral(" è una cartella e non può ricevere la stampa.\n\r\n\r") + kAltroNome);
-      break;
-    case core::Ostacolo::CartellaMancante:
-      avviso(QStringLiteral("Attenzione: la cartella ") + QFileInfo(path).absolutePath() +
-             QStringLiteral(" non esiste: il file ") + path +
-             QStringLiteral(" non può essere creato.\n\r\n\rScegliere una cartella esistente."));
-      break;
-    case core::Ostacolo::CollegamentoInterrotto:
-      // Links in a circle, or more than the system follows, lead to no
-      // missing file: their own notice.
-      if (const std::optional<core::NomeNonAdatto> n = core::NomeDaRifiutare(path);
-          n && n->motivo != core::Inadatto::CollegamentoInterrotto) {
-        avviso(core::AvvisoNomeNonAdatto(*n));
-        break;
-      }
-      avviso(QStringLiteral("Attenzione: il file ") + path +
-             QStringLiteral(" è un collegamento a un file che non esiste e non può ricevere la stampa.\n\r\n\r") +
-             kAltroNome);
-      break;
-    case core::Ostacolo::FileProtetto: {
-      const Destinazione d = DestinazioneDi(path);
-      avviso(QStringLiteral("Attenzione: il file ") + d.nome +
-             QStringLiteral(" è protetto dalla scrittura e non può ricevere la stampa.\n\r\n\r"
-                            "Togliere la protezione dalla scrittura del file") +
-             (d.nome == path ? QString() : QLatin1Char(' ') + d.fine) +
-             QStringLiteral(", oppure scegliere un altro nome per il file."));
-      break;
-    }
-    case core::Ostacolo::CartellaProtetta: {
-      const Destinazione d = DestinazioneDi(path);
-      // The safe write makes its temporary beside the file: one already
-      // there cannot be written either.
-      const QString verbo = QFileInfo::exists(d.fine) ? QStringLiteral("scrivere") : QStringLiteral("creare");
-      avviso(QStringLiteral("Attenzione: il sistema non permette di ") + verbo + QStringLiteral(" il file PDF ") +
-             d.nome + QStringLiteral(".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") +
-             d.cartella + QStringLiteral(", oppure scegliere un'altra cartella."));
-      break;
-    }
-  }
-  return true;
+  return RifiutaNome(path) || RifiutaFile(path, core::EsaminaPerScrittura(path));
 }
 
 void avvisoStampaNonScritta(const QString& path) {
   // Something may have changed since the dialog passed the name.
-  if (rifiutaFileStampa(path)) return;
-  const Destinazione d = DestinazioneDi(path);
-  avviso(QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") + d.nome +
+  if (RifiutaNome(path)) return;
+  const core::EsameNome e = core::EsaminaPerScrittura(path);
+  if (RifiutaFile(path, e)) return;
+  avviso(QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") + NomeMostrato(path, e) +
          QStringLiteral(": la stampa non è stata salvata; un file già presente con questo nome resta com'era.\n\r\n\r"
                         "Accertarsi di possedere i privilegi di scrittura nella cartella ") +
-         d.cartella + QStringLiteral(" e che il disco non sia pieno, poi ripetere la stampa."));
+         e.cartella + QStringLiteral(" e che il disco non sia pieno, poi ripetere la stampa."));
 }
 
 void sorvegliaDialogoStampa(QPrintDialog* d) {
@@ -192,6 +207,8 @@ void sorvegliaDialogoStampa(QPrintDialog* d) {
   auto* campo = d->findChild<QLineEdit*>(QStringLiteral("filename"));
   if (!pulsanti || !campo) return;
   d->setProperty(kSorvegliato, true);
+  NomeAppenaControllato().clear();
+  collega(d, &QDialog::rejected, d, [] { NomeAppenaControllato().clear(); });
   QObject::disconnect(pulsanti, QMetaMethod::fromSignal(&QDialogButtonBox::accepted), d, QMetaMethod());
   collega(pulsanti, &QDialogButtonBox::accepted, d, [d, campo] {
     // The field counts only while the PDF file is the printer chosen.
@@ -205,6 +222,7 @@ void sorvegliaDialogoStampa(QPrintDialog* d) {
         campo->setCursorPosition(0);
       }
       if (rifiutaFileStampa(file)) return;
+      NomeAppenaControllato() = file;
     }
     if (!QMetaObject::invokeMethod(d, "_q_checkFields")) d->accept();
   });

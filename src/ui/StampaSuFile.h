@@ -23,15 +23,17 @@ void proponiFileStampa(QPrinter& printer);
 // Whether printer writes a PDF file rather than printing on paper.
 bool ScriveFilePdf(const QPrinter& printer);
 // True, after a notice, when printer is set to write a PDF file that
-// rifiutaFileStampa refuses.
+// rifiutaFileStampa refuses. The name the print dialog's hold passed on the
+// same press of "Stampa" is not looked at again: the write looks at it anyway.
 bool rifiutaStampante(const QPrinter& printer);
 // True, after a notice naming it, when path cannot take a print to a file:
 // no name at all, a name the start-up would take for a save left half done
 // and remove, a pipe or a device (fileSpecialeRifiutato), or a name no file
 // can be written at (a folder, a folder that is not there, a link to
 // nothing, a file protected from writing, a folder that lets no file be
-// created). For a link the notice names the file it leads to as well, and
-// the folder that refuses is that file's.
+// created). For a link the notice names the file it leads to as well (the
+// missing one for a link to nothing), and the folder that refuses is that
+// file's. The name is looked at once.
 bool rifiutaFileStampa(const QString& path);
 // The notice for a print to the file path whose write failed: what stood in
 // the way when it can be told, in the user's words, never the system's.

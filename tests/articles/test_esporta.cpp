@@ -1,12 +1,14 @@
 // The article export: the grid, the questions and the bytes of Magazzino.xls.
-#include <QHeaderView>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <functional>
 
 #include "ArticoliTest.h"
 #include "articles/ExpMagazzino.h"
@@ -113,18 +115,78 @@ TEST_F(Esporta, UnFileNonSostituibileDaLAvvisoSemplice) {
   EXPECT_TRUE(aperti.isEmpty());
 }
 
-// An archive that could not be read leaves the grid without its records: exporting
-// it would replace the last good file with an empty one and call that a success.
+// An archive that could not be read leaves the grid without its records: the
+// screen says so as it opens, and exporting it would replace the last good
+// file with an empty one and call that a success.
 TEST_F(Esporta, ArchivioIlleggibileNonSostituisceIlFile) {
   QDir().mkpath(dir + "Magazzino.pro");
   scriviFile("Magazzino.xls", "esportazione precedente");
   auto e = apri();
+  ASSERT_EQ(dlg.testi(), QStringList{core::kMessaggioArchivio});
+  EXPECT_EQ(dlg.boxes[0].tipo, Box::Notifica);
+  EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
+  EXPECT_EQ(e->grdRecords->model()->rowCount(), 10);
   clic(e->cmdEsporta);
-  ASSERT_EQ(dlg.testi(), (QStringList{ui::kDomandaEsporta, core::kMessaggioArchivio}));
-  EXPECT_EQ(dlg.boxes[1].tipo, Box::Notifica);
-  EXPECT_EQ(dlg.boxes[1].icona, ui::Icona::Avviso);
+  ASSERT_EQ(dlg.testi(), (QStringList{core::kMessaggioArchivio, ui::kDomandaEsporta, core::kMessaggioArchivio}));
+  EXPECT_EQ(dlg.boxes[2].icona, ui::Icona::Avviso);
   EXPECT_EQ(leggiFile("Magazzino.xls"), "esportazione precedente");
   EXPECT_TRUE(aperti.isEmpty());
+}
+
+// A pipe in place of the archive is named as the screen opens. "Esporta"
+// looks at the file again: mended meanwhile, its records are read and
+// exported; still unreadable, the notice is about what it is now.
+TEST_F(Esporta, UnArchivioNonAdattoSiDiceAllApertura) {
+  const QString pipe = "Attenzione: il file " + dir +
+                       "Magazzino.pro non è un file normale ma una pipe con nome: il programma non la apre, perché "
+                       "resterebbe in attesa senza fine.\n\r\n\rRinominare o eliminare " +
+                       dir + "Magazzino.pro (se si possiede una copia di sicurezza del file, rimetterla al suo posto).";
+  std::vector<QByteArray> riga(23);
+  riga[0] = "A1";
+  riga[11] = "1";
+  const struct {
+    const char* caso;
+    std::function<void()> dopo;  // what becomes of the pipe while the screen is open
+    QStringList avvisi;          // after the question
+    QByteArray esportato;
+    QString cella;  // the grid's first code afterwards
+  } casi[] = {
+      {"riparato",
+       [&] {
+         ASSERT_TRUE(QFile::remove(dir + "Magazzino.pro"));
+         archivio({"A1"});
+       },
+       {ui::kDomandaApri},
+       XlsTesta("Magazzino") + Intestazione() + XlsRiga(riga) + "</table></body></html>",
+       "A1"},
+      {"ancora rotto",
+       [&] {
+         ASSERT_TRUE(QFile::remove(dir + "Magazzino.pro"));
+         ASSERT_TRUE(QDir(dir).mkdir("Magazzino.pro"));
+       },
+       {core::kMessaggioArchivio},
+       "esportazione precedente",
+       ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(dir + "Magazzino.pro");
+    QDir(dir).rmdir("Magazzino.pro");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "Magazzino.pro").constData(), 0600), 0);
+    scriviFile("Magazzino.xls", "esportazione precedente");
+    dlg.boxes.clear();
+    auto e = apri();
+    ASSERT_EQ(dlg.testi(), QStringList{pipe});
+    EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
+    EXPECT_EQ(e->grdRecords->model()->rowCount(), 10);
+    c.dopo();
+    dlg.boxes.clear();
+    clic(e->cmdEsporta);
+    EXPECT_EQ(dlg.testi(), QStringList{ui::kDomandaEsporta} + c.avvisi);
+    EXPECT_EQ(leggiFile("Magazzino.xls"), c.esportato);
+    EXPECT_EQ(cella(*e, 0, 1), c.cella);
+  }
+  EXPECT_EQ(aperti, QStringList{'"' + dir + "Magazzino.xls\""});
 }
 
 TEST_F(Esporta, DidascaliaEGuida) {

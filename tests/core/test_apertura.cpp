@@ -106,6 +106,46 @@ TEST_F(Aperture, OgniNomeNonAdattoERifiutatoPerQuelloCheE) {
   EXPECT_EQ(nomi(), prima);
 }
 
+// One look tells what each answer on its own tells: what the name is, the
+// refusal, the file a write reaches and its folder, and whether the name
+// itself is a link.
+TEST_F(Aperture, UnoSguardoDiceTutto) {
+  ASSERT_TRUE(QDir(tmp.path()).mkdir("sotto"));
+  collega(p("vero"), "al_vero");
+  collega(p("sotto/nuovo"), "al_nuovo");
+  collega(p("sparito/file"), "a_nulla");
+  collega("sotto", "alla_cartella");
+  const struct {
+    const char* nome;
+    Trovato trovato;
+    const char* destinazione;
+    const char* cartella;
+    bool collegamento;
+    bool rifiutato;
+  } casi[] = {
+      {"vero", Trovato::File, "vero", "", false, false},
+      {"al_vero", Trovato::File, "vero", "", true, false},
+      {"nuovo", Trovato::Mancante, "nuovo", "", false, false},
+      {"al_nuovo", Trovato::Ignoto, "sotto/nuovo", "/sotto", true, true},  // nothing is made through a link
+      {"alla_cartella/x", Trovato::Mancante, "sotto/x", "/sotto", false, false},
+      {"alla_cartella", Trovato::Cartella, "sotto", "", true, false},
+      {"manca/x", Trovato::CartellaMancante, "manca/x", "/manca", false, false},
+      {"a_nulla", Trovato::Ignoto, "sparito/file", "/sparito", true, true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QString nome = p(QString::fromLatin1(c.nome));
+    const EsameNome e = EsaminaPerScrittura(nome);
+    EXPECT_EQ(e.trovato, c.trovato);
+    EXPECT_EQ(e.destinazione, p(QString::fromLatin1(c.destinazione)));
+    EXPECT_EQ(e.destinazione, DestinazioneScrittura(nome));
+    EXPECT_EQ(e.cartella, tmp.path() + QString::fromLatin1(c.cartella));
+    EXPECT_EQ(e.collegamento, c.collegamento);
+    EXPECT_EQ(bool(e.rifiuto), c.rifiutato);
+    EXPECT_EQ(bool(e.rifiuto), bool(NomeDaRifiutare(nome)));
+  }
+}
+
 // The system follows forty links in a row, and so does the look: the
 // fortieth still leads to the file.
 TEST_F(Aperture, QuarantaCollegamentiSonoAncoraIlFile) {

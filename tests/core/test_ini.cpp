@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/Apertura.h"
 #include "core/Cartella.h"
 #include "core/Errori.h"
 #include "core/Ini.h"
@@ -249,7 +250,7 @@ TEST(Cartella, OstacoloDiUnaScrittura) {
     zt::SenzaRoot nobody({tmp.path()});
     if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
     for (const auto& c : casi)
-      EXPECT_EQ(OstacoloScrittura(tmp.filePath(QString::fromUtf8(c.nome))), c.atteso) << c.nome;
+      EXPECT_EQ(OstacoloScrittura(EsaminaPerScrittura(tmp.filePath(QString::fromUtf8(c.nome)))), c.atteso) << c.nome;
   }
   QFile::setPermissions(tmp.filePath("chiusa"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -336,10 +336,18 @@ TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
   dalMenu();
   apri("2022");
   ASSERT_TRUE(QDir(dir).mkdir("grafico.pdf"));
+  ASSERT_TRUE(QFile::link(dir + "chiavetta/grafico.pdf", dir + "rotto.pdf"));
   std::vector<std::pair<QString, QString>> casi = {
       {dir + "grafico.pdf", "Attenzione: " + dir +
                                 "grafico.pdf è una cartella e non può ricevere la stampa.\n\r\n\rScegliere un altro "
-                                "nome per il file."}};
+                                "nome per il file."},
+      // A link to nothing names the file it leads to.
+      {dir + "rotto.pdf", "Attenzione: il file " + dir + "rotto.pdf è un collegamento al file " + dir +
+                              "chiavetta/grafico.pdf, che non esiste, e non può ricevere la stampa.\n\r\n\r"
+                              "Ripristinare il file " +
+                              dir +
+                              "chiavetta/grafico.pdf (ad esempio collegando l'unità su cui si trova), oppure "
+                              "scegliere un altro nome per il file."}};
   if (::geteuid() == 0)
     casi.push_back({"/proc/grafico.pdf",
                     "Attenzione: il sistema non permette di scrivere il file PDF /proc/grafico.pdf: la stampa non è "
@@ -351,6 +359,7 @@ TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
     stampaRifiutata(pdf, avviso);
   }
   EXPECT_TRUE(QFileInfo(dir + "grafico.pdf").isDir());
+  EXPECT_FALSE(QFileInfo::exists(dir + "chiavetta"));
 }
 
 // A file whose own protection refuses the print gets a notice that says so,

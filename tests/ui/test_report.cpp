@@ -638,18 +638,21 @@ TEST_F(ReportOutput, TheRealPrintDialogRefusesAFileItCannotPrintToBeforeOpeningI
     QString file;
     QString avviso;
   } casi[] = {
-      {dir + "tubo.pdf", "Attenzione: il file " + dir + "tubo.pdf non è un file normale e non può ricevere la stampa." +
-                             altroNome},
+      {dir + "tubo.pdf",
+       "Attenzione: il file " + dir + "tubo.pdf non è un file normale e non può ricevere la stampa." + altroNome},
       {"/dev/zero", "Attenzione: il file /dev/zero non è un file normale e non può ricevere la stampa." + altroNome},
       {dir + ".zoz.Ab12Cd",
        "Attenzione: il nome del file .zoz.Ab12Cd è riservato ai file temporanei del programma." + altroNome},
-      {dir + "cartella.pdf", "Attenzione: " + dir + "cartella.pdf è una cartella e non può ricevere la stampa." +
-                                 altroNome},
-      {dir + "manca/stampa.pdf", "Attenzione: la cartella " + dir + "manca non esiste: il file " + dir +
-                                     "manca/stampa.pdf non può essere creato.\n\r\n\rScegliere una cartella esistente."},
-      {dir + "rotto.pdf", "Attenzione: il file " + dir +
-                              "rotto.pdf è un collegamento a un file che non esiste e non può ricevere la stampa." +
-                              altroNome},
+      {dir + "cartella.pdf",
+       "Attenzione: " + dir + "cartella.pdf è una cartella e non può ricevere la stampa." + altroNome},
+      {dir + "manca/stampa.pdf",
+       "Attenzione: la cartella " + dir + "manca non esiste: il file " + dir +
+           "manca/stampa.pdf non può essere creato.\n\r\n\rScegliere una cartella esistente."},
+      {dir + "rotto.pdf", "Attenzione: il file " + dir + "rotto.pdf è un collegamento al file " + dir +
+                              "manca.pdf, che non esiste, e non può ricevere la stampa.\n\r\n\rRipristinare il file " +
+                              dir +
+                              "manca.pdf (ad esempio collegando l'unità su cui si trova), oppure scegliere un altro "
+                              "nome per il file."},
       // A link that leads round to itself leads to no missing file.
       {dir + "giro.pdf", "Attenzione: il percorso " + dir +
                              "giro.pdf passa per collegamenti che rimandano l'uno all'altro in cerchio, senza mai "
@@ -947,9 +950,12 @@ TEST_F(ReportOutput, APrintToALinkWritesTheFileItNames) {
   stampaSuFile(dir + "rotto.pdf");
   dlg.boxes.clear();
   r.stampa(nullptr);
-  EXPECT_EQ(dlg.testi(), (QStringList{"", "Attenzione: il file " + dir +
-                                              "rotto.pdf è un collegamento a un file che non esiste e non può "
-                                              "ricevere la stampa.\n\r\n\rScegliere un altro nome per il file."}));
+  EXPECT_EQ(dlg.testi(), (QStringList{"", "Attenzione: il file " + dir + "rotto.pdf è un collegamento al file " + dir +
+                                              "manca.pdf, che non esiste, e non può ricevere la stampa.\n\r\n\r"
+                                              "Ripristinare il file " +
+                                              dir +
+                                              "manca.pdf (ad esempio collegando l'unità su cui si trova), oppure "
+                                              "scegliere un altro nome per il file."}));
   EXPECT_TRUE(QFileInfo(dir + "rotto.pdf").isSymLink());
   EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
             (QStringList{"rotto.pdf", "stampa-link.pdf", "stampa-vera.pdf"}));
