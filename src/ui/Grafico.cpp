@@ -129,8 +129,8 @@ void StampaPdf(const Grafico& g, const QPrinter& printer, int copie) {
       if (!p.end()) throw std::runtime_error("La stampa non è stata completata.");
     }
     uscita.conferma();
-  } catch (const core::ErroreFile&) {
-    avvisoStampaNonScritta(path);
+  } catch (const core::ErroreFile& e) {
+    avvisoStampaNonScritta(path, e);
   }
 }
 

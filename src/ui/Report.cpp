@@ -445,8 +445,8 @@ bool Report::stampaPdf(const QString& path, const core::InfoPdf& info) const {
   if (const std::optional<core::DocumentoPdf> doc = componiPdf(i, &avanzamento, true)) {
     try {
       doc->salva(path);
-    } catch (const core::ErroreFile&) {
-      avvisoStampaNonScritta(path);
+    } catch (const core::ErroreFile& e) {
+      avvisoStampaNonScritta(path, e);
       return false;
     }
   }

@@ -187,14 +187,21 @@ bool rifiutaFileStampa(const QString& path) {
   return RifiutaNome(path) || RifiutaFile(path, core::EsaminaPerScrittura(path));
 }
 
-void avvisoStampaNonScritta(const QString& path) {
+void avvisoStampaNonScritta(const QString& path, const std::exception& errore) {
   // Something may have changed since the dialog passed the name.
   if (RifiutaNome(path)) return;
   const core::EsameNome e = core::EsaminaPerScrittura(path);
   if (RifiutaFile(path, e)) return;
-  avviso(QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") + NomeMostrato(path, e) +
-         QStringLiteral(": la stampa non è stata salvata; un file già presente con questo nome resta com'era.\n\r\n\r"
-                        "Accertarsi di possedere i privilegi di scrittura nella cartella ") +
+  const QString primaRiga = QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF ") +
+                            NomeMostrato(path, e) +
+                            QStringLiteral(": la stampa non è stata salvata; un file già presente con questo nome "
+                                           "resta com'era.");
+  // The write itself met what stands in the way (a full disk): that, rather than advice.
+  if (const core::FileImpedito* f = core::Impedito(errore)) {
+    avviso(core::AvvisoImpedimento(*f, primaRiga));
+    return;
+  }
+  avviso(primaRiga + QStringLiteral("\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ") +
          e.cartella + QStringLiteral(" e che il disco non sia pieno, poi ripetere la stampa."));
 }
 

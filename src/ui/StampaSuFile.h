@@ -4,6 +4,7 @@
 // too) that checks the name typed before the toolkit opens it. Everything
 // here that leans on the insides of Qt's print dialog is in StampaSuFile.cpp.
 #include <QString>
+#include <exception>
 
 class QPrintDialog;
 class QPrintPreviewDialog;
@@ -36,8 +37,9 @@ bool rifiutaStampante(const QPrinter& printer);
 // file's. The name is looked at once.
 bool rifiutaFileStampa(const QString& path);
 // The notice for a print to the file path whose write failed: what stood in
-// the way when it can be told, in the user's words, never the system's.
-void avvisoStampaNonScritta(const QString& path);
+// the way when it can be told (errore, the write's failure: a full disk), in
+// the user's words, never the system's.
+void avvisoStampaNonScritta(const QString& path, const std::exception& errore);
 
 // Qt's print dialog checks its file field when "Stampa" is pressed by
 // opening the file, which waits for ever on a pipe: this puts

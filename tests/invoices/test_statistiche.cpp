@@ -15,6 +15,7 @@
 #include "app/Manuale.h"
 #include "invoices/Statistiche.h"
 #include "shell/Guida.h"
+#include "support/DiscoSenzaSpazio.h"
 #include "support/SenzaRoot.h"
 #include "ui/Caratteri.h"
 
@@ -424,6 +425,21 @@ TEST_F(Statistiche, StampaInPdfConScritturaSicura) {
   for (const auto& [pdf, avviso] : pieni) {
     SCOPED_TRACE(pdf.toStdString());
     DiscoPieno([&] { stampaRifiutata(pdf, avviso); });
+  }
+  {
+    // A disk that is really full is named as such, rather than advice.
+    ASSERT_TRUE(QDir(dir).mkdir("pieno"));
+    zt::DiscoSenzaSpazio disco(dir + "pieno");
+    if (!disco.fallito()) {
+      const QString pdf = dir + "pieno/vecchio.pdf";
+      scriviFile("pieno/vecchio.pdf", prima);
+      disco.riempi();
+      stampaRifiutata(pdf, core::AvvisoImpedimento({core::Impedimento::DiscoPieno, pdf, true, {}},
+                                                   nonScritta + pdf + resta.section('\n', 0, 0)));
+      EXPECT_TRUE(dlg.boxes.back().testo.contains(" è pieno"));
+      EXPECT_EQ(leggiFile("pieno/vecchio.pdf"), prima);
+      EXPECT_EQ(QDir(dir + "pieno").entryList(QDir::Files), QStringList{"vecchio.pdf"});
+    }
   }
   EXPECT_EQ(leggiFile("vecchio.pdf"), prima);
   EXPECT_EQ(leggiFile("altra/vero.pdf"), prima);
