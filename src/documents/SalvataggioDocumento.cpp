@@ -58,9 +58,7 @@ void FormDocumento::configuraDocumento(const core::Tracciato& t, int primoTotale
   c.icone = ui::kIconeDocumenti;
   c.lblPosizione = lblPosizione;
   c.panInfo = panInfo;
-  c.primaDegliObbligatori = [this, prima = std::move(primaDegliObbligatori)] {
-    return dittaPerSalvare() && prima();
-  };
+  c.primaDegliObbligatori = [this, prima = std::move(primaDegliObbligatori)] { return dittaPerSalvare() && prima(); };
   c.prepara = [this] { return prepara(); };
   c.suggerimenti = suggerimenti_;
   c.sfondo.push_back(this);

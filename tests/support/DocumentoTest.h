@@ -303,7 +303,16 @@ class DocumentoTest : public ScreenTest {
   template <class Apri>
   void numerazioneImpedita(Apri apri, const QString& sezione) {
     enum class Ostacolo { Cartella, CollegamentoACartella, SenzaLettura, DiscoPieno, SolaLettura };
-    enum class Ruolo { Apertura, Nuovo, NumerazioneApri, NumerazioneApplica, Salva, ChiudiSi, ChiudiNo, ChiudiInvariata };
+    enum class Ruolo {
+      Apertura,
+      Nuovo,
+      NumerazioneApri,
+      NumerazioneApplica,
+      Salva,
+      ChiudiSi,
+      ChiudiNo,
+      ChiudiInvariata
+    };
     const char* nomiOstacoli[] = {"cartella", "collegamento a una cartella", "senza lettura", "disco pieno",
                                   "sola lettura"};
     const char* nomiRuoli[] = {"apertura", "Nuovo", "numerazione aperta", "numerazione applicata", "Salva",
@@ -327,7 +336,9 @@ class DocumentoTest : public ScreenTest {
       for (const QFileInfo& i :
            QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name))
         s << i.fileName() + ' ' +
-                 (i.isSymLink() ? i.symLinkTarget() : i.isDir() ? QStringLiteral("/") : QString::fromLatin1(leggiFile(i.fileName())));
+                 (i.isSymLink() ? i.symLinkTarget()
+                  : i.isDir()   ? QStringLiteral("/")
+                                : QString::fromLatin1(leggiFile(i.fileName())));
       return s.join(QLatin1Char('\n')).toStdString();
     };
     std::string saltate;
