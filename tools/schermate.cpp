@@ -372,6 +372,40 @@ int main(int argc, char** argv) {
   QTest::mouseClick(frmStatistiche->btnApri, Qt::LeftButton);
   Scatta(QStringLiteral("16-statistiche"));
   frmStatistiche->hide();
+
+  // Numerazione.ini with a folder in its place: Qt's own boxes for the
+  // notice at the editor's opening, the one at its close and the question
+  // before the changed issuer block is dropped ("No", then "Sì").
+  {
+    const QString ini = core::FileProgramma(QStringLiteral("Numerazione.ini"));
+    QFile::remove(ini);
+    QDir().mkdir(ini);
+    ui::setDialogs(nullptr);
+    QStringList nomi{QStringLiteral("17-ddt-impostazioni-illeggibili"), QStringLiteral("18-ddt-chiusura-avviso"),
+                     QStringLiteral("19-ddt-chiusura-domanda"), QStringLiteral("20-ddt-chiusura-avviso"),
+                     QStringLiteral("21-ddt-chiusura-domanda")};
+    bool occupato = false;
+    QTimer scatti;
+    QObject::connect(&scatti, &QTimer::timeout, [&] {
+      auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!b || occupato || nomi.isEmpty()) return;
+      occupato = true;
+      Scatta(nomi.takeFirst());
+      QAbstractButton* risposta = b->button(QMessageBox::Ok);
+      if (!risposta) risposta = b->button(nomi.isEmpty() ? QMessageBox::Yes : QMessageBox::No);
+      risposta->click();
+      occupato = false;
+    });
+    scatti.start(200);
+    frmAvvio->imgDDTClick();
+    QTest::mouseClick(frmMenuDDT->btnApriPreventivi, Qt::LeftButton);
+    frmDDT->txtDitta->setText(QStringLiteral("Impianti Brambilla S.r.l."));
+    frmDDT->cmdEsciClick();
+    frmDDT->cmdEsciClick();
+    scatti.stop();
+    ui::setDialogs(&silenzio);
+    QDir().rmdir(ini);
+  }
   frmAvvio->hide();
 
   ui::setModalHook(nullptr);

@@ -145,6 +145,8 @@ void FormDocumento::btnCancDittaClick() {
 }
 
 void FormDocumento::FormShow() {
+  // What the fields hold from the last time is no block shown now.
+  dittaMostrata_.reset();
   mostraDitta();
   PulisciScheda();
 }
@@ -185,8 +187,21 @@ void FormDocumento::svuotaImporti(int riga) {
   for (QLabel* l : etichetteTotali()) l->clear();
 }
 
+bool FormDocumento::leggiImpostazione(const QString& sezione, const QString& chiave, QString& valore) {
+  try {
+    valore = core::LeggiNumerazione(sezione, chiave);
+    return true;
+  } catch (const core::ErroreFile& e) {
+    ui::avviso(AvvisoLetturaImpostazioni(e));
+    return false;
+  }
+}
+
 void FormDocumento::nuovoDocumento(const QString& sezione, const QString& suffisso) {
-  lblInizio->setText(core::LeggiNumerazione(sezione, core::kChiaveInizio));
+  // No number from a start that could not be read: the screen stays as it was.
+  QString inizio;
+  if (!leggiImpostazione(sezione, core::kChiaveInizio, inizio)) return;
+  lblInizio->setText(inizio);
   if (core::Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
   qint64 n = 0;
   if (!editore_.conArchivio(editore_.config().icone.nuovo, [&n](core::Archivio& a) { n = a.conta(); })) return;

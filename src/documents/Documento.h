@@ -245,10 +245,14 @@ class FormDocumento : public ui::Form {
 
   // "Nuovo": the screen emptied for the next number, the start in the section
   // sezione of Numerazione.ini (1 when empty) plus the documents the year file
-  // holds, followed by suffisso, with today's date. A year file that cannot be
-  // opened leaves the screen as it was; a start that gives no number empties
-  // it all the same. Both give the archive notice.
+  // holds, followed by suffisso, with today's date. A Numerazione.ini or a
+  // year file that cannot be read leaves the screen as it was, with its
+  // notice; a start that gives no number empties it all the same, with the
+  // archive notice.
   void nuovoDocumento(const QString& sezione, const QString& suffisso = QString());
+  // A key of Numerazione.ini into valore; false, with the notice that names
+  // the obstacle, when the file cannot be read.
+  bool leggiImpostazione(const QString& sezione, const QString& chiave, QString& valore);
   // The row picker f for row riga (1 to 30), under the key prefisso and the
   // row in two digits, with the row's quantity.
   void mostraArticoli(ui::SchermoImportaArticolo* f, const QString& prefisso, int riga);
@@ -279,20 +283,26 @@ class FormDocumento : public ui::Form {
   void collegaDocumento();
   // The thirteen issuer controls in the order of their keys (name ... VAT rate).
   std::array<QWidget*, core::kVociDitta> ditta() const;
-  // The issuer block from Numerazione.ini into the controls, as read.
-  void mostraDitta();
+  // The issuer block from Numerazione.ini into the controls, as read; after
+  // a failed read, a field the user has typed into keeps the typing. False,
+  // with the notice, when the file cannot be read: the fields then keep what
+  // they hold.
+  bool mostraDitta();
+  // A save's first step: a new document is refused, with the notice, while
+  // the issuer block cannot be read (it is tried again here).
+  bool dittaPerSalvare();
   // The issuer block into Numerazione.ini, trimmed: the values that differ
   // from what mostraDitta showed and the keys the file lacks. A file that
-  // cannot be written gives the settings warning (or the one for a file
-  // another copy is saving, or for a name the program does not open) and
+  // cannot be read or written gives the notice that names the obstacle and
   // keeps its old block. False when another copy held the file, or when the
-  // name is one the program does not open and the user, asked, keeps the
-  // changed block on screen: the editor then stays open.
+  // block was changed and the user, asked, keeps it on screen: the editor
+  // then stays open.
   bool salvaDitta();
   // The VAT rate rewritten by the program into its normal form.
   void scriviAliquota(const QString& t);
   std::optional<core::DatiDitta> dittaMostrata_;  // the block as the controls showed it
   bool dittaCompleta_ = false;  // the file held all its keys when it was shown
+  bool dittaLetta_ = false;     // the last read of the block went through
   // False, with the warning and the field focused, when storing a number cut
   // to its field would lose part of its value.
   bool numeriSenzaTagli();

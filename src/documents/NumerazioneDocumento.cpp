@@ -47,6 +47,11 @@ QLabel* Istruzioni(QWidget* parent) {
 
 }  // namespace
 
+QString AvvisoLetturaImpostazioni(const std::exception& e) {
+  return core::AvvisoErrore(e, kLetturaImpostazioni + QStringLiteral("\n\r\n\rNon è stato possibile leggere il file ") +
+                                   core::FileNumerazione() + QLatin1Char('.'));
+}
+
 NumerazioneDocumento::NumerazioneDocumento(QWidget* owner, QString chiave, QString sezione)
     : ui::Form(owner), chiave_(std::move(chiave)), sezione_(std::move(sezione)) {
   setCaption(QStringLiteral(" Impostazione inizio numerazione"));
@@ -117,8 +122,14 @@ void NumerazioneDocumento::FormShow() {
     try {
       txtInizio->setText(core::LeggiNumerazione(sezione_, core::kChiaveInizio));
       LeggiAltro();
-    } catch (const core::NomeNonAdatto& n) {
-      ui::avviso(core::AvvisoNomeNonAdatto(n));
+    } catch (const core::ErroreFile& e) {
+      // No start is shown that the file may not hold, and none is applied over
+      // settings that could not be read: the dialog is left to cancel.
+      ui::avviso(AvvisoLetturaImpostazioni(e));
+      txtInizio->clear();
+      btnApplica->setEnabled(false);
+      txtInizio->setFocus();
+      return;
     }
   }
   if (core::Trim(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "ui/Form.h"
 
 namespace documents {
+
+// The first line of the notice for Numerazione.ini that could not be read.
+inline const QString kLetturaImpostazioni =
+    QStringLiteral("Attenzione: il sistema non permette di leggere le impostazioni.");
+// That notice for the failure e: the file, what stands in the way and what to do.
+QString AvvisoLetturaImpostazioni(const std::exception& e);
 
 class NumerazioneDocumento : public ui::Form {
   Q_OBJECT

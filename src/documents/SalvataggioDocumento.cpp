@@ -8,6 +8,7 @@
 #include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/Testo.h"
+#include "documents/NumerazioneDocumento.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
 #include "ui/RigheDocumento.h"
@@ -57,7 +58,7 @@ void FormDocumento::configuraDocumento(const core::Tracciato& t, int primoTotale
   c.icone = ui::kIconeDocumenti;
   c.lblPosizione = lblPosizione;
   c.panInfo = panInfo;
-  c.primaDegliObbligatori = std::move(primaDegliObbligatori);
+  c.primaDegliObbligatori = [this, prima = std::move(primaDegliObbligatori)] { return dittaPerSalvare() && prima(); };
   c.prepara = [this] { return prepara(); };
   c.suggerimenti = suggerimenti_;
   c.sfondo.push_back(this);
@@ -80,23 +81,47 @@ std::array<QWidget*, core::kVociDitta> FormDocumento::ditta() const {
           txtLibero01, txtLibero02, txtPagamento, txtBanca,      txtIban,      txtPercIva};
 }
 
-void FormDocumento::mostraDitta() {
+bool FormDocumento::mostraDitta() {
   const auto c = ditta();
   core::DatiDitta d;
   try {
     d = core::LeggiDitta(&dittaCompleta_);
-  } catch (const core::NomeNonAdatto& n) {
-    // The editor still opens, its block empty; the close says so again.
-    ui::avviso(core::AvvisoNomeNonAdatto(n));
+  } catch (const core::ErroreFile& e) {
+    ui::avviso(AvvisoLetturaImpostazioni(e));
+    // The fields keep what they hold, not an empty block passed off as the
+    // stored one; as the shown block they make the close write only what the
+    // user types, and that only once it has read the file.
+    if (!dittaMostrata_) {
+      core::DatiDitta tenuta;
+      for (size_t i = 0; i < c.size(); ++i) tenuta[i] = ui::Editore::testo(c[i]);
+      dittaMostrata_ = tenuta;
+    }
+    dittaLetta_ = false;
     dittaCompleta_ = false;
+    return false;
   }
   core::DatiDitta mostrata;
   for (size_t i = 0; i < c.size(); ++i) {
+    // Read at last after a failed read: what the user typed meanwhile stays,
+    // and counts as a change of this copy's.
+    if (!dittaLetta_ && dittaMostrata_ && ui::Editore::testo(c[i]) != (*dittaMostrata_)[i]) {
+      mostrata[i] = d[i];
+      continue;
+    }
     ui::Editore::impostaTesto(c[i], d[i]);
     // As the control holds it, so that a value nobody touched compares equal on close.
     mostrata[i] = ui::Editore::testo(c[i]);
   }
   dittaMostrata_ = mostrata;
+  dittaLetta_ = true;
+  return true;
+}
+
+bool FormDocumento::dittaPerSalvare() {
+  // A new document takes the issuer block the settings hold; a stored one
+  // brought its own.
+  if (dittaLetta_ || !core::Trim(lblPosizione->text()).isEmpty()) return true;
+  return mostraDitta();
 }
 
 bool FormDocumento::salvaDitta() {
@@ -117,12 +142,10 @@ bool FormDocumento::salvaDitta() {
     // The other copy's save ends in a moment: the editor stays, with what
     // was typed, for the user to close it again.
     if (core::ScritturaDaRiprovare(e)) return false;
-    // A name only the user can mend, outside the program, never holds the
-    // user here; what was typed in the block goes only if the user says so.
-    if (core::NomeRifiutato(e) && std::find(cambiate.begin(), cambiate.end(), true) != cambiate.end())
-      return ui::domanda(kChiudereSenzaSalvare);
-    // A file that cannot be written at all keeps its old block and the user
-    // still leaves.
+    // Whatever else stopped the save only the user can mend, outside the
+    // program: the user leaves, and what was typed in the block goes only
+    // if the user says so.
+    if (std::find(cambiate.begin(), cambiate.end(), true) != cambiate.end()) return ui::domanda(kChiudereSenzaSalvare);
     return true;
   }
   return true;

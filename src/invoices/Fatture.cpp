@@ -98,7 +98,9 @@ void TfrmFatture::configuraEditore() {
 
 void TfrmFatture::cmdNuovoClick() {
   // The number may carry the year it is issued in.
-  lblSolare->setText(core::LeggiNumerazione(core::kSezioneNumerazioneFatture, core::kChiaveAnnoSolare));
+  QString solare;
+  if (!leggiImpostazione(core::kSezioneNumerazioneFatture, core::kChiaveAnnoSolare, solare)) return;
+  lblSolare->setText(solare);
   const bool conAnno = core::LeggiFlag(lblSolare->text()) == 1;
   nuovoDocumento(core::kSezioneNumerazioneFatture,
                  conAnno ? QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy")) : QString());

@@ -269,7 +269,8 @@ TEST_F(DdtTest, ArchivioVuotoENuovoConInizioNonNumerico) {
     EXPECT_EQ(ddt->txtNumFatt->text(), "");
     EXPECT_EQ(ddt->txtData->text(), "");
   }
-  // A year file that cannot be opened: the same notice, nothing emptied.
+  // A year file that cannot be opened (a folder in its place): the notice
+  // names it, nothing emptied.
   QFile::remove(dir + "Numerazione.ini");
   ddt->lblFile->setText(dir);
   dlg.boxes.clear();
@@ -352,8 +353,10 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
   riscrivi(ddt->txtDitta, " Nuova Ditta ");
   scriviFile("Numerazione.ini", "[Ditta Emittente]\r\nNome=Vecchia\r\n");
   const QByteArray prima = leggiFile("Numerazione.ini");
+  // The change would be lost: the user is asked first, and leaves.
+  dlg.risposte.push_back(true);
   DiscoPieno([&] { clic(ddt->cmdEsci); });
-  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
+  EXPECT_EQ(dlg.testi(), QStringList({kImpostazioni, kChiudereSenzaSalvare}));
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(ddt->isVisible());
@@ -368,7 +371,8 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
 
 // Another copy keeping a file's lock beyond the wait refuses the save, the
 // numbering and the issuer block on close with a notice that says so; a write
-// the system refuses keeps the notices about privileges.
+// the system refuses keeps the notices about privileges, and the close asks
+// before it drops the changed block.
 TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
   const QString inUso = QStringLiteral(
       "Attenzione: un'altra copia del programma sta salvando lo stesso file.\n\r\n\r"
@@ -380,7 +384,7 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
     QStringList attesi;
   } casi[] = {
       {true, {inUso, inUso, inUso}},
-      {false, {kAccesso, kImpostazioni, kImpostazioni}},
+      {false, {kAccesso, kImpostazioni, kImpostazioni, kChiudereSenzaSalvare}},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.bloccato ? "bloccato" : "disco pieno");
@@ -434,9 +438,9 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
 }
 
 // A Numerazione.ini that is a link to no file is refused at once, by the
-// editor's reading of the issuer block, by the numbering dialog and by the
-// block's save on close, with a notice that names the link and the file it
-// leads to; nothing appears where it points.
+// editor's reading of the issuer block and by the numbering dialog, which then
+// applies nothing, with a notice that names the link and the file it leads
+// to; nothing appears where it points.
 TEST_F(DdtTest, NumerazioneCollegataANullaRifiutataSubito) {
   const AttesaBlocco attesa(std::chrono::seconds(10));
   const QString ini = dir + "Numerazione.ini", bersaglio = dir + "sparito.ini";
@@ -454,16 +458,14 @@ TEST_F(DdtTest, NumerazioneCollegataANullaRifiutataSubito) {
   modali.push_back([&](ui::Form* f) {
     auto* n = qobject_cast<TfrmNumerazione*>(f);
     ASSERT_TRUE(n);
-    n->txtInizio->setText("77");
-    clic(n->btnApplica);
-    EXPECT_TRUE(n->isVisible());
+    EXPECT_FALSE(n->btnApplica->isEnabled());
     clic(n->btnAnnulla);
   });
   clic(ddt->cmdNumerazione);
   ::alarm(0);
   // Refused at once, not after the wait for another copy's lock.
   EXPECT_LT(tempo.elapsed(), 2000);
-  EXPECT_EQ(dlg.testi(), QStringList({avviso, avviso, avviso}));
+  EXPECT_EQ(dlg.testi(), QStringList({avviso, avviso}));
   EXPECT_TRUE(QFileInfo(ini).isSymLink());
   EXPECT_FALSE(QFileInfo::exists(bersaglio));
 }
@@ -472,6 +474,12 @@ TEST_F(DdtTest, NumerazioneCollegataANullaRifiutataSubito) {
 // the issuer block was changed.
 TEST_F(DdtTest, LaChiusuraConNumerazioneNonAdattaLasciaAndare) {
   chiusuraConNumerazioneNonAdatta([this] { apri(); });
+}
+
+// Numerazione.ini there but out of this user's reach, for every role of the
+// editor that reads or writes it.
+TEST_F(DdtTest, NumerazioneImpeditaDettaPerOgniRuolo) {
+  numerazioneImpedita([this] { apri(); }, core::kSezioneNumerazioneDDT);
 }
 
 TEST_F(DdtTest, GuidaETestoDelManuale) {

@@ -194,7 +194,8 @@ TEST_F(FattureTest, NumeroProposto) {
     EXPECT_EQ(fat->txtNumFatt->text(), "");
     EXPECT_EQ(fat->txtData->text(), "");
   }
-  // A year file that cannot be opened: nothing is emptied.
+  // A year file that cannot be opened (a folder in its place): the notice
+  // names it, nothing is emptied.
   QFile::remove(dir + "Numerazione.ini");
   fat->lblFile->setText(dir);
   fat->txtCliente->setText("resta");
@@ -385,8 +386,10 @@ TEST_F(FattureTest, DittaInNumerazioneIni) {
   apri();
   const QByteArray prima = leggiFile("Numerazione.ini");
   riscrivi(fat->txtDitta, "Altra");
+  // The change would be lost: the user is asked first, and leaves.
+  dlg.risposte.push_back(true);
   DiscoPieno([&] { clic(fat->cmdEsci); });
-  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
+  EXPECT_EQ(dlg.testi(), QStringList({kImpostazioni, kChiudereSenzaSalvare}));
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(fat->isVisible());
@@ -396,6 +399,12 @@ TEST_F(FattureTest, DittaInNumerazioneIni) {
 // close says why, and asks first when the issuer block was changed.
 TEST_F(FattureTest, LaChiusuraConNumerazioneNonAdattaLasciaAndare) {
   chiusuraConNumerazioneNonAdatta([this] { apri(); });
+}
+
+// Numerazione.ini there but out of this user's reach, for every role of the
+// editor that reads or writes it.
+TEST_F(FattureTest, NumerazioneImpeditaDettaPerOgniRuolo) {
+  numerazioneImpedita([this] { apri(); }, core::kSezioneNumerazioneFatture);
 }
 
 }  // namespace

@@ -12,23 +12,46 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 #include <vector>
 
 #include "core/Archivio.h"
 #include "core/Esporta.h"
 #include "core/Numerazione.h"
+#include "core/Errori.h"
 #include "core/SchedaArticolo.h"
+#include "documents/NumerazioneDocumento.h"
 #include "shell/Guida.h"
+#include "support/DiscoSenzaSpazio.h"
+#include "support/SenzaRoot.h"
 #include "support/Support.h"
 #include "ui/Documento.h"
 #include "ui/Form.h"
 #include "ui/Report.h"
 
 namespace zt {
+
+inline const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+inline const QString kAggiornata =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+inline const QString kAccesso = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kImpostazioni = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+inline const QString kNonValidi = QStringLiteral(
+    "Attenzione: valori non validi.\n\r\n\r"
+    "Inserire correttamente quantità, prezzi, sconti e aliquota IVA prima di premere il pulsante Salva.");
+inline const QString kChiudereSenzaSalvare = QStringLiteral(
+    "Le modifiche ai dati della ditta emittente non possono essere salvate.\n\r\n\rSi vuole chiudere senza salvarle?");
+inline const QString kDataInesistente = QStringLiteral(
+    "Attenzione: la data indicata non esiste.\n\r\n\r"
+    "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
 
 template <class R, class E, class M>
 class DocumentoTest : public ScreenTest {
@@ -236,6 +259,9 @@ class DocumentoTest : public ScreenTest {
           if (comePipe) ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
           else ASSERT_TRUE(QFile::link(bersaglio, ini));
           const QString avviso = comePipe ? pipe : collegamento;
+          // The block could not be read, so the fields keep what the last
+          // case left: emptied here, the typing below is a change.
+          editore->txtDitta->clear();
           // A freeze fails the run instead of hanging it.
           ::alarm(60);
           apri();
@@ -268,6 +294,280 @@ class DocumentoTest : public ScreenTest {
         }
   }
 
+  // A Numerazione.ini that is there but that this user cannot read or write,
+  // met by every role of the editor that reads or writes it: each says which
+  // file and what stands in the way, creates and changes nothing, keeps what
+  // was typed, proposes no number, stores no document without the issuer
+  // block, asks before a close drops a changed block; and once mended, the
+  // same action works. sezione: the editor's numbering section.
+  template <class Apri>
+  void numerazioneImpedita(Apri apri, const QString& sezione) {
+    enum class Ostacolo { Cartella, CollegamentoACartella, SenzaLettura, DiscoPieno, SolaLettura };
+    enum class Ruolo {
+      Apertura,
+      Nuovo,
+      NumerazioneApri,
+      NumerazioneApplica,
+      Salva,
+      ChiudiSi,
+      ChiudiNo,
+      ChiudiInvariata
+    };
+    const char* nomiOstacoli[] = {"cartella", "collegamento a una cartella", "senza lettura", "disco pieno",
+                                  "sola lettura"};
+    const char* nomiRuoli[] = {"apertura", "Nuovo", "numerazione aperta", "numerazione applicata", "Salva",
+                               "chiusura, Sì", "chiusura, No", "chiusura senza modifiche"};
+    const QString ini = dir + QStringLiteral("Numerazione.ini");
+    const QByteArray buono = "[" + sezione.toLatin1() + "]\r\nInizio=1001\r\n[Ditta Emittente]\r\nNome=Rossi\r\n";
+    const QString lettura = documents::kLetturaImpostazioni;
+    const QString salvataggio = QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.");
+    const QString domanda = QStringLiteral(
+        "Le modifiche ai dati della ditta emittente non possono essere salvate.\n\r\n\rSi vuole chiudere senza "
+        "salvarle?");
+    auto svuotaCartella = [&] {
+      for (const QFileInfo& i : QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!i.isSymLink() && i.isDir()) EXPECT_TRUE(QDir(i.filePath()).removeRecursively());
+        else EXPECT_TRUE(QFile::remove(i.filePath()));
+      }
+    };
+    // Every name of the folder with its bytes, or where it leads.
+    auto stato = [&] {
+      QStringList s;
+      for (const QFileInfo& i :
+           QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name))
+        s << i.fileName() + ' ' +
+                 (i.isSymLink() ? i.symLinkTarget()
+                  : i.isDir()   ? QStringLiteral("/")
+                                : QString::fromLatin1(leggiFile(i.fileName())));
+      return s.join(QLatin1Char('\n')).toStdString();
+    };
+    std::string saltate;
+    for (const Ostacolo o : {Ostacolo::Cartella, Ostacolo::CollegamentoACartella, Ostacolo::SenzaLettura,
+                             Ostacolo::DiscoPieno, Ostacolo::SolaLettura})
+      for (const Ruolo r : {Ruolo::Apertura, Ruolo::Nuovo, Ruolo::NumerazioneApri, Ruolo::NumerazioneApplica,
+                            Ruolo::Salva, Ruolo::ChiudiSi, Ruolo::ChiudiNo, Ruolo::ChiudiInvariata}) {
+        const bool soloScrittura = o == Ostacolo::DiscoPieno || o == Ostacolo::SolaLettura;
+        const bool scrive = r >= Ruolo::NumerazioneApplica && r != Ruolo::Salva;
+        if (soloScrittura && !scrive) continue;
+        SCOPED_TRACE(std::string(nomiOstacoli[int(o)]) + ", " + nomiRuoli[int(r)]);
+        std::optional<DiscoSenzaSpazio> disco;
+        std::optional<SenzaRoot> nobody;
+        if (o == Ostacolo::DiscoPieno) {
+          disco.emplace(dir);
+          if (disco->fallito()) {
+            saltate += disco->errore() + "; ";
+            continue;
+          }
+        }
+        scriviFile(anno(), record({{R::Data, "01/03/2024"}}));
+        scriviFile(QStringLiteral("Numerazione.ini"), buono);
+        bool saltata = false;
+        QStringList attesi;
+        std::string prima;
+        // Makes the obstacle and notes the folder as root sees it then.
+        auto impedisci = [&] {
+          switch (o) {
+            case Ostacolo::Cartella:
+              ASSERT_TRUE(QFile::remove(ini));
+              ASSERT_TRUE(QDir().mkdir(ini));
+              break;
+            case Ostacolo::CollegamentoACartella:
+              ASSERT_TRUE(QFile::remove(ini));
+              ASSERT_TRUE(QDir().mkdir(dir + "altrove"));
+              ASSERT_TRUE(QFile::link("altrove", ini));
+              break;
+            case Ostacolo::DiscoPieno:
+              disco->riempi();
+              break;
+            case Ostacolo::SenzaLettura:
+            case Ostacolo::SolaLettura:
+              // Root's file, which the user nobody may not read, or only read.
+              ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), o == Ostacolo::SenzaLettura ? 0600 : 0444), 0);
+              prima = stato();
+              nobody.emplace(QStringList{dir});
+              if (nobody->fallito()) {
+                saltate += nobody->errore() + "; ";
+                saltata = true;
+              }
+              return;
+          }
+          prima = stato();
+        };
+        auto ripara = [&] {
+          nobody.reset();
+          switch (o) {
+            case Ostacolo::CollegamentoACartella:
+              ASSERT_TRUE(QDir(dir + "altrove").removeRecursively());
+              [[fallthrough]];
+            case Ostacolo::Cartella:
+              ASSERT_TRUE(QFile::remove(ini) || QDir().rmdir(ini));
+              scriviFile(QStringLiteral("Numerazione.ini"), buono);
+              break;
+            case Ostacolo::DiscoPieno:
+              disco->svuota();
+              break;
+            default:
+              ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0644), 0);
+          }
+        };
+        // The notice for the obstacle, after a screen's first line.
+        auto avviso = [&](const QString& primaRiga, bool scrittura) {
+          const core::Impedimento m = o == Ostacolo::DiscoPieno ? core::Impedimento::DiscoPieno
+                                      : o == Ostacolo::SenzaLettura || o == Ostacolo::SolaLettura
+                                          ? core::Impedimento::Permesso
+                                          : core::Impedimento::Cartella;
+          return core::AvvisoImpedimento({m, ini, scrittura, {}}, primaRiga);
+        };
+        // The refused action done: nothing created or changed, as root sees it.
+        auto nienteCambiato = [&] {
+          nobody.reset();
+          EXPECT_EQ(stato(), prima);
+        };
+        dlg.boxes.clear();
+        switch (r) {
+          case Ruolo::Apertura:
+          case Ruolo::Salva:
+            impedisci();
+            if (saltata) break;
+            editore->txtDitta->setText(QStringLiteral("Da prima"));  // as the last use left it
+            apri();
+            attesi << avviso(lettura, false);
+            // Not emptied as if the file held no issuer.
+            EXPECT_EQ(editore->txtDitta->text(), "Da prima");
+            if (r == Ruolo::Apertura) {
+              nienteCambiato();
+              editore->hide();
+              ripara();
+              apri();
+              EXPECT_EQ(editore->txtDitta->text(), "Rossi");
+              break;
+            }
+            // A new document is stored only with the issuer block the settings hold.
+            digita(editore->txtCliente, "Alfa");
+            editore->txtNumFatt->setText("5");
+            editore->txtData->setText("05/03/2024");
+            clic(editore->cmdSalva);
+            attesi << avviso(lettura, false);
+            nienteCambiato();
+            EXPECT_EQ(editore->txtCliente->text(), "Alfa");
+            EXPECT_EQ(editore->lblPosizione->text(), "");
+            ripara();
+            clic(editore->cmdSalva);
+            attesi << kInserita;
+            EXPECT_EQ(editore->txtDitta->text(), "Rossi");
+            EXPECT_EQ(campo(2, R::Ditta), "Rossi");
+            EXPECT_EQ(campo(2, R::Cliente), "Alfa");
+            break;
+          case Ruolo::Nuovo:
+            apri();
+            impedisci();
+            if (saltata) break;
+            digita(editore->txtCliente, "resta");
+            clic(editore->cmdNuovo);
+            attesi << avviso(lettura, false);
+            nienteCambiato();
+            EXPECT_EQ(editore->txtNumFatt->text(), "");
+            EXPECT_EQ(editore->txtCliente->text(), "resta");
+            ripara();
+            clic(editore->cmdNuovo);
+            EXPECT_EQ(editore->txtNumFatt->text(), "1002");
+            EXPECT_EQ(editore->txtCliente->text(), "");
+            break;
+          case Ruolo::NumerazioneApri:
+          case Ruolo::NumerazioneApplica: {
+            apri();
+            const bool applica = r == Ruolo::NumerazioneApplica;
+            if (!applica) {
+              impedisci();
+              if (saltata) break;
+            }
+            modali.push_back([&](ui::Form* f) {
+              auto* n = qobject_cast<documents::NumerazioneDocumento*>(f);
+              ASSERT_TRUE(n);
+              if (applica) {
+                EXPECT_EQ(n->txtInizio->text(), "1001");
+                impedisci();
+                if (saltata) return;
+                n->txtInizio->setText("77");
+                clic(n->btnApplica);
+                attesi << avviso(salvataggio, true);
+                EXPECT_TRUE(n->isVisible());
+                nienteCambiato();
+                ripara();
+                clic(n->btnApplica);
+                EXPECT_FALSE(n->isVisible());
+                return;
+              }
+              // No start is shown that the file may not hold, and none can be applied.
+              attesi << avviso(lettura, false);
+              EXPECT_EQ(n->txtInizio->text(), "");
+              EXPECT_FALSE(n->btnApplica->isEnabled());
+              clic(n->btnAnnulla);
+            });
+            clic(editore->cmdNumerazione);
+            if (saltata) break;
+            if (applica) {
+              EXPECT_EQ(core::LeggiNumerazione(sezione, core::kChiaveInizio), "77");
+              break;
+            }
+            nienteCambiato();
+            ripara();
+            modali.push_back([](ui::Form* f) {
+              auto* n = qobject_cast<documents::NumerazioneDocumento*>(f);
+              ASSERT_TRUE(n);
+              EXPECT_EQ(n->txtInizio->text(), "1001");
+              EXPECT_TRUE(n->btnApplica->isEnabled());
+              clic(n->btnAnnulla);
+            });
+            clic(editore->cmdNumerazione);
+            break;
+          }
+          case Ruolo::ChiudiSi:
+          case Ruolo::ChiudiNo:
+          case Ruolo::ChiudiInvariata: {
+            apri();
+            const bool cambia = r != Ruolo::ChiudiInvariata;
+            if (cambia) riscrivi(editore->txtDitta, QStringLiteral("Bianchi"));
+            impedisci();
+            if (saltata) break;
+            if (cambia) dlg.risposte.push_back(r == Ruolo::ChiudiSi);
+            clic(editore->cmdEsci);
+            // The unchanged block is read first, to learn what the file lacks.
+            attesi << avviso(salvataggio, cambia || soloScrittura);
+            if (cambia) attesi << domanda;
+            const bool resta = r == Ruolo::ChiudiNo;
+            EXPECT_EQ(editore->isVisible(), resta);
+            EXPECT_EQ(avvio->isVisible(), !resta);
+            nienteCambiato();
+            ripara();
+            if (!resta) break;
+            EXPECT_EQ(editore->txtDitta->text(), "Bianchi");
+            clic(editore->cmdEsci);
+            EXPECT_FALSE(editore->isVisible());
+            EXPECT_EQ(core::LeggiDitta()[0], "Bianchi");
+            break;
+          }
+        }
+        if (!saltata) {
+          EXPECT_EQ(dlg.testi().join("\n--\n").toStdString(), attesi.join("\n--\n").toStdString());
+          for (const QString& t : attesi)
+            if (t != domanda && t != kInserita) {
+              EXPECT_TRUE(t.contains(ini)) << t.toStdString();
+              EXPECT_FALSE(t.contains(QStringLiteral("privilegi"))) << t.toStdString();
+            }
+        }
+        // The next case starts from an empty folder and a closed editor.
+        nobody.reset();
+        editore->hide();
+        avvio->hide();
+        dlg.risposte.clear();
+        modali.clear();
+        disco.reset();
+        svuotaCartella();
+      }
+    if (!saltate.empty()) GTEST_SKIP() << "in parte saltato: " << saltate;
+  }
+
   ui::Form* avvio = nullptr;
   E* editore = nullptr;
   M* menu = nullptr;
@@ -297,21 +597,5 @@ inline QByteArray XlsDocumenti(const QString& foglio, const char* numero, const 
   for (int i = 0; i < 25; ++i) colonne.push_back({QString::fromUtf8(titoli[i]), larghezze[i], i >= 17 && i <= 22});
   return core::TabellaExcelInByte(foglio, colonne, t);
 }
-
-inline const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-inline const QString kAggiornata =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-inline const QString kAccesso = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-inline const QString kImpostazioni = QStringLiteral(
-    "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-inline const QString kNonValidi = QStringLiteral(
-    "Attenzione: valori non validi.\n\r\n\r"
-    "Inserire correttamente quantità, prezzi, sconti e aliquota IVA prima di premere il pulsante Salva.");
-inline const QString kDataInesistente = QStringLiteral(
-    "Attenzione: la data indicata non esiste.\n\r\n\r"
-    "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
 
 }  // namespace zt
