@@ -131,7 +131,7 @@ void RiepilogoMovimenti::FormShow() {
                          });
   if (!ok) {
     // A summary never shows part of the year as if it were the whole.
-    ui::messaggio(core::kFileNonAccessibile);
+    ui::messaggio(avvisoLettura(core::kFileNonAccessibile));
     close();
     return;
   }

@@ -324,25 +324,32 @@ bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
   righe.prevedi(QFileInfo(path).size() / t.dimensione());
   bool ok = true;
   avvisato_ = false;
+  impedimento_.reset();
   try {
     core::ScorriArchivio(path, t, [&](const core::RecordGrezzo& r, qint64) {
       righe.aggiungiCostruita([&](QByteArray& dati) { return riga(r, dati); });
     });
-  } catch (const std::exception& e) {
-    // Unlike a plain failure of reading, which the lists pass over, a name
-    // the program does not open and a file that is there but cannot be
-    // read are the user's to mend.
+  } catch (const core::NomeNonAdatto& n) {
+    // Unlike a plain failure of reading, which the lists pass over, this is
+    // the user's to mend.
     ok = false;
-    if (core::NomeRifiutato(e) || core::Impedito(e)) {
-      avvisato_ = true;
-      avviso(core::AvvisoErrore(e, core::kMessaggioArchivio));
-    }
+    avvisato_ = true;
+    avviso(core::AvvisoNomeNonAdatto(n));
+  } catch (const core::FileImpedito& f) {
+    // Kept for the screens that tell a failure: they name what stood in the way.
+    ok = false;
+    impedimento_ = f;
   } catch (...) {
     ok = false;
   }
   lstRecords->imposta(std::move(righe));
   if (ok) lstRecords->setLarghezzaVoci(1600);
   return ok;
+}
+
+QString SchermoElenco::avvisoLettura(const QString& proprio) const {
+  if (!impedimento_) return proprio;
+  return core::AvvisoImpedimento(*impedimento_, proprio.left(proprio.indexOf(QLatin1Char('\n'))));
 }
 
 void SchermoElenco::disponiTrova(QVBoxLayout* v) {
@@ -517,7 +524,7 @@ void SchermoRicerca::btnCercaClick() {
     return true;
   });
   if (!ok) {
-    if (!avvisato()) messaggio(core::kMessaggioArchivio);
+    if (!avvisato()) messaggio(avvisoLettura(core::kMessaggioArchivio));
     return;
   }
   lblTrovate->setText(d_.conteggio(lstRecords->conta()));

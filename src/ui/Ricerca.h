@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/Archivio.h"
+#include "core/Errori.h"
 #include "core/RecordGrezzo.h"
 #include "ui/Controlli.h"
 #include "ui/Form.h"
@@ -132,18 +134,22 @@ class SchermoElenco : public Form {
   // Fills the list from a record file: riga appends the line of a record to
   // the array it is given and returns true, or returns false to list none. On a read failure the lines
   // so far stay and false comes back; on success the item width is set. A
-  // file name the program does not open (core::ApriFile), or a file that is
-  // there but cannot be read or written (a folder, a missing permission),
-  // gets its notice here, and avvisato() is then true until the next fill.
+  // file name the program does not open (core::ApriFile) gets its notice
+  // here, and avvisato() is then true until the next fill.
   bool riempi(const QString& path, const core::Tracciato& t,
               const std::function<bool(const core::RecordGrezzo&, QByteArray& riga)>& riga);
   bool avvisato() const { return avvisato_; }
+  // A screen's own notice for a failed fill, its first line followed by what
+  // stood in the way when that was a file there but not to be read or
+  // written (a folder in its place, a missing permission).
+  QString avvisoLettura(const QString& proprio) const;
   // The find block every list shows: lblRigo01, lblRigo02, the find box with
   // its button, and the list, which takes the spare height.
   void disponiTrova(QVBoxLayout* v);
 
  private:
   bool avvisato_ = false;
+  std::optional<core::FileImpedito> impedimento_;
 };
 
 // One search criterion: caption, edit and focus-rectangle names, record field.

@@ -121,13 +121,14 @@ TEST_F(Esporta, UnFileNonSostituibileDaLAvvisoSemplice) {
 TEST_F(Esporta, ArchivioIlleggibileNonSostituisceIlFile) {
   QDir().mkpath(dir + "Magazzino.pro");
   scriviFile("Magazzino.xls", "esportazione precedente");
+  const QString cartella = AvvisoCartellaAlPosto(core::kMessaggioArchivio, dir + "Magazzino.pro");
   auto e = apri();
-  ASSERT_EQ(dlg.testi(), QStringList{core::kMessaggioArchivio});
+  ASSERT_EQ(dlg.testi(), QStringList{cartella});
   EXPECT_EQ(dlg.boxes[0].tipo, Box::Notifica);
   EXPECT_EQ(dlg.boxes[0].icona, ui::Icona::Avviso);
   EXPECT_EQ(e->grdRecords->model()->rowCount(), 10);
   clic(e->cmdEsporta);
-  ASSERT_EQ(dlg.testi(), (QStringList{core::kMessaggioArchivio, ui::kDomandaEsporta, core::kMessaggioArchivio}));
+  ASSERT_EQ(dlg.testi(), (QStringList{cartella, ui::kDomandaEsporta, cartella}));
   EXPECT_EQ(dlg.boxes[2].icona, ui::Icona::Avviso);
   EXPECT_EQ(leggiFile("Magazzino.xls"), "esportazione precedente");
   EXPECT_TRUE(aperti.isEmpty());
@@ -164,7 +165,7 @@ TEST_F(Esporta, UnArchivioNonAdattoSiDiceAllApertura) {
          ASSERT_TRUE(QFile::remove(dir + "Magazzino.pro"));
          ASSERT_TRUE(QDir(dir).mkdir("Magazzino.pro"));
        },
-       {core::kMessaggioArchivio},
+       {AvvisoCartellaAlPosto(core::kMessaggioArchivio, dir + "Magazzino.pro")},
        "esportazione precedente",
        ""},
   };

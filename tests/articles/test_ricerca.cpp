@@ -122,7 +122,7 @@ TEST_F(Ricerca, ArchivioIlleggibileRestaSuiCriteri) {
   cerca();
   ASSERT_EQ(dlg.boxes.size(), 1u);
   EXPECT_EQ(dlg.boxes[0].tipo, Box::Messaggio);
-  EXPECT_EQ(dlg.boxes[0].testo, core::kMessaggioArchivio);
+  EXPECT_EQ(dlg.boxes[0].testo, AvvisoCartellaAlPosto(core::kMessaggioArchivio, dir + "Magazzino.pro"));
   EXPECT_TRUE(trova->panAvvio->isVisible());
   EXPECT_FALSE(trova->panContainer->isVisible());
   EXPECT_TRUE(trova->lblAttendere->isVisible());  // the wait notice stays after a failed search

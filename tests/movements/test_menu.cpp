@@ -226,7 +226,7 @@ TEST_F(Riepilogo, AnnoSenzaFileStampaEFileIlleggibile) {
   bool aperto = true;
   visualizza([&aperto](movements::RiepilogoMovimenti* s) { aperto = s->isVisible(); });
   EXPECT_FALSE(aperto);
-  EXPECT_EQ(dlg.testi(), QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+  EXPECT_EQ(dlg.testi(), QStringList{AvvisoCartellaAlPosto(core::kFileNonAccessibile, dir + "2021.odc")});
   EXPECT_FALSE(riepCarico->lblAttendere->isVisible());
 }
 
