@@ -70,6 +70,7 @@ void LanciaErroreArchivio(const QString& path, int err, bool scrittura, const ch
 
 QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga) {
   const QString& x = f.path;
+  const QString disco = QStringLiteral("Il disco su cui si trova il file ") + x;
   QString causa, rimedio;
   switch (f.motivo) {
     case Impedimento::Permesso:
@@ -94,14 +95,12 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga) {
                 QStringLiteral(" (se si possiede una copia di sicurezza del file, rimetterla al suo posto).");
       break;
     case Impedimento::DiscoPieno:
-      causa = QStringLiteral("Il disco su cui si trova il file ") + x +
-              QStringLiteral(" è pieno (o è esaurito lo spazio concesso a questo utente).");
+      causa = disco + QStringLiteral(" è pieno (o è esaurito lo spazio concesso a questo utente).");
       rimedio = QStringLiteral("Liberare spazio sul disco, ad esempio eliminando i file che non servono più, e "
                                "riprovare.");
       break;
     case Impedimento::SolaLettura:
-      causa = QStringLiteral("Il disco su cui si trova il file ") + x +
-              QStringLiteral(" permette solo la lettura: non vi si può scrivere nulla.");
+      causa = disco + QStringLiteral(" permette solo la lettura: non vi si può scrivere nulla.");
       rimedio = QStringLiteral("Rendere scrivibile il disco, oppure spostare la cartella del programma su un disco "
                                "scrivibile, e riprovare.");
       break;

@@ -14,6 +14,17 @@
 namespace zt {
 namespace {
 
+// A picture of one colour, as a file of that format holds it.
+QByteArray Immagine(int w, int h, Qt::GlobalColor colore, const char* formato) {
+  QImage i(w, h, QImage::Format_RGB32);
+  i.fill(colore);
+  QByteArray dati;
+  QBuffer b(&dati);
+  b.open(QIODevice::WriteOnly);
+  i.save(&b, formato);
+  return dati;
+}
+
 TEST_F(DdtTest, LogoSalvaUnaBitmap) {
   apri();
   // No Logo.bmp: the built-in picture, written at its own size.
@@ -30,13 +41,7 @@ TEST_F(DdtTest, LogoSalvaUnaBitmap) {
   EXPECT_EQ(leggiFile("Logo.bmp").left(2), "BM");
 
   // A chosen JPEG; a text named like a picture changes nothing; the eraser gives 2 x 2 white.
-  QImage jpeg(60, 40, QImage::Format_RGB32);
-  jpeg.fill(Qt::red);
-  QByteArray dati;
-  QBuffer b(&dati);
-  b.open(QIODevice::WriteOnly);
-  jpeg.save(&b, "JPG");
-  scriviFile("foto.jpg", dati);
+  scriviFile("foto.jpg", Immagine(60, 40, Qt::red, "JPG"));
   scriviFile("falso.jpg", "non sono una foto");
   // 118 bytes declaring a 5000 x 5000 picture: refused like a file that does not decode.
   QByteArray enorme(118, '\0');
@@ -89,9 +94,7 @@ TEST_F(DdtTest, LogoSalvaUnaBitmap) {
 // stays; a link to a picture is the picture.
 TEST_F(DdtTest, LogoSoloDaUnFileNormale) {
   apri();
-  QImage jpeg(60, 40, QImage::Format_RGB32);
-  jpeg.fill(Qt::red);
-  ASSERT_TRUE(jpeg.save(dir + "foto.jpg", "JPG"));
+  scriviFile("foto.jpg", Immagine(60, 40, Qt::red, "JPG"));
   ASSERT_TRUE(QFile::link(dir + "foto.jpg", dir + "collegamento.jpg"));
   TuboSorvegliato tubo(dir + "tubo.jpg");
   ASSERT_TRUE(tubo.creato());
@@ -140,12 +143,7 @@ void Nomina(const QString& testo, const QString& prima, const QString& path, con
 // go on with the built-in logo and say why. Once mended, the logo shows.
 TEST_F(DdtTest, LogoIlleggibileDettoENonSostituito) {
   apri();
-  QImage verde(50, 50, QImage::Format_RGB32);
-  verde.fill(Qt::green);
-  QByteArray logo;
-  QBuffer b(&logo);
-  b.open(QIODevice::WriteOnly);
-  verde.save(&b, "BMP");
+  const QByteArray logo = Immagine(50, 50, Qt::green, "BMP");
   const QString path = dir + "Logo.bmp";
   const QImage predefinito = documents::LogoPredefinito();
   const QString kNonLetto = QStringLiteral(
@@ -214,10 +212,8 @@ TEST_F(DdtTest, LogoSuDiscoPieno) {
   ASSERT_TRUE(QDir().mkdir(cartella));
   DiscoSenzaSpazio disco(cartella);
   if (disco.fallito()) GTEST_SKIP() << disco.errore();
-  QImage verde(50, 50, QImage::Format_RGB32);
-  verde.fill(Qt::green);
-  ASSERT_TRUE(verde.save(cartella + "Logo.bmp", "BMP"));
-  const QByteArray prima = leggiFile("disco/Logo.bmp");
+  const QByteArray prima = Immagine(50, 50, Qt::green, "BMP");
+  scriviFile("disco/Logo.bmp", prima);
   disco.riempi();
   core::ImpostaCartellaProgramma(cartella);
   modali.push_back([](ui::Form* f) {
