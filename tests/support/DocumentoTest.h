@@ -20,13 +20,14 @@
 #include <vector>
 
 #include "core/Archivio.h"
+#include "core/Errori.h"
 #include "core/Esporta.h"
 #include "core/Numerazione.h"
-#include "core/Errori.h"
 #include "core/SchedaArticolo.h"
 #include "documents/NumerazioneDocumento.h"
 #include "shell/Guida.h"
 #include "support/DiscoSenzaSpazio.h"
+#include "support/Illeggibile.h"
 #include "support/SenzaRoot.h"
 #include "support/Support.h"
 #include "ui/Documento.h"
@@ -302,7 +303,6 @@ class DocumentoTest : public ScreenTest {
   // same action works. sezione: the editor's numbering section.
   template <class Apri>
   void numerazioneImpedita(Apri apri, const QString& sezione) {
-    enum class Ostacolo { Cartella, CollegamentoACartella, SenzaLettura, DiscoPieno, SolaLettura };
     enum class Ruolo {
       Apertura,
       Nuovo,
@@ -313,8 +313,11 @@ class DocumentoTest : public ScreenTest {
       ChiudiNo,
       ChiudiInvariata
     };
-    const char* nomiOstacoli[] = {"cartella", "collegamento a una cartella", "senza lettura", "disco pieno",
-                                  "sola lettura"};
+    // Each way the file cannot be read; then, met by writes only, a full disk
+    // (no kind) and a file nobody may only read.
+    std::vector<const FileIlleggibile*> ostacoli;
+    for (const FileIlleggibile& k : kFileIlleggibili) ostacoli.push_back(&k);
+    ostacoli.insert(ostacoli.end(), {nullptr, &kFileSolaLettura});
     const char* nomiRuoli[] = {"apertura", "Nuovo", "numerazione aperta", "numerazione applicata", "Salva",
                                "chiusura, Sì", "chiusura, No", "chiusura senza modifiche"};
     const QString ini = dir + QStringLiteral("Numerazione.ini");
@@ -326,33 +329,23 @@ class DocumentoTest : public ScreenTest {
         "salvarle?");
     auto svuotaCartella = [&] {
       for (const QFileInfo& i : QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (!i.isSymLink() && i.isDir()) EXPECT_TRUE(QDir(i.filePath()).removeRecursively());
-        else EXPECT_TRUE(QFile::remove(i.filePath()));
+        if (!i.isSymLink() && i.isDir())
+          EXPECT_TRUE(QDir(i.filePath()).removeRecursively());
+        else
+          EXPECT_TRUE(QFile::remove(i.filePath()));
       }
     };
-    // Every name of the folder with its bytes, or where it leads.
-    auto stato = [&] {
-      QStringList s;
-      for (const QFileInfo& i :
-           QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name))
-        s << i.fileName() + ' ' +
-                 (i.isSymLink() ? i.symLinkTarget()
-                  : i.isDir()   ? QStringLiteral("/")
-                                : QString::fromLatin1(leggiFile(i.fileName())));
-      return s.join(QLatin1Char('\n')).toStdString();
-    };
     std::string saltate;
-    for (const Ostacolo o : {Ostacolo::Cartella, Ostacolo::CollegamentoACartella, Ostacolo::SenzaLettura,
-                             Ostacolo::DiscoPieno, Ostacolo::SolaLettura})
+    for (const FileIlleggibile* k : ostacoli)
       for (const Ruolo r : {Ruolo::Apertura, Ruolo::Nuovo, Ruolo::NumerazioneApri, Ruolo::NumerazioneApplica,
                             Ruolo::Salva, Ruolo::ChiudiSi, Ruolo::ChiudiNo, Ruolo::ChiudiInvariata}) {
-        const bool soloScrittura = o == Ostacolo::DiscoPieno || o == Ostacolo::SolaLettura;
+        const bool soloScrittura = !k || k == &kFileSolaLettura;
         const bool scrive = r >= Ruolo::NumerazioneApplica && r != Ruolo::Salva;
         if (soloScrittura && !scrive) continue;
-        SCOPED_TRACE(std::string(nomiOstacoli[int(o)]) + ", " + nomiRuoli[int(r)]);
+        SCOPED_TRACE(std::string(k ? k->nome : "disco pieno") + ", " + nomiRuoli[int(r)]);
         std::optional<DiscoSenzaSpazio> disco;
         std::optional<SenzaRoot> nobody;
-        if (o == Ostacolo::DiscoPieno) {
+        if (!k) {
           disco.emplace(dir);
           if (disco->fallito()) {
             saltate += disco->errore() + "; ";
@@ -363,65 +356,38 @@ class DocumentoTest : public ScreenTest {
         scriviFile(QStringLiteral("Numerazione.ini"), buono);
         bool saltata = false;
         QStringList attesi;
-        std::string prima;
+        QStringList prima;
         // Makes the obstacle and notes the folder as root sees it then.
         auto impedisci = [&] {
-          switch (o) {
-            case Ostacolo::Cartella:
-              ASSERT_TRUE(QFile::remove(ini));
-              ASSERT_TRUE(QDir().mkdir(ini));
-              break;
-            case Ostacolo::CollegamentoACartella:
-              ASSERT_TRUE(QFile::remove(ini));
-              ASSERT_TRUE(QDir().mkdir(dir + "altrove"));
-              ASSERT_TRUE(QFile::link("altrove", ini));
-              break;
-            case Ostacolo::DiscoPieno:
-              disco->riempi();
-              break;
-            case Ostacolo::SenzaLettura:
-            case Ostacolo::SolaLettura:
-              // Root's file, which the user nobody may not read, or only read.
-              ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), o == Ostacolo::SenzaLettura ? 0600 : 0444), 0);
-              prima = stato();
-              nobody.emplace(QStringList{dir});
-              if (nobody->fallito()) {
-                saltate += nobody->errore() + "; ";
-                saltata = true;
-              }
-              return;
+          if (k)
+            k->rompi(ini);
+          else
+            disco->riempi();
+          prima = Stato(dir);
+          std::string perche;
+          if (k && !Diventa(*k, dir, nobody, perche)) {
+            saltate += perche + "; ";
+            saltata = true;
           }
-          prima = stato();
         };
         auto ripara = [&] {
           nobody.reset();
-          switch (o) {
-            case Ostacolo::CollegamentoACartella:
-              ASSERT_TRUE(QDir(dir + "altrove").removeRecursively());
-              [[fallthrough]];
-            case Ostacolo::Cartella:
-              ASSERT_TRUE(QFile::remove(ini) || QDir().rmdir(ini));
-              scriviFile(QStringLiteral("Numerazione.ini"), buono);
-              break;
-            case Ostacolo::DiscoPieno:
-              disco->svuota();
-              break;
-            default:
-              ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0644), 0);
-          }
+          if (k)
+            k->ripara(ini, buono);
+          else
+            disco->svuota();
         };
         // The notice for the obstacle, after a screen's first line.
         auto avviso = [&](const QString& primaRiga, bool scrittura) {
-          const core::Impedimento m = o == Ostacolo::DiscoPieno ? core::Impedimento::DiscoPieno
-                                      : o == Ostacolo::SenzaLettura || o == Ostacolo::SolaLettura
-                                          ? core::Impedimento::Permesso
-                                          : core::Impedimento::Cartella;
+          const core::Impedimento m = !k            ? core::Impedimento::DiscoPieno
+                                      : k->daNobody ? core::Impedimento::Permesso
+                                                    : core::Impedimento::Cartella;
           return core::AvvisoImpedimento({m, ini, scrittura, {}}, primaRiga);
         };
         // The refused action done: nothing created or changed, as root sees it.
         auto nienteCambiato = [&] {
           nobody.reset();
-          EXPECT_EQ(stato(), prima);
+          EXPECT_EQ(Stato(dir), prima);
         };
         dlg.boxes.clear();
         switch (r) {

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/SenzaRoot.h"
@@ -42,6 +43,11 @@ namespace dettaglio {
 inline void Scrivi(const QString& path, const QByteArray& dati) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(dati);
+}
+inline void Modo(const QString& path, mode_t modo) { ::chmod(QFile::encodeName(path).constData(), modo); }
+inline void Riscrivi(const QString& path, const QByteArray& dati) {
+  Scrivi(path, dati);
+  Modo(path, 0644);
 }
 inline const char* const kCartella = "c'è una cartella con lo stesso nome";
 }  // namespace dettaglio
@@ -69,26 +75,35 @@ inline const FileIlleggibile kFileIlleggibili[] = {
      }},
     // Last: where nobody cannot be had, the test skips from here.
     {"il file di un altro utente", "non ha il permesso di leggerlo", "non ha il permesso di scrivere il file", true,
-     [](const QString& p) { ::chmod(QFile::encodeName(p).constData(), 0600); },
-     [](const QString& p, const QByteArray& d) {
-       dettaglio::Scrivi(p, d);
-       ::chmod(QFile::encodeName(p).constData(), 0644);
-     }},
+     [](const QString& p) { dettaglio::Modo(p, 0600); }, dettaglio::Riscrivi},
 };
 
-// Runs f as the kind asks (as nobody for another user's file, with cartella
-// reachable); false with the reason when nobody cannot be had.
+// Another user's file that nobody may read but not write: not among the
+// above, as a read meets nothing (no words for it).
+inline const FileIlleggibile kFileSolaLettura = {"un file di sola lettura",
+                                                 nullptr,
+                                                 "non ha il permesso di scrivere il file",
+                                                 true,
+                                                 [](const QString& p) { dettaglio::Modo(p, 0444); },
+                                                 dettaglio::Riscrivi};
+
+// Acts from here as the kind asks (as nobody for another user's file, with
+// cartella reachable) until nobody is reset; false with the reason when
+// nobody cannot be had.
+inline bool Diventa(const FileIlleggibile& k, const QString& cartella, std::optional<SenzaRoot>& nobody,
+                    std::string& perche) {
+  if (!k.daNobody) return true;
+  nobody.emplace(QStringList{cartella});
+  if (!nobody->fallito()) return true;
+  perche = nobody->errore();
+  return false;
+}
+
+// Runs f as the kind asks; false with the reason when it cannot.
 inline bool Come(const FileIlleggibile& k, const QString& cartella, std::string& perche,
                  const std::function<void()>& f) {
-  if (!k.daNobody) {
-    f();
-    return true;
-  }
-  SenzaRoot nobody({cartella});
-  if (nobody.fallito()) {
-    perche = nobody.errore();
-    return false;
-  }
+  std::optional<SenzaRoot> nobody;
+  if (!Diventa(k, cartella, nobody, perche)) return false;
   f();
   return true;
 }
