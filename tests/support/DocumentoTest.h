@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "core/Archivio.h"
-#include "core/Errori.h"
 #include "core/Esporta.h"
 #include "core/Numerazione.h"
+#include "core/Errori.h"
 #include "core/SchedaArticolo.h"
 #include "documents/NumerazioneDocumento.h"
 #include "shell/Guida.h"
@@ -329,10 +329,8 @@ class DocumentoTest : public ScreenTest {
         "salvarle?");
     auto svuotaCartella = [&] {
       for (const QFileInfo& i : QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (!i.isSymLink() && i.isDir())
-          EXPECT_TRUE(QDir(i.filePath()).removeRecursively());
-        else
-          EXPECT_TRUE(QFile::remove(i.filePath()));
+        if (!i.isSymLink() && i.isDir()) EXPECT_TRUE(QDir(i.filePath()).removeRecursively());
+        else EXPECT_TRUE(QFile::remove(i.filePath()));
       }
     };
     std::string saltate;
