@@ -68,7 +68,7 @@ void LanciaErroreArchivio(const QString& path, int err, bool scrittura, const ch
   throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
 }
 
-QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga) {
+QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
   const QString& x = f.path;
   const QString disco = QStringLiteral("Il disco su cui si trova il file ") + x;
   QString causa, rimedio;
@@ -113,6 +113,7 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga) {
       break;
   }
   const QString sep = QStringLiteral("\n\r\n\r");
+  const QString primaRiga = avvisoSchermo.left(avvisoSchermo.indexOf(QLatin1Char('\n')));
   if (primaRiga.isEmpty()) {
     causa[0] = causa.at(0).toLower();
     return QStringLiteral("Attenzione: ") + causa + sep + rimedio;
@@ -158,7 +159,7 @@ QString AvvisoNomeNonAdatto(const NomeNonAdatto& n) {
 QString AvvisoErrore(const std::exception& e, const QString& accesso) {
   if (dynamic_cast<const InUsoAltraCopia*>(&e)) return kFileInUso;
   if (const NomeNonAdatto* n = NomeRifiutato(e)) return AvvisoNomeNonAdatto(*n);
-  if (const FileImpedito* f = Impedito(e)) return AvvisoImpedimento(*f, accesso.left(accesso.indexOf(QLatin1Char('\n'))));
+  if (const FileImpedito* f = Impedito(e)) return AvvisoImpedimento(*f, accesso);
   return accesso;
 }
 

@@ -103,11 +103,12 @@ inline const QString kFileInUso = QStringLiteral(
 // user's words, and what to do about it.
 QString AvvisoNomeNonAdatto(const NomeNonAdatto& n);
 
-// The notice for an obstacle: primaRiga (a screen's own first line, say
-// "Attenzione: il sistema non permette di salvare le impostazioni.") and
-// then the file, what stands in the way and what to do; without primaRiga
-// it opens with "Attenzione: ".
-QString AvvisoImpedimento(const FileImpedito& f, const QString& primaRiga = QString());
+// The notice for an obstacle: the first line of avvisoSchermo (a screen's
+// own notice, say "Attenzione: il sistema non permette di salvare le
+// impostazioni.\n\r\n\rAccertarsi di …", whose advice the obstacle replaces)
+// and then the file, what stands in the way and what to do; without a
+// screen's notice it opens with "Attenzione: ".
+QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo = QString());
 
 // The notice for a failed read or write: kFileInUso when another copy held
 // the file, the name's own notice for a name the program does not open,

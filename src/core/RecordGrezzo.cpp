@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -32,7 +31,9 @@ int RecordGrezzo::flag(int i) const { return LeggiFlag(CampoGrezzo(*t_, dati_, i
 bool RecordGrezzo::numero(int i, double& out) const { return TestoInNumero(testo1252(i), out); }
 
 namespace {
-[[noreturn]] void ErroreLettura(const QString& path, int err) { LanciaErroreArchivio(path, err, false, "lettura non riuscita"); }
+[[noreturn]] void ErroreLettura(const QString& path, int err) {
+  LanciaErroreArchivio(path, err, false, "lettura non riuscita");
+}
 
 // Blocks of whole records, half a megabyte each: a read costs little per
 // record, and what it wrote is still in the processor's cache when the

@@ -118,6 +118,8 @@ bool NumerazioneDocumento::ChiaveServita() const { return core::Trim(lblMemory->
 
 void NumerazioneDocumento::FormShow() {
   shell::CentraSulloSchermo(this);
+  // Each showing reads the file afresh: a refusal is not carried over.
+  btnApplica->setEnabled(true);
   if (ChiaveServita()) {
     try {
       txtInizio->setText(core::LeggiNumerazione(sezione_, core::kChiaveInizio));

@@ -349,7 +349,7 @@ bool SchermoElenco::riempi(const QString& path, const core::Tracciato& t,
 
 QString SchermoElenco::avvisoLettura(const QString& proprio) const {
   if (!impedimento_) return proprio;
-  return core::AvvisoImpedimento(*impedimento_, proprio.left(proprio.indexOf(QLatin1Char('\n'))));
+  return core::AvvisoImpedimento(*impedimento_, proprio);
 }
 
 void SchermoElenco::disponiTrova(QVBoxLayout* v) {

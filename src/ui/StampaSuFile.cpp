@@ -89,7 +89,7 @@ bool RifiutaNome(const QString& path) {
 bool RifiutaFile(const QString& path, const core::EsameNome& e) {
   // Before anything writes: a pipe waits for a reader, and a save's rename
   // would put the PDF in place of a device.
-  if (e.rifiuto && e.rifiuto->motivo < core::Inadatto::CollegamentoInterrotto) {
+  if (e.rifiuto && !core::DiCollegamento(e.rifiuto->motivo)) {
     avvisoFileSpeciale(path, QStringLiteral("e non può ricevere la stampa.\n\r\n\r") + kAltroNome);
     return true;
   }
