@@ -144,6 +144,10 @@ QString DestinazioneScrittura(const QString& path, bool* fine) {
   return QFile::decodeName(e.destinazione);
 }
 
+bool Leggibile(const QString& path) {
+  return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0;
+}
+
 int ApriFile(const QString& path, Apertura modo, bool* creato) {
   if (creato) *creato = false;
   const QByteArray nome = QFile::encodeName(path);

@@ -49,6 +49,10 @@ struct EsameNome {
 };
 EsameNome EsaminaPerScrittura(const QString& path);
 
+// Whether this user may read the file at path, its links followed: tells a
+// refusal to read apart from one to write. Nothing is opened.
+bool Leggibile(const QString& path);
+
 enum class Apertura {
   Lettura,      // read only; a missing file fails (ENOENT)
   Scrittura,    // read and write; a missing file fails

@@ -68,12 +68,12 @@ int Scheda::leggiFlag(int campo) const { return RecordGrezzo(*t_, buf_.constData
 void Scheda::scriviFlag(int campo, bool si) { scrivi(campo, si ? QStringLiteral("Sì") : QStringLiteral("No")); }
 
 namespace {
-[[noreturn]] void Errore(const QFile& f, const char* cosa) {
-  throw ErroreArchivio(std::string(cosa) + ": " + f.fileName().toStdString() + ": " + f.errorString().toStdString());
+[[noreturn]] void Errore(const QFile& f, const QString& path, const char* cosa) {
+  throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + f.errorString().toStdString());
 }
 }  // namespace
 
-Archivio::Archivio(const QString& path, int dimensioneRecord) : file_(path), dimensione_(dimensioneRecord) {
+Archivio::Archivio(const QString& path, int dimensioneRecord) : path_(path), dimensione_(dimensioneRecord) {
   if (dimensioneRecord <= 0) throw ErroreArchivio("dimensione del record non valida");
   if (path.isEmpty()) throw ErroreArchivio("archivio senza nome");
   // A missing file is created, an existing one never truncated. Unbuffered,
@@ -84,8 +84,13 @@ Archivio::Archivio(const QString& path, int dimensioneRecord) : file_(path), dim
   } catch (const NomeNonAdatto& n) {
     throw ErroreArchivioNonAdatto(n);
   }
-  // Opened to write as well, so what stops it is a write's obstacle.
-  if (!aperto) LanciaErroreArchivio(path, errno, true, "apertura non riuscita");
+  // Opened to read and write at once: a refusal is a write's, unless this
+  // user may not even read the file.
+  if (!aperto) {
+    const int err = errno;
+    LanciaErroreArchivio(path, err, !(ImpedimentoDi(err) == Impedimento::Permesso && !Leggibile(path)),
+                         "apertura non riuscita");
+  }
 }
 
 Archivio::~Archivio() { file_.close(); }
@@ -97,9 +102,9 @@ qint64 Archivio::conta() const {
 
 QByteArray Archivio::leggi(qint64 n) const {
   if (n < 0 || n >= conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
-  if (!file_.seek(n * dimensione_)) Errore(file_, "posizionamento non riuscito");
+  if (!file_.seek(n * dimensione_)) Errore(file_, path_, "posizionamento non riuscito");
   QByteArray b = file_.read(dimensione_);
-  if (b.size() != dimensione_) Errore(file_, "lettura incompleta");
+  if (b.size() != dimensione_) Errore(file_, path_, "lettura incompleta");
   return b;
 }
 
@@ -114,14 +119,14 @@ void Archivio::scrivi(qint64 n, const QByteArray& record) {
   // n == conta() appends (over a trailing fragment, if any); beyond that is an error.
   if (n < 0 || n > conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
   const qint64 lunghezza = file_.size();
-  if (!file_.seek(n * dimensione_)) Errore(file_, "posizionamento non riuscito");
+  if (!file_.seek(n * dimensione_)) Errore(file_, path_, "posizionamento non riuscito");
   errno = 0;
   if (file_.write(record) != record.size() || !file_.flush()) {
     const int err = errno;
     // A partial record (a full disk) must not stay at the end of the file.
     if (file_.size() > lunghezza) file_.resize(lunghezza);
-    if (ImpedimentoDi(err)) LanciaErroreArchivio(file_.fileName(), err, true, "scrittura non riuscita");
-    throw ErroreArchivio("scrittura non riuscita: " + file_.fileName().toStdString() + ": " +
+    if (ImpedimentoDi(err)) LanciaErroreArchivio(path_, err, true, "scrittura non riuscita");
+    throw ErroreArchivio("scrittura non riuscita: " + path_.toStdString() + ": " +
                          file_.errorString().toStdString());
   }
 }
@@ -142,7 +147,7 @@ void Archivio::chiudi() {
 Archivio::Blocco::Blocco(Archivio& a) : a_(a) {
   if (!a_.file_.isOpen()) throw ErroreArchivio("archivio chiuso");
   if (a_.blocchi_ == 0 && !BloccaFile(a_.file_.handle()))
-    throw ErroreArchivioInUso("archivio in uso da un'altra istanza: " + a_.file_.fileName().toStdString());
+    throw ErroreArchivioInUso("archivio in uso da un'altra istanza: " + a_.path_.toStdString());
   ++a_.blocchi_;
 }
 

@@ -122,6 +122,8 @@ class Archivio {
 
  private:
   mutable QFile file_;
+  // The name every failure names: a file opened from its descriptor forgets its own.
+  QString path_;
   int dimensione_;
   int blocchi_ = 0;  // holds of the lock
 };

@@ -53,7 +53,7 @@ QByteArray CartellaDi(const QByteArray& path) {
 QString CartellaDi(const QString& path) { return QFile::decodeName(CartellaDi(QFile::encodeName(path))); }
 
 Ostacolo OstacoloScrittura(const EsameNome& e) {
-  if (e.rifiuto && DiCollegamento(e.rifiuto->motivo)) return Ostacolo::CollegamentoInterrotto;
+  if (e.rifiuto && DiCollegamento(e.rifiuto->motivo)) return Ostacolo::CollegamentoNonSeguibile;
   const QByteArray destinazione = QFile::encodeName(e.destinazione);
   const QByteArray cartella = QFile::encodeName(e.cartella);
   struct stat st;

@@ -92,7 +92,7 @@ enum class Ostacolo {
   Nessuno,
   Cartella,                // the name is a folder's
   CartellaMancante,        // the folder it would go in is not there
-  CollegamentoInterrotto,  // a link that leads to no file
+  CollegamentoNonSeguibile,  // a link that leads to no file, round in a circle or too far
   FileProtetto,            // the file is there and its permissions refuse a write
   CartellaProtetta,        // the folder it goes in lets no file be created
 };

@@ -1,7 +1,9 @@
 #include "core/Errori.h"
 
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace core {
 
@@ -28,7 +30,8 @@ namespace {
 std::string Descrizione(const FileImpedito& f) {
   static const char* const kCosa[] = {"permesso negato",          "permesso negato nella cartella",
                                       "al suo posto una cartella", "disco pieno",
-                                      "disco in sola lettura",    "errore di lettura del disco"};
+                                      "disco in sola lettura",    "errore del disco",
+                                      "il file non c'e' piu'",     "al posto della cartella non c'e' una cartella"};
   return std::string(f.scrittura ? "scrittura" : "lettura") + " non riuscita, " + kCosa[int(f.motivo)] + ": " +
          f.path.toStdString();
 }
@@ -52,7 +55,7 @@ std::optional<Impedimento> ImpedimentoDi(int err) {
     case EROFS:
       return Impedimento::SolaLettura;
     case EIO:
-      return Impedimento::Lettura;
+      return Impedimento::ErroreDisco;
     default:
       return std::nullopt;
   }
@@ -68,15 +71,51 @@ void LanciaErroreArchivio(const QString& path, int err, bool scrittura, const ch
   throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
 }
 
+namespace {
+// Where links lead path elsewhere, the file they lead to (what the disk, the
+// drive and the permissions are about); "" when path is where it is.
+QString DoveSiTrova(const QString& path) {
+  const QFileInfo f(path);
+  QString vero = f.canonicalFilePath();
+  if (vero.isEmpty()) {
+    // Not there yet: its folder is what leads elsewhere, if anything does.
+    const QString cartella = QFileInfo(f.absolutePath()).canonicalFilePath();
+    if (cartella.isEmpty()) return QString();
+    vero = cartella + (cartella.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + f.fileName();
+  }
+  return vero == f.absoluteFilePath() ? QString() : vero;
+}
+
+// What stands at path, which should be a folder, in the user's words.
+QString CosaCe(const QString& path) {
+  struct stat st;
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("un file");
+  if (S_ISLNK(st.st_mode)) return QStringLiteral("un collegamento che non porta a una cartella");
+  if (S_ISFIFO(st.st_mode)) return QStringLiteral("una pipe con nome");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("un dispositivo");
+  if (S_ISSOCK(st.st_mode)) return QStringLiteral("un socket");
+  return QStringLiteral("un file");
+}
+}  // namespace
+
 QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
-  const QString& x = f.path;
-  const QString disco = QStringLiteral("Il disco su cui si trova il file ") + x;
+  // The file where the obstacle is: through a link, the one it leads to,
+  // with the link named after it (inciso, and its form before more words).
+  const QString vero = DoveSiTrova(f.path);
+  const QString x = vero.isEmpty() ? f.path : vero;
+  const QString inciso =
+      vero.isEmpty() ? QString()
+                     : (QFileInfo(f.path).isSymLink() ? QStringLiteral(", a cui porta il collegamento ")
+                                                      : QStringLiteral(", a cui porta il percorso ")) +
+                           f.path;
+  const QString incisoV = inciso.isEmpty() ? QString() : inciso + QLatin1Char(',');
+  const QString disco = QStringLiteral("Il disco su cui si trova il file ") + x + incisoV;
   QString causa, rimedio;
   switch (f.motivo) {
     case Impedimento::Permesso:
       causa = f.scrittura ? QStringLiteral("Questo utente del computer non ha il permesso di scrivere il file ") + x +
-                                QLatin1Char('.')
-                          : QStringLiteral("Il file ") + x +
+                                inciso + QLatin1Char('.')
+                          : QStringLiteral("Il file ") + x + incisoV +
                                 QStringLiteral(" c'è, ma questo utente del computer non ha il permesso di leggerlo.");
       rimedio = QStringLiteral("Chiedere a chi gestisce il computer di dare a questo utente il permesso di leggere e "
                                "scrivere il file ") +
@@ -90,7 +129,7 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
                 f.cartella + QLatin1Char('.');
       break;
     case Impedimento::Cartella:
-      causa = QStringLiteral("Al posto del file ") + x + QStringLiteral(" c'è una cartella con lo stesso nome.");
+      causa = QStringLiteral("Al posto del file ") + x + incisoV + QStringLiteral(" c'è una cartella con lo stesso nome.");
       rimedio = QStringLiteral("Spostare o rinominare la cartella ") + x +
                 QStringLiteral(" (se si possiede una copia di sicurezza del file, rimetterla al suo posto).");
       break;
@@ -104,12 +143,24 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
       rimedio = QStringLiteral("Rendere scrivibile il disco, oppure spostare la cartella del programma su un disco "
                                "scrivibile, e riprovare.");
       break;
-    case Impedimento::Lettura:
+    case Impedimento::ErroreDisco:
       causa = (f.scrittura ? QStringLiteral("Il sistema non riesce a scrivere il file ")
                            : QStringLiteral("Il sistema non riesce a leggere il file ")) +
-              x + QStringLiteral(": il disco ha dato un errore.");
+              x + inciso + QStringLiteral(": il disco ha dato un errore.");
       rimedio = QStringLiteral("Controllare il disco; se si possiede una copia di sicurezza del file, rimetterla al "
                                "suo posto.");
+      break;
+    case Impedimento::Scomparso:
+      causa = QStringLiteral("Il file ") + f.path +
+              QStringLiteral(" non si trova più al suo posto: nel frattempo è stato spostato, rinominato o eliminato.");
+      rimedio = QStringLiteral("Controllare dove si trova ora il file e sceglierlo di nuovo.");
+      break;
+    case Impedimento::NonCartella:
+      causa = QStringLiteral("Al posto della cartella ") + f.cartella + QStringLiteral(" c'è ") + CosaCe(f.cartella) +
+              QStringLiteral(" con lo stesso nome, quindi il file ") + f.path +
+              (f.scrittura ? QStringLiteral(" non vi può essere salvato.") : QStringLiteral(" non vi può essere letto."));
+      rimedio = QStringLiteral("Spostare, rinominare o eliminare ciò che si trova al posto della cartella ") +
+                f.cartella + QStringLiteral(", poi riprovare.");
       break;
   }
   const QString sep = QStringLiteral("\n\r\n\r");

@@ -71,13 +71,15 @@ enum class Impedimento {
   Cartella,          // a folder stands where the file should be
   DiscoPieno,        // the disk, or this user's share of it, is full
   SolaLettura,       // the drive takes no writes
-  Lettura,           // the disk did not give the data back
+  ErroreDisco,       // the disk failed to give the data back or to take it
+  Scomparso,         // the file was there a moment ago (picked by the user) and is gone
+  NonCartella,       // something that is no folder stands where the file's folder should be
 };
 struct FileImpedito {
   Impedimento motivo;
   QString path;     // the file, as the program names it
   bool scrittura;   // a write was refused (else a read)
-  QString cartella; // for PermessoCartella, the folder
+  QString cartella; // for PermessoCartella and NonCartella, the folder
 };
 struct ErroreFileImpedito : ErroreFile, FileImpedito {
   explicit ErroreFileImpedito(const FileImpedito& f);
@@ -107,7 +109,9 @@ QString AvvisoNomeNonAdatto(const NomeNonAdatto& n);
 // own notice, say "Attenzione: il sistema non permette di salvare le
 // impostazioni.\n\r\n\rAccertarsi di …", whose advice the obstacle replaces)
 // and then the file, what stands in the way and what to do; without a
-// screen's notice it opens with "Attenzione: ".
+// screen's notice it opens with "Attenzione: ". Where a link leads the
+// program's name elsewhere, the file named is the one the link leads to,
+// where the obstacle really is, with the link beside it.
 QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo = QString());
 
 // The notice for a failed read or write: kFileInUso when another copy held

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Cartella.h"
+#include "core/Errori.h"
 #include "core/Ini.h"
 #include "core/Testo.h"
 
@@ -20,6 +21,11 @@ const std::array<QString, kVociDitta>& ChiaviDitta() {
       QStringLiteral("Aliquota Iva"),
   };
   return k;
+}
+
+QString AvvisoLetturaImpostazioni(const std::exception& e) {
+  return AvvisoErrore(e, kLetturaImpostazioni + QStringLiteral("\n\r\n\rNon è stato possibile leggere il file ") +
+                             FileNumerazione() + QLatin1Char('.'));
 }
 
 DatiDitta LeggiDitta(bool* completa) {

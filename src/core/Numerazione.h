@@ -3,6 +3,7 @@
 // company's block that the two document editors share.
 #include <QString>
 #include <array>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,6 +18,13 @@ inline const QString kChiaveAnnoSolare = QStringLiteral("Indicazione Anno Solare
 
 // The program folder + "Numerazione.ini".
 QString FileNumerazione();
+
+// The first line of the notice for Numerazione.ini that could not be read,
+// which the document editors and their numbering dialogs give alike.
+inline const QString kLetturaImpostazioni =
+    QStringLiteral("Attenzione: il sistema non permette di leggere le impostazioni.");
+// That notice for the failure e: the file, what stands in the way and what to do.
+QString AvvisoLetturaImpostazioni(const std::exception& e);
 
 // The issuer block's keys, in the order the editors read and write them:
 // name, street, post code, town, province, partita IVA, codice fiscale, two

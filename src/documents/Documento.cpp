@@ -192,7 +192,7 @@ bool FormDocumento::leggiImpostazione(const QString& sezione, const QString& chi
     valore = core::LeggiNumerazione(sezione, chiave);
     return true;
   } catch (const core::ErroreFile& e) {
-    ui::avviso(AvvisoLetturaImpostazioni(e));
+    ui::avviso(core::AvvisoLetturaImpostazioni(e));
     return false;
   }
 }

@@ -54,7 +54,8 @@ QImage LogoPredefinito() {
   return logo;
 }
 
-QImage LogoDaStampare() {
+QImage LogoDaStampare(bool* dalFile) {
+  if (dalFile) *dalFile = false;
   QFile f;
   const QString path = FileLogo();
   if (!core::ApriFile(f, path, core::Apertura::Lettura)) {
@@ -64,7 +65,9 @@ QImage LogoDaStampare() {
   }
   // The format is told by the content, whatever the name says.
   const QImage letta = core::LeggiImmagine(&f, QByteArray(), core::kLatoMassimoLogo);
-  return letta.isNull() ? LogoPredefinito() : letta;
+  if (letta.isNull()) return LogoPredefinito();
+  if (dalFile) *dalFile = true;
+  return letta;
 }
 
 }  // namespace documents
@@ -147,8 +150,9 @@ void TfrmLogo::FormShow() {
   shell::CentraSulloSchermo(this);
   scelto_ = false;
   illeggibile_ = false;
+  dalFile_ = false;
   try {
-    imposta(documents::LogoDaStampare());
+    imposta(documents::LogoDaStampare(&dalFile_));
   } catch (const std::exception& e) {
     // The built-in logo shows, but the file stays: what it holds may be fine
     // once the user mends what stands in the way.
@@ -182,8 +186,10 @@ void TfrmLogo::btnCancLogoClick() {
 void TfrmLogo::imgEuroClick() { scegli(documents::LogoPredefinito()); }
 
 void TfrmLogo::btnApplicaClick() {
-  // A logo that could not be read is replaced only by one the user chose.
-  if (illeggibile_ && !scelto_) {
+  // Only a picture the user chose is written over a logo that could not be
+  // read; and a file that already holds the picture on show needs no write,
+  // which a full disk or a read-only file would refuse for nothing.
+  if (!scelto_ && (illeggibile_ || dalFile_)) {
     close();
     return;
   }

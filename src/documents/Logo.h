@@ -18,8 +18,9 @@ QString FileLogo();
 // missing, is not a picture or is too large. A file that is there but cannot
 // be read throws (core::ErroreFileImpedito for a missing permission or a
 // folder in its place), and so does a name the program does not open
-// (core::ApriFile), for a notice.
-QImage LogoDaStampare();
+// (core::ApriFile), for a notice. dalFile, when given, tells whether the
+// picture is the one the file holds.
+QImage LogoDaStampare(bool* dalFile = nullptr);
 }  // namespace documents
 
 class TfrmLogo : public ui::Form {
@@ -58,6 +59,7 @@ class TfrmLogo : public ui::Form {
   QImage immagine_;
   bool scelto_ = false;       // the user chose a picture since the dialog showed
   bool illeggibile_ = false;  // Logo.bmp was there but could not be read
+  bool dalFile_ = false;      // the picture first shown is the one Logo.bmp holds
 };
 
 extern TfrmLogo* frmLogo;

@@ -47,11 +47,6 @@ QLabel* Istruzioni(QWidget* parent) {
 
 }  // namespace
 
-QString AvvisoLetturaImpostazioni(const std::exception& e) {
-  return core::AvvisoErrore(e, kLetturaImpostazioni + QStringLiteral("\n\r\n\rNon è stato possibile leggere il file ") +
-                                   core::FileNumerazione() + QLatin1Char('.'));
-}
-
 NumerazioneDocumento::NumerazioneDocumento(QWidget* owner, QString chiave, QString sezione)
     : ui::Form(owner), chiave_(std::move(chiave)), sezione_(std::move(sezione)) {
   setCaption(QStringLiteral(" Impostazione inizio numerazione"));
@@ -127,7 +122,7 @@ void NumerazioneDocumento::FormShow() {
     } catch (const core::ErroreFile& e) {
       // No start is shown that the file may not hold, and none is applied over
       // settings that could not be read: the dialog is left to cancel.
-      ui::avviso(AvvisoLetturaImpostazioni(e));
+      ui::avviso(core::AvvisoLetturaImpostazioni(e));
       txtInizio->clear();
       btnApplica->setEnabled(false);
       txtInizio->setFocus();

@@ -15,12 +15,6 @@
 
 namespace documents {
 
-// The first line of the notice for Numerazione.ini that could not be read.
-inline const QString kLetturaImpostazioni =
-    QStringLiteral("Attenzione: il sistema non permette di leggere le impostazioni.");
-// That notice for the failure e: the file, what stands in the way and what to do.
-QString AvvisoLetturaImpostazioni(const std::exception& e);
-
 class NumerazioneDocumento : public ui::Form {
   Q_OBJECT
  public:

@@ -87,7 +87,7 @@ bool FormDocumento::mostraDitta() {
   try {
     d = core::LeggiDitta(&dittaCompleta_);
   } catch (const core::ErroreFile& e) {
-    ui::avviso(AvvisoLetturaImpostazioni(e));
+    ui::avviso(core::AvvisoLetturaImpostazioni(e));
     // The fields keep what they hold, not an empty block passed off as the
     // stored one; as the shown block they make the close write only what the
     // user types, and that only once it has read the file.

@@ -109,7 +109,7 @@ ui::DescrizioneDocumento DescrizioneUscita(ui::Uscita uscita, FormDocumento* edi
   d.frasi = {QString::fromUtf8(u.frasi[0]), QString::fromUtf8(u.frasi[1])};
   d.figura = QString::fromUtf8(u.figura);
   d.logoPredefinito = LogoPredefinito;
-  d.logo = LogoDaStampare;
+  d.logo = [] { return LogoDaStampare(); };
   d.riempi = [e = QPointer<FormDocumento>(editore), riempi](const QImage& logo) { return riempi(e, logo); };
   // Print and preview share one arrangement; the PDF screen is a little taller.
   const bool pdf = uscita == ui::Uscita::Pdf;

@@ -294,7 +294,7 @@ void TfrmStatistiche::btnStampaClick() {
   if (!ui::domanda(QStringLiteral("Si vuole stampare il presente grafico statistico?"))) return;
   QString risposta = QStringLiteral("1");
   if (!ui::dialogs().inputQuery(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), risposta)) return;
-  QPrinter printer(QPrinter::HighResolution);
+  ui::Stampante printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QStringLiteral("Statistiche incassi mensili"));

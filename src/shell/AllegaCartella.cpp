@@ -57,8 +57,11 @@ constexpr qint64 kBlocchiAnticipo = 8;
 // (the picked file unreadable, a full disk, a missing permission).
 bool CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* owner) {
   QFile in;
-  if (!core::ApriFile(in, sorgente, core::Apertura::Lettura, QIODevice::Unbuffered))
+  if (!core::ApriFile(in, sorgente, core::Apertura::Lettura, QIODevice::Unbuffered)) {
+    // Picked a moment ago: gone since, not "not made yet".
+    if (errno == ENOENT) throw core::ErroreFileImpedito({core::Impedimento::Scomparso, sorgente, false, {}});
     core::LanciaErroreFile(sorgente, errno, false, "lettura non riuscita");
+  }
   const qint64 blocchi = std::max<qint64>(1, (in.size() + kBlocco - 1) / kBlocco);
   core::FileAtomico out(destinazione);
   ui::Avanzamento avanzamento(blocchi, QStringLiteral("Copia del file in corso: %1 di %2 MB."),
@@ -76,6 +79,17 @@ bool CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* 
   }
   out.conferma();
   return true;
+}
+
+// Why the attachments folder could not be made, naming it: what stands in
+// its place, or the folder it goes in that refuses it.
+[[noreturn]] void CartellaNonCreata(const QString& cartella, const QString& destinazione) {
+  const QFileInfo c(cartella);
+  if (c.exists() || c.isSymLink())
+    throw core::ErroreFileImpedito({core::Impedimento::NonCartella, destinazione, true, cartella});
+  if (!QFileInfo(c.absolutePath()).isWritable())
+    throw core::ErroreFileImpedito({core::Impedimento::PermessoCartella, destinazione, true, c.absolutePath()});
+  throw core::ErroreFile("cartella dei documenti allegati non creata: " + cartella.toStdString());
 }
 
 }  // namespace
@@ -236,7 +250,7 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   }
   bool fatta = false;
   try {
-    if (!cartellaPronta) throw core::ErroreFile("cartella dei documenti allegati non creata");
+    if (!cartellaPronta) shell::CartellaNonCreata(cartella, destinazione);
     fatta = shell::CopiaSicura(scelto, destinazione, this);
   } catch (const std::exception& e) {
     // A link to nothing or in a circle has its own notice; a full disk or a

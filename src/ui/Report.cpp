@@ -418,7 +418,7 @@ void Report::disegna(QPrinter& printer) const {
 }
 
 bool Report::stampa(QWidget* owner, const core::InfoPdf& info) {
-  QPrinter printer(QPrinter::HighResolution);
+  Stampante printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(nome);
@@ -458,7 +458,7 @@ void Report::anteprima(QWidget* owner, const core::InfoPdf& info) {
     HookAnteprima()(*this);
     return;
   }
-  QPrinter printer(QPrinter::HighResolution);
+  Stampante printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(nome);

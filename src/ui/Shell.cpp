@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 #include "core/Apertura.h"
 #include "core/Errori.h"
@@ -51,8 +53,20 @@ bool fileDaConsegnare(const QString& path) {
   }
   switch (trovato) {
     case core::Trovato::File:
-    case core::Trovato::Ignoto:  // not to be looked at from here: the opener meets the same wall
+    case core::Trovato::Ignoto: {
+      // Opened to read as the program would: a file this user may not read
+      // would reach a viewer that shows nothing, or its own failure.
+      try {
+        const int fd = core::ApriFile(path, core::Apertura::Lettura);
+        if (fd < 0) core::LanciaErroreFile(path, errno, false, "apertura non riuscita");
+        ::close(fd);
+      } catch (const std::exception& e) {
+        avviso(core::AvvisoErrore(e, QStringLiteral("Attenzione: il sistema non permette di aprire il file ") +
+                                         path + QLatin1Char('.')));
+        return false;
+      }
       return true;
+    }
     case core::Trovato::Mancante:
     case core::Trovato::CartellaMancante:
       avviso(QStringLiteral("Attenzione: il file ") + path +

@@ -21,10 +21,11 @@ struct Shell {
 };
 
 // Whether the file at path may go to the desktop's opener: only a file the
-// program itself would open (a regular file, its links followed). Otherwise
-// the user gets a notice naming it (the gate's own for a pipe, a device, a
-// socket or a link that leads nowhere; one for a missing file or a folder)
-// and false: the opener would wait on a pipe or show nothing at all.
+// program itself would open (a regular file, its links followed, that the
+// gate opens for reading). Otherwise the user gets a notice naming it (the
+// gate's own for a pipe, a device, a socket or a link that leads nowhere; one
+// for a missing file, a folder or a file this user may not read) and false:
+// the opener would wait on a pipe or show nothing at all.
 bool fileDaConsegnare(const QString& path);
 
 // Opens a file the program has just written (a PDF, a spreadsheet) with the

@@ -40,15 +40,6 @@ namespace {
 
 const QString kAltroNome = QStringLiteral("Scegliere un altro nome per il file.");
 
-// The name the print dialog's hold has just let through, with its look:
-// the print that follows the same press of "Stampa" needs no second look.
-// Only the hold of an open dialog sets it, and the check after the dialog
-// takes it, so it never outlives that press.
-QString& NomeAppenaControllato() {
-  static QString nome;
-  return nome;
-}
-
 // The file a name typed in the print dialog's file field stands for, read
 // as the toolkit's own file dialog and a shell read it: a leading "~" alone
 // or before "/" is the home folder, and a name without a folder is in the
@@ -104,7 +95,7 @@ bool RifiutaFile(const QString& path, const core::EsameNome& e) {
              QStringLiteral(" non esiste: il file ") + path +
              QStringLiteral(" non può essere creato.\n\r\n\rScegliere una cartella esistente."));
       break;
-    case core::Ostacolo::CollegamentoInterrotto:
+    case core::Ostacolo::CollegamentoNonSeguibile:
       // Links in a circle, or more than the system follows, lead to no
       // missing file: their own notice.
       if (e.rifiuto->motivo != core::Inadatto::CollegamentoInterrotto) {
@@ -176,8 +167,9 @@ bool ScriveFilePdf(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-bool rifiutaStampante(const QPrinter& printer) {
-  const QString controllato = std::exchange(NomeAppenaControllato(), QString());
+bool rifiutaStampante(QPrinter& printer) {
+  auto* stampante = dynamic_cast<Stampante*>(&printer);
+  const QString controllato = stampante ? std::exchange(stampante->nomeControllato, QString()) : QString();
   if (printer.outputFormat() != QPrinter::PdfFormat) return false;
   return (controllato.isEmpty() || printer.outputFileName() != controllato) &&
          rifiutaFileStampa(printer.outputFileName());
@@ -214,10 +206,14 @@ void sorvegliaDialogoStampa(QPrintDialog* d) {
   auto* campo = d->findChild<QLineEdit*>(QStringLiteral("filename"));
   if (!pulsanti || !campo) return;
   d->setProperty(kSorvegliato, true);
-  NomeAppenaControllato().clear();
-  collega(d, &QDialog::rejected, d, [] { NomeAppenaControllato().clear(); });
+  // The printer is the dialog's for as long as the dialog lives.
+  auto* stampante = dynamic_cast<Stampante*>(d->printer());
+  if (stampante) stampante->nomeControllato.clear();
+  collega(d, &QDialog::rejected, d, [stampante] {
+    if (stampante) stampante->nomeControllato.clear();
+  });
   QObject::disconnect(pulsanti, QMetaMethod::fromSignal(&QDialogButtonBox::accepted), d, QMetaMethod());
-  collega(pulsanti, &QDialogButtonBox::accepted, d, [d, campo] {
+  collega(pulsanti, &QDialogButtonBox::accepted, d, [d, campo, stampante] {
     // The field counts only while the PDF file is the printer chosen.
     if (campo->isEnabled()) {
       // Qt would check a relative name (a "~/" one too) in the working
@@ -229,7 +225,7 @@ void sorvegliaDialogoStampa(QPrintDialog* d) {
         campo->setCursorPosition(0);
       }
       if (rifiutaFileStampa(file)) return;
-      NomeAppenaControllato() = file;
+      if (stampante) stampante->nomeControllato = file;
     }
     if (!QMetaObject::invokeMethod(d, "_q_checkFields")) d->accept();
   });

@@ -3,15 +3,26 @@
 // the notices that say why, and the hold on Qt's print dialog (the preview's
 // too) that checks the name typed before the toolkit opens it. Everything
 // here that leans on the insides of Qt's print dialog is in StampaSuFile.cpp.
+#include <QPrinter>
 #include <QString>
 #include <exception>
 
 class QPrintDialog;
 class QPrintPreviewDialog;
-class QPrinter;
 class QWidget;
 
 namespace ui {
+
+// The printer every print of the program uses: it carries the name its print
+// dialog's hold has just looked at, so that the print that follows the same
+// press of "Stampa" needs no second look. Only the hold sets it, when it lets
+// the name through; the dialog's rejection and the check after the dialog
+// clear it, so it never outlives that press.
+class Stampante : public QPrinter {
+ public:
+  using QPrinter::QPrinter;
+  QString nomeControllato;
+};
 
 // The print dialog as every print opens it: the file it proposes is in the
 // program folder (proponiFileStampa), and a file it must not write is refused
@@ -25,8 +36,9 @@ void proponiFileStampa(QPrinter& printer);
 bool ScriveFilePdf(const QPrinter& printer);
 // True, after a notice, when printer is set to write a PDF file that
 // rifiutaFileStampa refuses. The name the print dialog's hold passed on the
-// same press of "Stampa" is not looked at again: the write looks at it anyway.
-bool rifiutaStampante(const QPrinter& printer);
+// same press of "Stampa" (a Stampante's) is not looked at again: the write
+// looks at it anyway.
+bool rifiutaStampante(QPrinter& printer);
 // True, after a notice naming it, when path cannot take a print to a file:
 // no name at all, a name the start-up would take for a save left half done
 // and remove, a pipe or a device (fileSpecialeRifiutato), or a name no file

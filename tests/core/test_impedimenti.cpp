@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 #include "core/Archivio.h"
@@ -102,7 +105,7 @@ TEST(Impedimenti, OgniOstacoloHaIlSuoAvviso) {
       {{Impedimento::Cartella, "/d/N.ini", false, {}}, "c'è una cartella con lo stesso nome"},
       {{Impedimento::DiscoPieno, "/d/N.ini", true, {}}, "è pieno"},
       {{Impedimento::SolaLettura, "/d/N.ini", true, {}}, "permette solo la lettura"},
-      {{Impedimento::Lettura, "/d/N.ini", false, {}}, "errore"},
+      {{Impedimento::ErroreDisco, "/d/N.ini", false, {}}, "errore"},
   };
   for (const Caso& c : casi) {
     const QString testo = AvvisoErrore(ErroreFileImpedito(c.f), accesso);
@@ -147,6 +150,7 @@ TEST(Impedimenti, UnDiscoPienoEDettoEIlFileRestaIntero) {
   }
   ASSERT_TRUE(r);
   EXPECT_EQ(r->motivo, Impedimento::DiscoPieno);
+  EXPECT_EQ(r->path, archivio);
   EXPECT_EQ(Contenuto(archivio).size() % 64, 0);  // no part of a record left at the end
   EXPECT_TRUE(Contenuto(archivio).startsWith(QByteArray(64, 'a')));
 
@@ -157,4 +161,118 @@ TEST(Impedimenti, UnDiscoPienoEDettoEIlFileRestaIntero) {
   ASSERT_TRUE(c);
   EXPECT_EQ(c->motivo, Impedimento::Cartella);
   EXPECT_FALSE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".zoz."));
+}
+
+// Through a link the obstacle is where the link leads: the notice names that
+// file, with the link (or the path through a linked folder) beside it. A name
+// that is where it is keeps the plain words.
+TEST(Impedimenti, AttraversoUnCollegamentoSiNominaIlFileACuiPorta) {
+  QTemporaryDir tmp;
+  const QString pieno = tmp.filePath("pieno");
+  ASSERT_TRUE(QDir().mkdir(pieno));
+  zt::DiscoSenzaSpazio disco(pieno);
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  Scrivi(pieno + "/Numerazione.ini", "[A]\r\nb=1\r\n");
+  const QString link = tmp.filePath("Numerazione.ini");
+  const QString cartella = tmp.filePath("Documenti_Allegati");
+  ASSERT_TRUE(QFile::link(pieno + "/Numerazione.ini", link));
+  ASSERT_TRUE(QFile::link(pieno, cartella));
+  disco.riempi();
+  const QString vicino = tmp.filePath("Logo.bmp");  // beside the links, on a disk with room
+  Scrivi(vicino, "x");
+  struct Caso {
+    QString path;
+    QString atteso;
+  };
+  const Caso casi[] = {
+      {link, "disco su cui si trova il file " + pieno + "/Numerazione.ini, a cui porta il collegamento " + link +
+                 ", è pieno"},
+      {cartella + "/fattura.pdf", "disco su cui si trova il file " + pieno + "/fattura.pdf, a cui porta il percorso " +
+                                      cartella + "/fattura.pdf, è pieno"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.path.toStdString());
+    const auto w = Incontrato([&] { ScriviFileAtomico(c.path, QByteArray(64 * 1024, 'x')); });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->motivo, Impedimento::DiscoPieno);
+    EXPECT_TRUE(AvvisoImpedimento(*w).contains(c.atteso)) << AvvisoImpedimento(*w).toStdString();
+  }
+  EXPECT_EQ(Contenuto(pieno + "/Numerazione.ini"), "[A]\r\nb=1\r\n");
+  // The same kind of obstacle at a file that is no link: its own name alone.
+  const QString piano = AvvisoImpedimento({Impedimento::DiscoPieno, vicino, true, {}});
+  EXPECT_TRUE(piano.contains("disco su cui si trova il file " + vicino + " è pieno")) << piano.toStdString();
+
+  // A permission is the file's at the end of the link too.
+  disco.svuota();
+  ASSERT_EQ(::chmod(QFile::encodeName(pieno + "/Numerazione.ini").constData(), 0444), 0);
+  zt::SenzaRoot nobody({tmp.path(), pieno});
+  if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+  const auto p = Incontrato([&] { ScriviFileAtomico(link, "y"); });
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->motivo, Impedimento::Permesso);
+  EXPECT_TRUE(AvvisoImpedimento(*p).contains("non ha il permesso di scrivere il file " + pieno +
+                                             "/Numerazione.ini, a cui porta il collegamento " + link + "."))
+      << AvvisoImpedimento(*p).toStdString();
+}
+
+// An archive opens to read and write at once: another user's that this user
+// may not even read is told as a read refused; one he may read, as a write.
+TEST(Impedimenti, LArchivioDiUnAltroUtenteDiceCosaNonSiPuoFare) {
+  QTemporaryDir tmp;
+  const QString chiuso = tmp.filePath("Clienti.pro");
+  const QString leggibile = tmp.filePath("Fornitori.pro");
+  Scrivi(chiuso, QByteArray(64, 'a'));
+  Scrivi(leggibile, QByteArray(64, 'a'));
+  ASSERT_EQ(::chmod(QFile::encodeName(chiuso).constData(), 0600), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(leggibile).constData(), 0644), 0);
+  zt::SenzaRoot nobody({tmp.path()});
+  if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+  const auto c = Incontrato([&] { Archivio{chiuso, 64}; });
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->motivo, Impedimento::Permesso);
+  EXPECT_FALSE(c->scrittura);
+  EXPECT_TRUE(AvvisoImpedimento(*c).contains("non ha il permesso di leggerlo"));
+  const auto l = Incontrato([&] { Archivio{leggibile, 64}; });
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->motivo, Impedimento::Permesso);
+  EXPECT_TRUE(l->scrittura);
+  EXPECT_TRUE(AvvisoImpedimento(*l).contains("non ha il permesso di scrivere il file " + leggibile));
+}
+
+// Acting as nobody gives back all the process had (ids, groups, dumpable
+// flag), and a test disk declared after the drop still mounts and goes.
+TEST(Impedimenti, NobodyRestituisceTuttoEIlDiscoSeneVaInOgniOrdine) {
+  if (::geteuid() != 0) GTEST_SKIP() << "serve root";
+  QTemporaryDir tmp;
+  const QString d = tmp.filePath("disco");
+  ASSERT_TRUE(QDir().mkdir(d));
+  auto gruppi = [] {
+    std::vector<gid_t> g(size_t(::getgroups(0, nullptr)));
+    g.resize(size_t(::getgroups(int(g.size()), g.data())));
+    return g;
+  };
+  auto dispositivo = [](const QString& p) {
+    struct stat st {};
+    ::stat(QFile::encodeName(p).constData(), &st);
+    return st.st_dev;
+  };
+  uid_t r0, e0, s0, r, e, s;
+  ASSERT_EQ(::getresuid(&r0, &e0, &s0), 0);
+  const std::vector<gid_t> primaGruppi = gruppi();
+  const int primaDumpable = ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0);
+  {
+    zt::SenzaRoot nobody({tmp.path()});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    EXPECT_EQ(::geteuid(), zt::SenzaRoot::kNobody);
+    EXPECT_EQ(::getgroups(0, nullptr), 0);
+    zt::DiscoSenzaSpazio disco(d);
+    if (disco.fallito()) GTEST_SKIP() << disco.errore();
+    EXPECT_NE(dispositivo(d), dispositivo(tmp.path()));
+    EXPECT_EQ(::geteuid(), zt::SenzaRoot::kNobody);
+  }
+  EXPECT_EQ(dispositivo(d), dispositivo(tmp.path()));  // unmounted
+  ASSERT_EQ(::getresuid(&r, &e, &s), 0);
+  EXPECT_EQ(std::make_tuple(r, e, s), std::make_tuple(r0, e0, s0));
+  EXPECT_EQ(gruppi(), primaGruppi);
+  EXPECT_EQ(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), primaDumpable);
 }

@@ -234,8 +234,8 @@ TEST(Cartella, OstacoloDiUnaScrittura) {
       {"link-cartella.pdf", Ostacolo::Cartella},
       {"manca/x.pdf", Ostacolo::CartellaMancante},
       {"c'è.pdf/x.pdf", Ostacolo::CartellaMancante},
-      {"rotto.pdf", Ostacolo::CollegamentoInterrotto},
-      {"rotto-cartella.pdf", Ostacolo::CollegamentoInterrotto},
+      {"rotto.pdf", Ostacolo::CollegamentoNonSeguibile},
+      {"rotto-cartella.pdf", Ostacolo::CollegamentoNonSeguibile},
       // The file itself, or the end of the link chain, says no.
       {"protetto.pdf", Ostacolo::FileProtetto},
       {"link-protetto.pdf", Ostacolo::FileProtetto},

@@ -205,7 +205,9 @@ TEST_F(DdtTest, LogoIlleggibileDettoENonSostituito) {
   }
 }
 
-// A full disk: the save names it, and the old logo stays whole.
+// A full disk: the dialog only opened and closed writes nothing and says
+// nothing; a picture chosen names the disk, and the old logo stays whole.
+// Through a link, the file named is the one on the full disk.
 TEST_F(DdtTest, LogoSuDiscoPieno) {
   apri();
   const QString cartella = dir + "disco/";
@@ -215,18 +217,60 @@ TEST_F(DdtTest, LogoSuDiscoPieno) {
   const QByteArray prima = Immagine(50, 50, Qt::green, "BMP");
   scriviFile("disco/Logo.bmp", prima);
   disco.riempi();
-  core::ImpostaCartellaProgramma(cartella);
+  const QString pieno = cartella + "Logo.bmp";
+  struct Via {
+    const char* nome;
+    QString programma;  // the program folder
+    QString logo;       // its Logo.bmp, as the notice names it
+  };
+  ASSERT_TRUE(QFile::link(pieno, dir + "Logo.bmp"));
+  const Via vie[] = {
+      {"il file", cartella, pieno + " è pieno"},
+      {"un collegamento", dir, pieno + ", a cui porta il collegamento " + dir + "Logo.bmp, è pieno"},
+  };
+  for (const Via& v : vie) {
+    SCOPED_TRACE(v.nome);
+    dlg.boxes.clear();
+    core::ImpostaCartellaProgramma(v.programma);
+    modali.push_back([](ui::Form* f) {
+      auto* l = qobject_cast<TfrmLogo*>(f);
+      EXPECT_EQ(l->immagine().size(), QSize(50, 50));
+      clic(l->btnApplica);
+    });
+    clic(ddt->btnLogo);
+    EXPECT_TRUE(dlg.boxes.empty()) << dlg.testi().join("\n").toStdString();
+    modali.push_back([](ui::Form* f) {
+      auto* l = qobject_cast<TfrmLogo*>(f);
+      clic(l->imgEuro);
+      clic(l->btnApplica);
+    });
+    clic(ddt->btnLogo);
+    core::ImpostaCartellaProgramma(dir);
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    Nomina(dlg.boxes[0].testo, kNonSalvato, pieno, "è pieno");
+    EXPECT_TRUE(dlg.boxes[0].testo.contains(v.logo)) << dlg.boxes[0].testo.toStdString();
+    EXPECT_EQ(leggiFile("disco/Logo.bmp"), prima);
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), (QStringList{".riempimento", "Logo.bmp"}));
+  }
+}
+
+// A logo this user may read but not write: opening the dialog and leaving
+// with "Applica e chiudi" writes nothing and tells nothing.
+TEST_F(DdtTest, LogoDaNonScrivereLasciatoComE) {
+  apri();
+  const QByteArray logo = Immagine(50, 50, Qt::green, "BMP");
+  scriviFile("Logo.bmp", logo);
+  kFileSolaLettura.rompi(dir + "Logo.bmp");
+  const QStringList prima = Stato(dir);
   modali.push_back([](ui::Form* f) {
     auto* l = qobject_cast<TfrmLogo*>(f);
-    clic(l->imgEuro);
+    EXPECT_EQ(l->immagine().size(), QSize(50, 50));
     clic(l->btnApplica);
   });
-  clic(ddt->btnLogo);
-  core::ImpostaCartellaProgramma(dir);
-  ASSERT_EQ(dlg.boxes.size(), 1u);
-  Nomina(dlg.boxes[0].testo, kNonSalvato, cartella + "Logo.bmp", "è pieno");
-  EXPECT_EQ(leggiFile("disco/Logo.bmp"), prima);
-  EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), (QStringList{".riempimento", "Logo.bmp"}));
+  std::string perche;
+  if (!Come(kFileSolaLettura, dir, perche, [&] { clic(ddt->btnLogo); })) GTEST_SKIP() << perche;
+  EXPECT_TRUE(dlg.boxes.empty()) << dlg.testi().join("\n").toStdString();
+  EXPECT_EQ(Stato(dir), prima);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "core/Cartella.h"
 #include "core/Errori.h"
@@ -17,6 +18,7 @@
 #include "shell/AccessoFixture.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
+#include "support/SenzaRoot.h"
 #include "ui/ReportScheda.h"
 
 namespace {
@@ -37,7 +39,8 @@ const QString kMancante = QStringLiteral(
 
 struct Tipo {
   const char* nome;
-  std::optional<core::Inadatto> motivo;  // none: nothing by that name
+  std::optional<core::Inadatto> motivo;  // none: nothing by that name, or another user's file
+  bool altroUtente = false;              // an ordinary file of root's, mode 0600, met as nobody
 };
 const Tipo kTipi[] = {
     {"pipe", core::Inadatto::Pipe},
@@ -47,7 +50,19 @@ const Tipo kTipi[] = {
     {"collegamenti in cerchio", core::Inadatto::Anello},
     {"catena troppo lunga", core::Inadatto::CatenaLunga},
     {"mancante", std::nullopt},
+    {"file di un altro utente", std::nullopt, true},
 };
+
+// Another user's file that this user may not read: made with root's rights
+// whoever acts at the moment.
+void CreaDiUnAltroUtente(const QString& path) {
+  const zt::ComeRoot root;
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.4\n");
+  f.close();
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+}
 
 // Makes path the kind t; the file a link leads to, for the notice.
 QString Crea(core::Inadatto t, const QString& path) {
@@ -160,10 +175,25 @@ TEST_F(Consegna, OgniRuoloAvvisaDelNomeENonConsegnaNulla) {
       core::ImpostaCartellaProgramma(cartella);
       const QString path = cartella + r.file;
       QString fine;
+      std::optional<zt::SenzaRoot> nobody;
+      if (t.altroUtente) {
+        // The folder is the shared one: this user writes the PDF there.
+        ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0777), 0);
+        nobody.emplace(QStringList{dir, cartella, cartella + "Documenti_Allegati"});
+        if (nobody->fallito()) GTEST_SKIP() << nobody->errore();
+      }
       r.azione([&] {
         if (t.motivo) fine = Crea(*t.motivo, path);
+        if (t.altroUtente) CreaDiUnAltroUtente(path);
       });
-      const QString avviso = t.motivo ? core::AvvisoNomeNonAdatto({*t.motivo, path, fine}) : kMancante.arg(path);
+      nobody.reset();
+      const QString avviso =
+          t.motivo        ? core::AvvisoNomeNonAdatto({*t.motivo, path, fine})
+          : t.altroUtente ? "Attenzione: il sistema non permette di aprire il file " + path + ".\n\r\n\rIl file " + path +
+                                " c'è, ma questo utente del computer non ha il permesso di leggerlo.\n\r\n\rChiedere a chi "
+                                "gestisce il computer di dare a questo utente il permesso di leggere e scrivere il file " +
+                                path + ", oppure usare il programma con l'utente a cui il file appartiene."
+                          : kMancante.arg(path);
       EXPECT_EQ(dialoghi.testi(), r.primaAvviso + QStringList{avviso});
       if (!dialoghi.boxes.empty()) {
         EXPECT_EQ(dialoghi.boxes.back().icona, ui::Icona::Avviso);

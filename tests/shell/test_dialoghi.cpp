@@ -374,10 +374,14 @@ TEST_F(Allegati, CopiaFallitaRimetteIlNome) {
   Schermo<TfrmAllegaCartella> f;
   f->txtFile01->setText("precedente.doc");
   f->show();
-  // The source cannot be read.
+  // The picked file is gone by the time it is copied.
   dlg.file.push_back(origine("sparito.pdf"));
   zt::clic(f->btnSfoglia01);
-  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita}));
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:",
+                                      kFallita + "\n\r\n\rIl file " + origine("sparito.pdf") +
+                                          " non si trova più al suo posto: nel frattempo è stato spostato, rinominato "
+                                          "o eliminato.\n\r\n\rControllare dove si trova ora il file e sceglierlo di "
+                                          "nuovo."}));
   EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
   EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
   EXPECT_FALSE(esisteFile("Documenti_Allegati/sparito.pdf"));
@@ -390,7 +394,13 @@ TEST_F(Allegati, CopiaFallitaRimetteIlNome) {
   dlg.boxes.clear();
   dlg.file.push_back(origine("contratto.pdf"));
   zt::clic(g->btnSfoglia02);
-  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita}));
+  const QString cartella = dir + "Documenti_Allegati";
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:",
+                                      kFallita + "\n\r\n\rAl posto della cartella " + cartella +
+                                          " c'è un file con lo stesso nome, quindi il file " + cartella +
+                                          "/contratto.pdf non vi può essere salvato.\n\r\n\rSpostare, rinominare o "
+                                          "eliminare ciò che si trova al posto della cartella " +
+                                          cartella + ", poi riprovare."}));
   EXPECT_EQ(g->txtFile02->text(), "");
   EXPECT_FALSE(g->btnApri02->isEnabled());
   EXPECT_EQ(leggiFile("Documenti_Allegati"), "non una cartella");
@@ -447,6 +457,29 @@ TEST_F(Allegati, DiscoPienoNominatoEIlFileMemorizzatoResta) {
   zt::clic(f->btnSfoglia02);
   EXPECT_EQ(allegato("manuale.pdf"), QByteArray(64 * 1024, 'x'));
   EXPECT_EQ(f->txtFile02->text(), "manuale.pdf");
+}
+
+// The attachments folder a link to a folder on a full disk: the notice
+// names the file where it would really be, and the path that leads there.
+TEST_F(Allegati, CartellaCollegataAUnDiscoPienoNominaIlFileVero) {
+  QDir(dir).rmdir("Documenti_Allegati");
+  const QString altrove = dir + "altrove";
+  ASSERT_TRUE(QDir().mkdir(altrove));
+  zt::DiscoSenzaSpazio disco(altrove);
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  ASSERT_TRUE(QFile::link(altrove, dir + "Documenti_Allegati"));
+  scriviFile("origine/manuale.pdf", QByteArray(64 * 1024, 'x'));
+  disco.riempi();
+  Schermo<TfrmAllegaCartella> f;
+  f->show();
+  dlg.file.push_back(origine("manuale.pdf"));
+  zt::clic(f->btnSfoglia01);
+  ASSERT_EQ(dlg.boxes.size(), 2u);
+  EXPECT_TRUE(dlg.boxes[1].testo.startsWith(kFallita + "\n\r\n\rIl disco su cui si trova il file " + altrove +
+                                            "/manuale.pdf, a cui porta il percorso " + dir +
+                                            "Documenti_Allegati/manuale.pdf, è pieno"))
+      << dlg.boxes[1].testo.toStdString();
+  EXPECT_EQ(QDir(altrove).entryList(QDir::Files | QDir::Hidden), QStringList{".riempimento"});
 }
 
 TEST_F(Allegati, ScritturaInterrottaNonSostituisceIlFileMemorizzato) {
@@ -539,9 +572,12 @@ TEST_F(Allegati, CopiaInterrottaNonLasciaNulla) {
     bool discoPieno;
     QString dopo;  // what the notice says after its first line, naming the obstacle
   } casi[] = {
-      // The kernel refuses to read this file once it is open: a read error.
+      // The kernel refuses to read this file once it is open: a read error,
+      // at the file the name leads to.
       {"/proc/self/mem", false,
-       "\n\r\n\rIl sistema non riesce a leggere il file /proc/self/mem: il disco ha dato un errore."},
+       QStringLiteral("\n\r\n\rIl sistema non riesce a leggere il file /proc/%1/mem, a cui porta il percorso "
+                      "/proc/self/mem: il disco ha dato un errore.")
+           .arg(::getpid())},
       // The disk fills after a few blocks (a size limit: nothing the notice can name).
       {origine("archivio.zip"), true, ""},
   };

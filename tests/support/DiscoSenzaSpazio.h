@@ -10,6 +10,9 @@
 //   ... lay out the files in cartella ...
 //   disco.riempi();
 //
+// It mounts and unmounts with root's rights (ComeRoot), so a SenzaRoot
+// declared before it or after it, alive or not, changes nothing of that.
+//
 // Header only: the core tests use it without the rest of tests/support.
 #include <QByteArray>
 #include <QFile>
@@ -22,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/SenzaRoot.h"
+
 namespace zt {
 
 class DiscoSenzaSpazio {
@@ -29,6 +34,7 @@ class DiscoSenzaSpazio {
   // cartella: an empty folder, which the disk covers while this lives.
   explicit DiscoSenzaSpazio(const QString& cartella, int kib = 512) : cartella_(QFile::encodeName(cartella)) {
     const std::string opzioni = "size=" + std::to_string(kib) + "k,mode=0777";
+    const ComeRoot root;
     if (::mount("tmpfs", cartella_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, opzioni.c_str()) != 0) {
       errore_ = std::string("un disco di prova (tmpfs) non si può montare qui: ") + std::strerror(errno);
       return;
@@ -36,7 +42,9 @@ class DiscoSenzaSpazio {
     montato_ = true;
   }
   ~DiscoSenzaSpazio() {
-    if (montato_) ::umount2(cartella_.constData(), MNT_DETACH);
+    if (!montato_) return;
+    const ComeRoot root;
+    ::umount2(cartella_.constData(), MNT_DETACH);
   }
   DiscoSenzaSpazio(const DiscoSenzaSpazio&) = delete;
   DiscoSenzaSpazio& operator=(const DiscoSenzaSpazio&) = delete;
@@ -47,6 +55,7 @@ class DiscoSenzaSpazio {
   // Takes what room is left with a file of its own, so that the next write
   // finds none (a new name still goes in: the disk has names to spare).
   void riempi() {
+    const ComeRoot root;
     const QByteArray nome = cartella_ + "/.riempimento";
     const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) return;
@@ -57,7 +66,10 @@ class DiscoSenzaSpazio {
     ::close(fd);
   }
   // Gives the room back.
-  void svuota() { ::unlink((cartella_ + "/.riempimento").constData()); }
+  void svuota() {
+    const ComeRoot root;
+    ::unlink((cartella_ + "/.riempimento").constData());
+  }
 
  private:
   QByteArray cartella_;

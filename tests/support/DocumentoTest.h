@@ -322,7 +322,7 @@ class DocumentoTest : public ScreenTest {
                                "chiusura, Sì", "chiusura, No", "chiusura senza modifiche"};
     const QString ini = dir + QStringLiteral("Numerazione.ini");
     const QByteArray buono = "[" + sezione.toLatin1() + "]\r\nInizio=1001\r\n[Ditta Emittente]\r\nNome=Rossi\r\n";
-    const QString lettura = documents::kLetturaImpostazioni;
+    const QString lettura = core::kLetturaImpostazioni;
     const QString salvataggio = QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.");
     const QString domanda = QStringLiteral(
         "Le modifiche ai dati della ditta emittente non possono essere salvate.\n\r\n\rSi vuole chiudere senza "

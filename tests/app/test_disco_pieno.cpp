@@ -1,0 +1,113 @@
+// A new record saved on a disk that is really full, in every archive's
+// editor, as the user meets it: "Nuovo", the fields, "Salva". The save is
+// refused, the notice names the archive file (a file opened from its
+// descriptor forgets its name, so the archive keeps it), and nothing of the
+// record stays behind.
+#include <QFileInfo>
+#include <functional>
+
+#include "app/Istanze.h"
+#include "articles/Magazzino.h"
+#include "ddt/DDT.h"
+#include "invoices/Fatture.h"
+#include "movements/Carichi.h"
+#include "registries/Clienti.h"
+#include "registries/Fornitori.h"
+#include "support/DiscoSenzaSpazio.h"
+#include "support/Support.h"
+
+namespace {
+
+class DiscoPienoTest : public zt::ScreenTest {
+ protected:
+  void TearDown() override {
+    app::DistruggiIstanze();
+    zt::ScreenTest::TearDown();
+  }
+};
+
+// An editor shown on its archive, with its two buttons.
+struct Editore {
+  QWidget* schermo;
+  QWidget* nuovo;
+  QWidget* salva;
+};
+
+struct Archivio {
+  const char* file;
+  std::function<Editore(const QString& dir)> editore;
+  // The fields a save asks for.
+  std::function<void()> compila;
+};
+
+template <class T>
+Editore Mostrato(T* e, const QString& lblFile = QString()) {
+  if constexpr (requires { e->lblFile; }) e->lblFile->setText(lblFile);
+  e->show();
+  return {e, e->cmdNuovo, e->cmdSalva};
+}
+
+}  // namespace
+
+TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
+  zt::DiscoSenzaSpazio disco(dir);
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  app::CreaIstanze();
+  disco.riempi();
+  const Archivio archivi[] = {
+      {"Clienti.pro", [](const QString&) { return Mostrato(frmClienti); },
+       [] {
+         zt::digita(frmClienti->txtCognome, "Rossi");
+         zt::digita(frmClienti->txtNome, "Anna");
+       }},
+      {"Fornitori.pro", [](const QString&) { return Mostrato(frmFornitori); },
+       [] { zt::digita(frmFornitori->txtDitta, "Alfa Srl"); }},
+      {"Magazzino.pro", [](const QString&) { return Mostrato(frmMagazzino); },
+       [] {
+         zt::digita(frmMagazzino->txtCodice, "A1");
+         zt::digita(frmMagazzino->txtDescrizione, "Vite M6");
+       }},
+      {"2024.odc", [](const QString& d) { return Mostrato(frmCarichi, d + "2024.odc"); },
+       [] {
+         zt::digita(frmCarichi->txtNumDoc, "F 12");
+         zt::digita(frmCarichi->txtFornitore, "Alfa Srl");
+         zt::digita(frmCarichi->txtCodice, "A1");
+         zt::digita(frmCarichi->txtTipologia, "Viteria");
+         zt::digita(frmCarichi->txtDescrizione, "Vite M6");
+         frmCarichi->txtQuant->setText("3");
+       }},
+      {"2024.ods", [](const QString& d) { return Mostrato(frmScarichi, d + "2024.ods"); },
+       [] {
+         zt::digita(frmScarichi->txtNumDoc, "R 7");
+         zt::digita(frmScarichi->txtFornitore, "Rossi Anna");
+         zt::digita(frmScarichi->txtCodice, "A1");
+         zt::digita(frmScarichi->txtTipologia, "Viteria");
+         zt::digita(frmScarichi->txtDescrizione, "Vite M6");
+         frmScarichi->txtQuant->setText("3");
+       }},
+      {"2024.ddt", [](const QString& d) { return Mostrato(frmDDT, d + "2024.ddt"); },
+       [] {
+         zt::digita(frmDDT->txtCliente, "Rossi Anna");
+         frmDDT->txtNumFatt->setText("1");
+       }},
+      {"2024.fat", [](const QString& d) { return Mostrato(frmFatture, d + "2024.fat"); },
+       [] {
+         zt::digita(frmFatture->txtCliente, "Rossi Anna");
+         frmFatture->txtNumFatt->setText("1");
+       }},
+  };
+  for (const Archivio& a : archivi) {
+    SCOPED_TRACE(a.file);
+    const Editore e = a.editore(dir);
+    zt::clic(e.nuovo);
+    a.compila();
+    dlg.boxes.clear();
+    zt::clic(e.salva);
+    const QString testo = dlg.testi().join("\n---\n");
+    EXPECT_TRUE(testo.contains(QStringLiteral("Il disco su cui si trova il file ") + dir + a.file +
+                               QStringLiteral(" è pieno")))
+        << testo.toStdString();
+    EXPECT_EQ(QFileInfo(dir + a.file).size(), 0);  // nothing of the record left behind
+    e.schermo->hide();
+  }
+}
