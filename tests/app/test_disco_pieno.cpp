@@ -3,10 +3,13 @@
 // refused, the notice names the archive file (a file opened from its
 // descriptor forgets its name, so the archive keeps it), and nothing of the
 // record stays behind.
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 
 #include "app/Istanze.h"
+#include "core/Cartella.h"
 #include "articles/Magazzino.h"
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
@@ -49,11 +52,15 @@ Editore Mostrato(T* e, const QString& lblFile = QString()) {
 
 }  // namespace
 
+// Each archive on the full disk itself, then each a link in the program
+// folder to a file on the full disk: the notice names the file on the disk,
+// and the link.
 TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
-  zt::DiscoSenzaSpazio disco(dir);
+  const QString pieno = dir + "pieno/";
+  ASSERT_TRUE(QDir().mkdir(pieno));
+  zt::DiscoSenzaSpazio disco(pieno);
   if (disco.fallito()) GTEST_SKIP() << disco.errore();
   app::CreaIstanze();
-  disco.riempi();
   const Archivio archivi[] = {
       {"Clienti.pro", [](const QString&) { return Mostrato(frmClienti); },
        [] {
@@ -96,18 +103,29 @@ TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
          frmFatture->txtNumFatt->setText("1");
        }},
   };
-  for (const Archivio& a : archivi) {
-    SCOPED_TRACE(a.file);
-    const Editore e = a.editore(dir);
-    zt::clic(e.nuovo);
-    a.compila();
-    dlg.boxes.clear();
-    zt::clic(e.salva);
-    const QString testo = dlg.testi().join("\n---\n");
-    EXPECT_TRUE(testo.contains(QStringLiteral("Il disco su cui si trova il file ") + dir + a.file +
-                               QStringLiteral(" è pieno")))
-        << testo.toStdString();
-    EXPECT_EQ(QFileInfo(dir + a.file).size(), 0);  // nothing of the record left behind
-    e.schermo->hide();
+  for (const bool collegato : {false, true}) {
+    const QString programma = collegato ? dir : pieno;
+    core::ImpostaCartellaProgramma(programma);
+    disco.svuota();
+    if (collegato)
+      for (const Archivio& a : archivi) {
+        scriviFile(QStringLiteral("pieno/") + a.file, QByteArray());
+        ASSERT_TRUE(QFile::link(pieno + a.file, dir + a.file));
+      }
+    disco.riempi();
+    for (const Archivio& a : archivi) {
+      SCOPED_TRACE(std::string(a.file) + (collegato ? ", collegamento" : ""));
+      const Editore e = a.editore(programma);
+      zt::clic(e.nuovo);
+      a.compila();
+      dlg.boxes.clear();
+      zt::clic(e.salva);
+      const QString testo = dlg.testi().join("\n---\n");
+      const QString atteso = collegato ? pieno + a.file + ", a cui porta il collegamento " + dir + a.file + ","
+                                       : pieno + a.file;
+      EXPECT_TRUE(testo.contains("Il disco su cui si trova il file " + atteso + " è pieno")) << testo.toStdString();
+      EXPECT_EQ(QFileInfo(pieno + a.file).size(), 0);  // nothing of the record left behind
+      e.schermo->hide();
+    }
   }
 }
