@@ -126,8 +126,7 @@ void Archivio::scrivi(qint64 n, const QByteArray& record) {
     // A partial record (a full disk) must not stay at the end of the file.
     if (file_.size() > lunghezza) file_.resize(lunghezza);
     if (ImpedimentoDi(err)) LanciaErroreArchivio(path_, err, true, "scrittura non riuscita");
-    throw ErroreArchivio("scrittura non riuscita: " + path_.toStdString() + ": " +
-                         file_.errorString().toStdString());
+    throw ErroreArchivio("scrittura non riuscita: " + path_.toStdString() + ": " + file_.errorString().toStdString());
   }
 }
 

@@ -90,11 +90,11 @@ QString CartellaDi(const QString& path);
 // link leads. A pipe or a device is no obstacle here: FileSpeciale's.
 enum class Ostacolo {
   Nessuno,
-  Cartella,                // the name is a folder's
-  CartellaMancante,        // the folder it would go in is not there
+  Cartella,                  // the name is a folder's
+  CartellaMancante,          // the folder it would go in is not there
   CollegamentoNonSeguibile,  // a link that leads to no file, round in a circle or too far
-  FileProtetto,            // the file is there and its permissions refuse a write
-  CartellaProtetta,        // the folder it goes in lets no file be created
+  FileProtetto,              // the file is there and its permissions refuse a write
+  CartellaProtetta,          // the folder it goes in lets no file be created
 };
 Ostacolo OstacoloScrittura(const EsameNome& esame);
 

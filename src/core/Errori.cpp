@@ -28,9 +28,9 @@ ErroreArchivioNonAdatto::ErroreArchivioNonAdatto(const NomeNonAdatto& n)
 
 namespace {
 std::string Descrizione(const FileImpedito& f) {
-  static const char* const kCosa[] = {"permesso negato",          "permesso negato nella cartella",
+  static const char* const kCosa[] = {"permesso negato",           "permesso negato nella cartella",
                                       "al suo posto una cartella", "disco pieno",
-                                      "disco in sola lettura",    "errore del disco",
+                                      "disco in sola lettura",     "errore del disco",
                                       "il file non c'e' piu'",     "al posto della cartella non c'e' una cartella"};
   return std::string(f.scrittura ? "scrittura" : "lettura") + " non riuscita, " + kCosa[int(f.motivo)] + ": " +
          f.path.toStdString();
@@ -103,11 +103,11 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
   // with the link named after it (inciso, and its form before more words).
   const QString vero = DoveSiTrova(f.path);
   const QString x = vero.isEmpty() ? f.path : vero;
-  const QString inciso =
-      vero.isEmpty() ? QString()
-                     : (QFileInfo(f.path).isSymLink() ? QStringLiteral(", a cui porta il collegamento ")
-                                                      : QStringLiteral(", a cui porta il percorso ")) +
-                           f.path;
+  const QString inciso = vero.isEmpty()
+                             ? QString()
+                             : (QFileInfo(f.path).isSymLink() ? QStringLiteral(", a cui porta il collegamento ")
+                                                              : QStringLiteral(", a cui porta il percorso ")) +
+                                   f.path;
   const QString incisoV = inciso.isEmpty() ? QString() : inciso + QLatin1Char(',');
   const QString disco = QStringLiteral("Il disco su cui si trova il file ") + x + incisoV;
   QString causa, rimedio;
@@ -129,7 +129,8 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
                 f.cartella + QLatin1Char('.');
       break;
     case Impedimento::Cartella:
-      causa = QStringLiteral("Al posto del file ") + x + incisoV + QStringLiteral(" c'è una cartella con lo stesso nome.");
+      causa =
+          QStringLiteral("Al posto del file ") + x + incisoV + QStringLiteral(" c'è una cartella con lo stesso nome.");
       rimedio = QStringLiteral("Spostare o rinominare la cartella ") + x +
                 QStringLiteral(" (se si possiede una copia di sicurezza del file, rimetterla al suo posto).");
       break;
@@ -156,9 +157,10 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
       rimedio = QStringLiteral("Controllare dove si trova ora il file e sceglierlo di nuovo.");
       break;
     case Impedimento::NonCartella:
-      causa = QStringLiteral("Al posto della cartella ") + f.cartella + QStringLiteral(" c'è ") + CosaCe(f.cartella) +
-              QStringLiteral(" con lo stesso nome, quindi il file ") + f.path +
-              (f.scrittura ? QStringLiteral(" non vi può essere salvato.") : QStringLiteral(" non vi può essere letto."));
+      causa =
+          QStringLiteral("Al posto della cartella ") + f.cartella + QStringLiteral(" c'è ") + CosaCe(f.cartella) +
+          QStringLiteral(" con lo stesso nome, quindi il file ") + f.path +
+          (f.scrittura ? QStringLiteral(" non vi può essere salvato.") : QStringLiteral(" non vi può essere letto."));
       rimedio = QStringLiteral("Spostare, rinominare o eliminare ciò che si trova al posto della cartella ") +
                 f.cartella + QStringLiteral(", poi riprovare.");
       break;

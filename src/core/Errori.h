@@ -79,7 +79,7 @@ struct FileImpedito {
   Impedimento motivo;
   QString path;     // the file, as the program names it
   bool scrittura;   // a write was refused (else a read)
-  QString cartella; // for PermessoCartella and NonCartella, the folder
+  QString cartella;  // for PermessoCartella and NonCartella, the folder
 };
 struct ErroreFileImpedito : ErroreFile, FileImpedito {
   explicit ErroreFileImpedito(const FileImpedito& f);

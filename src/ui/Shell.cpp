@@ -61,8 +61,8 @@ bool fileDaConsegnare(const QString& path) {
         if (fd < 0) core::LanciaErroreFile(path, errno, false, "apertura non riuscita");
         ::close(fd);
       } catch (const std::exception& e) {
-        avviso(core::AvvisoErrore(e, QStringLiteral("Attenzione: il sistema non permette di aprire il file ") +
-                                         path + QLatin1Char('.')));
+        avviso(core::AvvisoErrore(e, QStringLiteral("Attenzione: il sistema non permette di aprire il file ") + path +
+                                         QLatin1Char('.')));
         return false;
       }
       return true;

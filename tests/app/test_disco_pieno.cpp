@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "app/Istanze.h"
-#include "core/Cartella.h"
 #include "articles/Magazzino.h"
+#include "core/Cartella.h"
 #include "ddt/DDT.h"
 #include "invoices/Fatture.h"
 #include "movements/Carichi.h"
@@ -121,8 +121,8 @@ TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
       dlg.boxes.clear();
       zt::clic(e.salva);
       const QString testo = dlg.testi().join("\n---\n");
-      const QString atteso = collegato ? pieno + a.file + ", a cui porta il collegamento " + dir + a.file + ","
-                                       : pieno + a.file;
+      const QString atteso =
+          collegato ? pieno + a.file + ", a cui porta il collegamento " + dir + a.file + "," : pieno + a.file;
       EXPECT_TRUE(testo.contains("Il disco su cui si trova il file " + atteso + " è pieno")) << testo.toStdString();
       EXPECT_EQ(QFileInfo(pieno + a.file).size(), 0);  // nothing of the record left behind
       e.schermo->hide();

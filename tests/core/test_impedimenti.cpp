@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <tuple>
-#include <sys/prctl.h>
-#include <sys/stat.h>
 #include <vector>
-#include <unistd.h>
 
 #include "core/Archivio.h"
 #include "core/Cartella.h"

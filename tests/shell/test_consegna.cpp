@@ -188,12 +188,13 @@ TEST_F(Consegna, OgniRuoloAvvisaDelNomeENonConsegnaNulla) {
       });
       nobody.reset();
       const QString avviso =
-          t.motivo        ? core::AvvisoNomeNonAdatto({*t.motivo, path, fine})
-          : t.altroUtente ? "Attenzione: il sistema non permette di aprire il file " + path + ".\n\r\n\rIl file " + path +
-                                " c'è, ma questo utente del computer non ha il permesso di leggerlo.\n\r\n\rChiedere a chi "
-                                "gestisce il computer di dare a questo utente il permesso di leggere e scrivere il file " +
-                                path + ", oppure usare il programma con l'utente a cui il file appartiene."
-                          : kMancante.arg(path);
+          t.motivo ? core::AvvisoNomeNonAdatto({*t.motivo, path, fine})
+          : t.altroUtente
+              ? "Attenzione: il sistema non permette di aprire il file " + path + ".\n\r\n\rIl file " + path +
+                    " c'è, ma questo utente del computer non ha il permesso di leggerlo.\n\r\n\rChiedere a chi "
+                    "gestisce il computer di dare a questo utente il permesso di leggere e scrivere il file " +
+                    path + ", oppure usare il programma con l'utente a cui il file appartiene."
+              : kMancante.arg(path);
       EXPECT_EQ(dialoghi.testi(), r.primaAvviso + QStringList{avviso});
       if (!dialoghi.boxes.empty()) {
         EXPECT_EQ(dialoghi.boxes.back().icona, ui::Icona::Avviso);
