@@ -261,14 +261,16 @@ TEST(Impedimenti, NobodyRestituisceTuttoEIlDiscoSeneVaInOgniOrdine) {
   const std::vector<gid_t> primaGruppi = gruppi();
   const int primaDumpable = ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0);
   {
-    zt::SenzaRoot nobody({tmp.path()});
-    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
-    EXPECT_EQ(::geteuid(), zt::SenzaRoot::kNobody);
-    EXPECT_EQ(::getgroups(0, nullptr), 0);
+    // Declared first, dropped after the disk is made: the disk goes first,
+    // while the process is still nobody.
+    std::optional<zt::SenzaRoot> nobody;
     zt::DiscoSenzaSpazio disco(d);
     if (disco.fallito()) GTEST_SKIP() << disco.errore();
-    EXPECT_NE(dispositivo(d), dispositivo(tmp.path()));
+    nobody.emplace(QStringList{tmp.path()});
+    if (nobody->fallito()) GTEST_SKIP() << nobody->errore();
     EXPECT_EQ(::geteuid(), zt::SenzaRoot::kNobody);
+    EXPECT_EQ(::getgroups(0, nullptr), 0);
+    EXPECT_NE(dispositivo(d), dispositivo(tmp.path()));
   }
   EXPECT_EQ(dispositivo(d), dispositivo(tmp.path()));  // unmounted
   ASSERT_EQ(::getresuid(&r, &e, &s), 0);
