@@ -1,15 +1,18 @@
 // Every file the program opens goes through one gate in core, which refuses
 // a pipe, a device and a link that leads nowhere before anything opens them.
-// This check, run with the includes' and by the tests, finds any other way a
-// name reaches the system in src/: the C and POSIX calls that open, create,
-// run, rename or remove a name, std::filesystem's, Qt's open() on anything but
-// an in-memory buffer, the C++ file streams, Qt's classes and calls that open
-// a name of their own (pictures, readers and writers, QDir, QProcess, ...).
-// The few places that may are listed once, by file and form, in Aperture.cpp.
-// Comments and literals are not code; where tokens cannot tell, it fails.
+// Two checks find any other way a name reaches the system from src/. The
+// compiler's, on the built libraries: an object file takes none of the
+// functions that open, create, list, run, rename or remove by name (the C
+// and POSIX calls, std::filesystem and the file streams, Qt's files,
+// folders, pictures, readers and writers, processes...), however the source
+// spelt the call: alias, macro, template, conversion. The source's, before
+// anything compiles: Qt's open() called through a pointer or a reference to
+// a file device, which goes through the vtable and leaves no symbol. The few
+// places that may are listed once, by file and symbol, in Aperture.cpp.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,12 +24,20 @@ namespace strati {
 // The gate itself, the one file of src/ that opens files.
 inline const char* const kVarco = "src/core/Apertura.cpp";
 
-// The opens of every source under src/ but the gate.
+// The opens one object file takes: file is the source it is built from,
+// which the violations name and the allowed places are looked up by;
+// simboli are its undefined symbols as nm gives them.
+std::vector<Violazione> ApertureNeiSimboli(const std::string& file, const std::set<std::string>& simboli);
+// The same for every object of each folder's library (folder -> library
+// file): the object Form.cpp.o of zui is src/ui/Form.cpp.
+std::vector<Violazione> ControllaApertureNeiSimboli(const std::map<std::string, std::filesystem::path>& librerie,
+                                                    const std::string& nm);
+
+// The virtual opens of every source under src/ but the gate.
 std::vector<Violazione> ControllaAperture(const std::filesystem::path& radice);
-// The opens in one source's text; nome is the file the violations name and
-// the allowed forms are looked up by. immagini: functions declared elsewhere
-// to return a picture.
+// The virtual opens in one source's text; nome is the file the violations
+// name. intestazione: the text of its header, whose members it uses.
 std::vector<Violazione> ApertureNelTesto(const std::string& nome, const std::string& testo,
-                                         const std::set<std::string>& immagini = {});
+                                         const std::string& intestazione = {});
 
 }  // namespace strati

@@ -1,13 +1,16 @@
-// Checks the built libraries against the folders' order of CMakeLists.txt;
-// ctest runs it once the libraries are built, since the symbols exist only then.
+// Checks the built libraries, since the symbols exist only then: against the
+// folders' order of CMakeLists.txt (ctest), or, with --aperture, against the
+// one gate for opening files (the build, and ctest).
 #include <cstdio>
 #include <cstring>
 
+#include "strati/Aperture.h"
 #include "strati/Simboli.h"
 
 int main(int argc, char** argv) {
+  const bool aperture = argc > 1 && std::strcmp(argv[1], "--aperture") == 0;
   if (argc < 4) {
-    std::fprintf(stderr, "uso: %s <CMakeLists.txt> <nm> <cartella>=<libreria>...\n", argv[0]);
+    std::fprintf(stderr, "uso: %s <CMakeLists.txt>|--aperture <nm> <cartella>=<libreria>...\n", argv[0]);
     return 2;
   }
   std::map<std::string, std::filesystem::path> librerie;
@@ -19,10 +22,20 @@ int main(int argc, char** argv) {
     }
     librerie[std::string(argv[i], size_t(uguale - argv[i]))] = uguale + 1;
   }
-  const std::vector<strati::Violazione> v = strati::ControllaSimboli(strati::Cartelle(std::filesystem::path(argv[1])), librerie, argv[2]);
+  const std::vector<strati::Violazione> v =
+      aperture ? strati::ControllaApertureNeiSimboli(librerie, argv[2])
+               : strati::ControllaSimboli(strati::Cartelle(std::filesystem::path(argv[1])), librerie, argv[2]);
   for (const strati::Violazione& x : v) std::fprintf(stderr, "%s: %s\n", x.file.c_str(), x.regola.c_str());
   if (v.empty()) return 0;
-  std::fprintf(stderr, "The libraries break the folders' order (%zu above): CMakeLists.txt lists, for each folder of src/,\n"
-                       "the folders below it whose code its library may use.\n", v.size());
+  if (aperture)
+    std::fprintf(stderr,
+                 "Files are opened outside the gate (%zu above): only %s opens files, beside the few\n"
+                 "symbols tests/strati/Aperture.cpp allows by file.\n",
+                 v.size(), strati::kVarco);
+  else
+    std::fprintf(stderr,
+                 "The libraries break the folders' order (%zu above): CMakeLists.txt lists, for each folder of src/,\n"
+                 "the folders below it whose code its library may use.\n",
+                 v.size());
   return 1;
 }

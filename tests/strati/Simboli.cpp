@@ -27,32 +27,47 @@ std::string TraApici(const std::string& s) {
   return q + "'";
 }
 
+bool Leggi(const std::string& nm, const fs::path& libreria, Tabella& t) {
+  const auto oggetti = Oggetti(nm, libreria);
+  if (!oggetti) return false;
+  for (const Oggetto& o : *oggetti) t.definiti.insert(o.definiti.begin(), o.definiti.end());
+  for (const Oggetto& o : *oggetti)
+    for (const std::string& s : o.presi)
+      if (!t.definiti.count(s)) t.presi.insert(s);
+  return true;
+}
+
+}  // namespace
+
 // nm -P writes "name type [value size]" a line, and "archive[member]:" before
 // each member's symbols.
-bool Leggi(const std::string& nm, const fs::path& libreria, Tabella& t) {
-  if (!fs::is_regular_file(libreria)) return false;
+std::optional<std::vector<Oggetto>> Oggetti(const std::string& nm, const fs::path& libreria) {
+  if (!fs::is_regular_file(libreria)) return std::nullopt;
   const std::string comando = TraApici(nm) + " -P " + TraApici(libreria.string()) + " 2>/dev/null";
   FILE* p = popen(comando.c_str(), "r");
-  if (!p) return false;
+  if (!p) return std::nullopt;
   std::string testo;
   char blocco[65536];
   for (size_t n; (n = std::fread(blocco, 1, sizeof blocco, p)) > 0;) testo.append(blocco, n);
-  if (pclose(p) != 0) return false;
-  std::set<std::string> indefiniti;
+  if (pclose(p) != 0) return std::nullopt;
+  std::vector<Oggetto> oggetti;
   std::istringstream righe(testo);
   for (std::string riga; std::getline(righe, riga);) {
+    const size_t membro = riga.rfind('[');
+    if (membro != std::string::npos && riga.size() > membro + 3 && riga.compare(riga.size() - 2, 2, "]:") == 0) {
+      oggetti.push_back({riga.substr(membro + 1, riga.size() - membro - 3), {}, {}});
+      continue;
+    }
     std::istringstream parole(riga);
     std::string nome, tipo;
-    if (!(parole >> nome >> tipo) || tipo.size() != 1) continue;
+    if (oggetti.empty() || !(parole >> nome >> tipo) || tipo.size() != 1) continue;
     const char c = tipo[0];
     if (c == 'U' || c == 'w' || c == 'v')
-      indefiniti.insert(nome);
+      oggetti.back().presi.insert(nome);
     else if ((std::isupper(static_cast<unsigned char>(c)) && c != 'N') || c == 'u' || c == 'i')
-      t.definiti.insert(nome);  // lower case is local to its member, but for unique and indirect
+      oggetti.back().definiti.insert(nome);  // lower case is local to its member, but for unique and indirect
   }
-  for (const std::string& s : indefiniti)
-    if (!t.definiti.count(s)) t.presi.insert(s);
-  return true;
+  return oggetti;
 }
 
 std::string Leggibile(const std::string& simbolo) {
@@ -60,8 +75,6 @@ std::string Leggibile(const std::string& simbolo) {
   std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(simbolo.c_str(), nullptr, nullptr, &stato), std::free);
   return stato == 0 && d ? std::string(d.get()) : simbolo;
 }
-
-}  // namespace
 
 std::vector<Violazione> ControllaSimboli(const std::vector<Cartella>& cartelle,
                                          const std::map<std::string, fs::path>& librerie, const std::string& nm) {

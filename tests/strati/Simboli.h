@@ -5,12 +5,25 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "strati/Strati.h"
 
 namespace strati {
+
+// One object file of a library, as nm reads it (symbols mangled).
+struct Oggetto {
+  std::string nome;                // the library's member: "Form.cpp.o"
+  std::set<std::string> definiti;  // global, strong or weak
+  std::set<std::string> presi;     // undefined in it
+};
+// The objects of a library file, in its order; nothing when nm cannot read it.
+std::optional<std::vector<Oggetto>> Oggetti(const std::string& nm, const std::filesystem::path& libreria);
+// A symbol as C++ writes it, or as it is when it is no C++ name.
+std::string Leggibile(const std::string& simbolo);
 
 // No library takes a symbol that only libraries outside its reach define: its
 // reach is the folders it lists and, in turn, the folders they list. A symbol

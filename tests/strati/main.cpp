@@ -1,7 +1,7 @@
 // Checks the source tree under the root given against the folders' order and
 // the one gate for opening files; the build runs it before the libraries
-// compile, so a wrong include or an open outside the gate stops the build
-// here with the file, the line and the rule.
+// compile, so a wrong include or an open through a device pointer outside the
+// gate stops the build here with the file, the line and the rule.
 #include <cstdio>
 
 #include "strati/Aperture.h"

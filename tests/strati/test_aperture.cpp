@@ -1,199 +1,218 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <tuple>
 
 #include "strati/Aperture.h"
+#include "strati/Simboli.h"
 
 namespace {
 
-struct Caso {
-  const char* nome;
-  const char* testo;
-  std::vector<std::pair<int, const char*>> attese;  // line and a part of the rule
-};
+std::string Elenco(const std::vector<strati::Violazione>& v) {
+  std::string s;
+  for (const auto& x : v) s += x.file + ":" + std::to_string(x.riga) + ": " + x.regola + "\n";
+  return s;
+}
 
-TEST(Aperture, OgniAperturaFuoriDalVarcoVieneTrovata) {
-  const std::vector<Caso> casi = {
-      {"QFile aperto", "QFile f(path);\nif (!f.open(QIODevice::ReadOnly)) return;\n", {{2, "calls f.open()"}}},
-      {"QFile temporaneo", "QFile(path).open(QIODevice::ReadOnly);\n", {{1, "calls an object.open()"}}},
-      {"puntatore", "auto* f = new QFile(p);\nf->open(QIODevice::ReadWrite);\n", {{2, "calls f->open()"}}},
-      {"chiamate di sistema",
-       "int a = ::open(p, O_RDONLY);\nint b = open(p, O_RDONLY);\nFILE* c = std::fopen(p, \"r\");\n"
-       "FILE* d = fopen(p, \"r\");\nint e = ::openat(d, n, 0);\nint f = mkostemp(t, 0);\nreturn creat(p, 0);\n",
-       {{1, "::open()"},
-        {2, "calls open()"},
-        {3, "std::fopen()"},
-        {4, "calls fopen()"},
-        {5, "::openat()"},
-        {6, "mkostemp()"},
-        {7, "creat()"}}},
-      {"flussi e classi di Qt",
-       "#include <fstream>\nstd::ifstream in(p);\nQSaveFile s(p);\nQTemporaryFile t;\nQSettings q(p, f);\n",
-       {{1, "fstream"}, {2, "ifstream"}, {3, "QSaveFile"}, {4, "QTemporaryFile"}, {5, "QSettings"}}},
-      {"QFile::open esplicito", "f.QFile::open(QIODevice::ReadOnly);\n", {{1, "QFile::open()"}}},
-      // What is not an open of a file.
-      {"buffer in memoria",
-       "QByteArray d;\nQBuffer b(&d);\nb.open(QIODevice::WriteOnly);\nQBuffer* p = "
-       "&b;\np->open(QIODevice::ReadOnly);\n",
-       {}},
-      {"la open di una classe",
-       "class Shell {\n  static bool open(const QString& t);\n};\nbool Shell::open(const QString& t) { return true; }\n"
-       "void f() { Shell::open(x); ui::Shell::open(y); }\n",
-       {}},
-      {"commenti e letterali",
-       "// QFile::open(x) and ::open(p)\n/* fopen(p) std::ifstream */\nconst char* s = \"f.open(x)\";\n"
-       "auto r = R\"(::open(p))\";\nchar c = 'o'; int n = 1'000;\n",
-       {}},
-      {"un dispositivo proprio che si apre",
-       "class Uscita : public QIODevice {\n  Uscita() { open(QIODevice::WriteOnly); }\n};\n",
-       {}},
-      {"una open libera senza dispositivo proprio",
-       "class Altro : public QObject {\n  Altro() { open(p, 0); }\n};\n",
-       {{2, "calls open()"}}},
-      {"nomi simili", "reopen(x); openFile(y); x.opened(); apri.open_(z);\n", {}},
-      {"un QFile col nome di un QBuffer altrove",
-       "void a() { QBuffer b(&d); b.open(QIODevice::ReadOnly); }\nvoid c() { QFile b(p); b.open(QIODevice::ReadOnly); "
-       "}\n",
-       {{2, "calls b.open()"}}},
-      {"una open di sistema accanto a un dispositivo proprio",
-       "class Uscita : public QIODevice {\n  Uscita() { open(QIODevice::WriteOnly); }\n};\nint f() { return open(p, "
-       "0); }\n"
-       "Uscita u;\nvoid g() { u.open(QIODevice::WriteOnly); }\n",
-       {{4, "calls open()"}, {6, "calls u.open()"}}},
-      {"un membro del dispositivo definito fuori dalla classe",
-       "class Uscita : public QIODevice {\n  Uscita();\n};\nUscita::Uscita() : QIODevice(nullptr), n_{0} {\n"
-       "  QIODevice::open(QIODevice::WriteOnly);\n  this->open(QIODevice::WriteOnly);\n  open(p, O_RDONLY);\n}\n",
-       {{7, "calls open()"}}},
+// The stream's constructor is inline: optimised, only what it calls is left.
+#ifdef __OPTIMIZE__
+const char* const kFlusso = "std::basic_filebuf<char, std::char_traits<char> >::basic_filebuf()";
+#else
+const char* const kFlusso =
+    "std::basic_ifstream<char, std::char_traits<char> >::basic_ifstream(std::__cxx11::basic_string<char, "
+    "std::char_traits<char>, std::allocator<char> > const&, std::_Ios_Openmode)";
+#endif
+
+// Each form of aperture/Forme.cpp, one object each, with the symbols it
+// must be found taking (demangled); none: it must pass.
+TEST(Aperture, OgniFormaCompilataVieneTrovataPerIlSimboloCheLascia) {
+  const std::map<std::string, std::vector<std::string>> forme = {
+      {"MEMBRO_COPY", {"QFile::copy(QString const&)"}},
+      {"MEMBRO_REMOVE", {"QFile::remove()"}},
+      {"MEMBRO_RENAME", {"QFile::rename(QString const&)"}},
+      {"ELEMENTO_DI_CONTENITORE", {"QFile::remove()"}},
+      {"QFILE_CHIUSO_A_QIMAGEREADER", {"QFile::QFile(QString const&)"}},
+      {"QFILE_CHIUSO_A_QIMAGE_LOAD", {"QFile::QFile(QString const&)"}},
+      {"QFILE_CHIUSO_A_QPDFWRITER", {"QFile::setFileName(QString const&)"}},
+      {"SETPIXMAP_DA_NOME", {"QPixmap::QPixmap(QString const&, char const*, QFlags<Qt::ImageConversionFlag>)"}},
+      {"DRAWPIXMAP_DA_NOME", {"QPixmap::QPixmap(QString const&, char const*, QFlags<Qt::ImageConversionFlag>)"}},
+      {"PIXMAP_ASSEGNATA_DA_NOME", {"QPixmap::QPixmap(QString const&, char const*, QFlags<Qt::ImageConversionFlag>)"}},
+      {"EMPLACE_BACK_DA_NOME", {"QPixmap::QPixmap(QString const&, char const*, QFlags<Qt::ImageConversionFlag>)"}},
+      {"LETTORE_DA_TEMPLATE", {"QImageReader::QImageReader(QString const&, QByteArray const&)"}},
+      {"FIGURA_DA_ALIAS", {"QPixmap::QPixmap(QString const&, char const*, QFlags<Qt::ImageConversionFlag>)"}},
+      {"LETTORE_DA_TYPEDEF", {"QImageReader::QImageReader(QString const&, QByteArray const&)"}},
+      {"SCRITTORE_DA_DEFINE", {"QPdfWriter::QPdfWriter(QString const&)"}},
+      {"SCRITTORE_DA_MAKE_UNIQUE", {"QImageWriter::QImageWriter(QString const&, QByteArray const&)"}},
+      {"MEMBRO_QIMAGE_SAVE", {"QImage::save(QString const&, char const*, int) const"}},
+      {"MEMBRO_QIMAGE_LOAD", {"QImage::load(QString const&, char const*)"}},
+      {"FILESYSTEM_PER_ADL",
+       {"std::filesystem::create_directories(std::filesystem::__cxx11::path const&)",
+        "std::filesystem::remove(std::filesystem::__cxx11::path const&)"}},
+      {"QDIR_DA_QFILEINFO", {"QDir::mkpath(QString const&) const"}},
+      {"OPEN_COME_VALORE_IN_CONDIZIONALE", {"open", "open64"}},
+      {"OPEN_COME_VALORE_IN_GRAFFE", {"open"}},
+      {"IMAGEFORMAT_DA_NOME", {"QImageReader::imageFormat(QString const&)"}},
+      {"TEXTBROWSER_SETSOURCE", {"QTextBrowser::setSource(QUrl const&, QTextDocument::ResourceType)"}},
+      {"RESOURCE_REGISTERRESOURCE", {"QResource::registerResource(QString const&, QString const&)"}},
+      {"MIMEDATABASE_MIMETYPEFORFILE",
+       {"QMimeDatabase::mimeTypeForFile(QString const&, QMimeDatabase::MatchMode) const"}},
+      {"DIRECTORY_ITERATOR",
+       {"std::filesystem::__cxx11::directory_iterator::directory_iterator(std::filesystem::__cxx11::path const&, "
+        "std::filesystem::directory_options, std::error_code*)"}},
+      {"CHIAMATE_DI_SISTEMA",
+       {"creat", "dlopen", "fopen", "mkdir", "mkostemp", "mkstemp", "open", "openat", "popen", "remove", "rename",
+        "system", "unlink"}},
+      {"OPEN_DA_DEFINE_E_INCOLLATO", {"fopen", "open"}},
+      {"FUNZIONI_COME_VALORE", {"fopen", "unlink"}},
+      {"QFILE_DA_NOME", {"QFile::QFile(QString const&)", "QFile::open(QFlags<QIODeviceBase::OpenModeFlag>)"}},
+      {"QFILE_STATICHE",
+       {"QFile::copy(QString const&, QString const&)", "QFile::link(QString const&, QString const&)",
+        "QFile::remove(QString const&)", "QFile::rename(QString const&, QString const&)"}},
+      {"FILE_PROPRI_DI_QT",
+       {"QSaveFile::QSaveFile(QString const&)", "QSettings::QSettings(QString const&, QSettings::Format, QObject*)",
+        "QTemporaryFile::QTemporaryFile()", kFlusso}},
+      {"IMMAGINI_DA_NOME",
+       {"QIcon::QIcon(QString const&)", "QImage::QImage(QString const&, char const*)",
+        "QImage::save(QString const&, char const*, int) const",
+        "QPixmap::QPixmap(QString const&, char const*, QFlags<Qt::ImageConversionFlag>)",
+        "QPixmap::load(QString const&, char const*, QFlags<Qt::ImageConversionFlag>)",
+        "QPixmap::save(QString const&, char const*, int) const"}},
+      {"LETTORI_E_SCRITTORI_DA_NOME",
+       {"QImageReader::QImageReader(QString const&, QByteArray const&)", "QPdfWriter::QPdfWriter(QString const&)",
+        "QTextDocumentWriter::QTextDocumentWriter(QString const&, QByteArray const&)",
+        "QTextDocumentWriter::setFileName(QString const&)"}},
+      {"CARTELLE_E_FILESYSTEM",
+       {"QDir::mkdir(QString const&) const", "QDir::mkpath(QString const&) const",
+        "std::filesystem::copy_file(std::filesystem::__cxx11::path const&, std::filesystem::__cxx11::path const&, "
+        "std::filesystem::copy_options)",
+        "std::filesystem::create_directory(std::filesystem::__cxx11::path const&)"}},
+      {"ALTRE_CLASSI_DI_QT",
+       {"QDesktopServices::openUrl(QUrl const&)", "QFontDatabase::addApplicationFont(QString const&)",
+        "QPrinter::setOutputFileName(QString const&)",
+        "QProcess::startDetached(QString const&, QList<QString> const&, QString const&, long long*)",
+        "QTranslator::load(QString const&, QString const&, QString const&, QString const&)"}},
+      // What must pass.
+      {"MEMBRI_PROPRI_OPEN_COPY_REMOVE", {}},
+      {"QDIALOG_OPEN", {}},
+      {"DISPOSITIVO_CHE_SI_APRE", {}},
+      {"QBUFFER_DICHIARATO_DOPO", {}},
+      {"QFILE_APERTO_DAL_VARCO", {}},
+      {"OPEN_IN_IF_0", {}},
+      {"IMMAGINI_SENZA_NOME", {}},
+      {"NOMI_SIMILI", {}},
   };
-  for (const Caso& c : casi) {
-    SCOPED_TRACE(c.nome);
-    const std::vector<strati::Violazione> v = strati::ApertureNelTesto("src/x/X.cpp", c.testo);
-    std::string trovate;
-    for (const auto& x : v) trovate += std::to_string(x.riga) + ": " + x.regola + "\n";
-    ASSERT_EQ(v.size(), c.attese.size()) << trovate;
+  const auto oggetti = strati::Oggetti(STRATI_NM, STRATI_APERTURE);
+  ASSERT_TRUE(oggetti);
+  std::set<std::string> viste;
+  for (const strati::Oggetto& o : *oggetti) {
+    const std::string nome = o.nome.substr(0, o.nome.find('.'));
+    viste.insert(nome);
+    SCOPED_TRACE(nome);
+    const auto attese = forme.find(nome);
+    if (attese == forme.end()) {
+      ADD_FAILURE() << "a form of Forme.cpp the table does not hold";
+      continue;
+    }
+    const std::vector<strati::Violazione> v = strati::ApertureNeiSimboli("src/x/" + nome + ".cpp", o.presi);
+    EXPECT_EQ(v.size(), attese->second.size()) << Elenco(v);
+    for (const std::string& simbolo : attese->second)
+      EXPECT_TRUE(std::any_of(v.begin(), v.end(),
+                              [&](const strati::Violazione& x) {
+                                return x.file == "src/x/" + nome + ".cpp" &&
+                                       x.regola.rfind("takes " + simbolo + ", ", 0) == 0 &&
+                                       x.regola.find("core::ApriFile") != std::string::npos;
+                              }))
+          << simbolo << "\n"
+          << Elenco(v);
+  }
+  EXPECT_EQ(viste.size(), forme.size()) << "a row of the table that Forme.cpp does not build";
+}
+
+// Each place the check allows keeps its own symbols; any other there fails.
+TEST(Aperture, LePocheFormeAmmesseSoloDoveServono) {
+  const std::vector<std::tuple<const char*, std::set<std::string>, size_t>> casi = {
+      {"src/core/Apertura.cpp", {"open", "QFile::setFileName(QString const&)", "unlink"}, 0},
+      {"src/ui/Shell.cpp", {"QDesktopServices::openUrl(QUrl const&)", "QProcess::QProcess(QObject*)"}, 0},
+      {"src/ui/Shell.cpp", {"QProcess::start(QFlags<QIODeviceBase::OpenModeFlag>)", "open"}, 1},
+      {"src/shell/AllegaCartella.cpp", {"QDir::mkpath(QString const&) const"}, 0},
+      {"src/shell/AllegaCartella.cpp", {"QDir::mkdir(QString const&) const", "QFile::remove()"}, 2},
+      {"src/ui/TraduzioniQt.cpp", {"QTranslator::load(QLocale const&, QString const&, QString const&)"}, 0},
+      {"src/ui/TraduzioniQt.cpp", {"QImage::QImage(QString const&, char const*)"}, 1},
+      {"src/ui/StampaSuFile.cpp", {"QPrinter::setOutputFileName(QString const&)"}, 0},
+      {"src/ui/StampaSuFile.cpp", {"QPdfWriter::QPdfWriter(QString const&)"}, 1},
+      {"src/core/Cartella.cpp", {"rename", "unlink", "unlinkat"}, 0},
+      {"src/core/Cartella.cpp", {"remove", "renameat"}, 2},
+      {"src/core/Archivio.cpp", {"QFile::QFile(QString const&)"}, 0},
+      {"src/core/Archivio.cpp", {"QFile::setFileName(QString const&)"}, 1},
+      {"src/ui/Esportazione.cpp", {"QDir::mkpath(QString const&) const", "unlink", "open64"}, 3},
+      // Mangled, as nm gives them: found the same.
+      {"src/ui/Esportazione.cpp", {"_ZN5QFile6removeEv", "_ZN5QFileC1Ev", "_Z4openi"}, 1},
+  };
+  for (const auto& [file, simboli, attese] : casi) {
+    SCOPED_TRACE(file);
+    const std::vector<strati::Violazione> v = strati::ApertureNeiSimboli(file, simboli);
+    EXPECT_EQ(v.size(), attese) << Elenco(v);
+  }
+}
+
+// What no symbol shows: open() through a pointer or a reference to a file
+// device goes through the vtable. Each stray form with its line; then what
+// must pass. The declarations are the fixture.
+TEST(Aperture, LaOpenPerPuntatoreSiTrovaNelTesto) {
+  const std::vector<std::tuple<const char*, const char*, std::vector<int>>> casi = {
+      {"puntatore e riferimento",
+       "void f(QIODevice* d, QFile& f, const QFileDevice& g) {\n  d->open(QIODevice::ReadOnly);\n"
+       "  f.open(QIODevice::ReadOnly);\n  g.open(m);\n}\n",
+       {2, 3, 4}},
+      {"elemento di un contenitore e puntatore intelligente",
+       "std::vector<QFile*> v;\nstd::unique_ptr<QIODevice> u;\nvoid f() {\n  v[0]->open(m);\n  u->open(m);\n"
+       "  for (QFile* x : v) x->open(m);\n}\n",
+       {4, 5, 6}},
+      {"conversione, deriferimento e auto",
+       "void f(QObject* o, QIODevice* p) {\n  static_cast<QIODevice*>(o)->open(m);\n  (*p).open(m);\n"
+       "  auto* d = qobject_cast<QFile*>(o);\n  d->open(m);\n}\n",
+       {2, 3, 5}},
+      {"open presa come valore", "auto m = &QIODevice::open;\nauto n = &QFile::open;\n", {1, 2}},
+      {"un membro dichiarato dopo, o nell'intestazione",
+       "void A::f() { d_->open(m); e_->open(m); }\nclass A { QIODevice* d_; };\n",
+       {1, 1}},
+      {"il nome più vicino conta",
+       "void a() { QBuffer* b = nullptr; b->open(m); }\nvoid c(QIODevice* b) { g(*b); b->open(m); }\n",
+       {2}},
+      // What must pass.
+      {"un QFile per valore, che il simbolo mostra",
+       "void f(const QString& p) { QFile x(p); x.open(m); QBuffer b; b.open(m); }\n",
+       {}},
+      {"membri propri e QDialog::open",
+       "void f(Modello& m, QDialog* d) { m.open(1); d->open(); QDialog::open(); }\n",
+       {}},
+      {"un dispositivo che si apre da sé",
+       "Uscita::Uscita() : QIODevice(nullptr) {\n  QIODevice::open(QIODevice::WriteOnly);\n  this->open(m);\n"
+       "  open(m);\n}\n",
+       {}},
+      {"un QBuffer dichiarato dopo", "bool M::f() { return buffer_.open(m); }\nclass M { QBuffer buffer_; };\n", {}},
+      {"un QFile aperto dal varco e passato",
+       "QImage Leggi(QFile& f) { return QImageReader(&f).read(); }\n"
+       "QImage g(const QString& p) { QFile f; return core::ApriFile(f, p, m) ? Leggi(f) : QImage(); }\n",
+       {}},
+      {"#if 0, commenti e letterali",
+       "void f(QIODevice* d) {\n#if 0\n  d->open(m);\n#else\n  g();\n#endif\n  // d->open(m);\n"
+       "  const char* s = \"d->open(m)\"; auto r = R\"x(d->open(m))x\"; int n = 1'000; char c = 'd';\n}\n",
+       {}},
+  };
+  for (const auto& [nome, testo, righe] : casi) {
+    SCOPED_TRACE(nome);
+    const std::vector<strati::Violazione> v =
+        strati::ApertureNelTesto("src/x/X.cpp", testo, "class A { QFile* e_; };\n");
+    ASSERT_EQ(v.size(), righe.size()) << Elenco(v);
     for (size_t i = 0; i < v.size(); ++i) {
-      EXPECT_EQ(v[i].file, "src/x/X.cpp");
-      EXPECT_EQ(v[i].riga, c.attese[i].first) << trovate;
-      EXPECT_NE(v[i].regola.find(c.attese[i].second), std::string::npos) << trovate;
-      EXPECT_NE(v[i].regola.find("core::ApriFile"), std::string::npos) << trovate;
+      EXPECT_EQ(v[i].riga, righe[i]) << Elenco(v);
+      EXPECT_NE(v[i].regola.find("core::ApriFile"), std::string::npos);
     }
   }
-}
-
-// One stray form at a time, each with what it must be reported as; then the
-// forms that name no file and must pass. The declarations are the fixture.
-TEST(Aperture, OgniFormaCheRaggiungeUnNomeVieneTrovata) {
-  const std::vector<std::pair<const char*, const char*>> aperture = {
-      {"int f() { return ::open(p, O_RDONLY); }", "calls ::open()"},
-      {"void f() { int x = 1; x = g() + ::openat(d, n, 0); }", "calls ::openat()"},
-      {"int f() { return ::mkostemp(t, 0); }", "calls ::mkostemp()"},
-      {"int f() { else ::creat(p, 0600); }", "calls ::creat()"},
-      {"FILE* f() { return ::fopen(p, \"r\"); }", "calls ::fopen()"},
-      {"#define X open\nint f() { return X(p, 0); }", "macro around open()"},
-      {"#define ATTACCA(a, b) a##b\nint f() { return ATTACCA(op, en)(p, 0); }", "pastes names together"},
-      {"int f() { return op##en(p, 0); }", "pastes names together"},
-      {"auto m = &QIODevice::open;", "takes QIODevice::open as a value"},
-      {"auto m = &::open;", "takes ::open as a value"},
-      {"auto g = fopen;", "takes fopen as a value"},
-      {"void f() { if (x) { auto m = a ? QIODevice::ReadOnly : QIODevice::WriteOnly; int d = open(p, 0); } }",
-       "calls open()"},
-      {"void f() { QFile::copy(a, b); }", "calls QFile::copy()"},
-      {"void f() { QFile::rename(a, b); }", "calls QFile::rename()"},
-      {"void f() { QFile::link(a, b); }", "calls QFile::link()"},
-      {"void f() { QFile::remove(a); }", "calls QFile::remove()"},
-      {"void f(const QString& p) { QFile x(p); x.remove(); }", "calls x.remove()"},
-      {"void f() { QFile(p).rename(q); }", "calls an object.rename()"},
-      {"void f() { QImage i(path); }", "makes a QImage from a file name"},
-      {"void f() { auto i = QImage(QStringLiteral(\"a.png\")); }", "makes a QImage"},
-      {"void f(const QString& p) { QImage i(p, \"PNG\"); }", "makes a QImage"},
-      {"void f() { QImageReader r(path); }", "makes a QImageReader"},
-      {"void f(const QString& p) { QPixmap m(p); }", "makes a QPixmap"},
-      {"void f() { b->setIcon(QIcon(percorso)); }", "makes a QIcon"},
-      {"void f() { QImage i; i.load(path); }", "calls i.load()"},
-      {"void f(const QImage& i) { i.save(QStringLiteral(\"x.png\")); }", "calls i.save()"},
-      {"void f() { QPixmap::fromImage(i).save(path, \"PNG\"); }", "calls an object.save()"},
-      {"void f() { QFile q(path); QImageReader r(&q); }", "a QFile that core::ApriFile did not open"},
-      {"void f(const QImage& i) { QFile q(path); i.save(&q, \"PNG\"); }", "calls i.save()"},
-      {"void f() { QPdfWriter w(path); }", "makes a QPdfWriter"},
-      {"void f() { QPrinter pr; pr.setOutputFileName(path); }", "calls pr.setOutputFileName()"},
-      {"void f() { QTextDocumentWriter w(path, \"odf\"); }", "makes a QTextDocumentWriter"},
-      {"void f() { QTextDocumentWriter w; w.setFileName(path); }", "calls w.setFileName()"},
-      {"void f() { QFontDatabase::addApplicationFont(path); }", "calls QFontDatabase::addApplicationFont()"},
-      {"void f() { std::filesystem::copy(a, b); }", "calls filesystem::copy()"},
-      {"namespace fs = std::filesystem;\nvoid f() { fs::create_directories(p); }", "calls fs::create_directories()"},
-      {"void f(const std::filesystem::path& p) { create_directory(p); }", "calls create_directory()"},
-      {"void f() { QDir().mkpath(c); }", "calls an object.mkpath()"},
-      {"void f() { QDir d(c); d.mkdir(n); }", "calls d.mkdir()"},
-      {"void f() { std::remove(p); }", "calls std::remove()"},
-      {"void f() { ::unlink(p); }", "calls ::unlink()"},
-      {"void f() { rename(a, b); }", "calls rename()"},
-      {"FILE* f() { return popen(c, \"r\"); }", "calls popen()"},
-      {"int f() { return std::system(c); }", "calls std::system()"},
-      {"void* f() { return dlopen(l, RTLD_NOW); }", "calls dlopen()"},
-      {"void f() { QProcess::startDetached(p); }", "uses QProcess"},
-      {"void f() { QDesktopServices::openUrl(u); }", "uses QDesktopServices"},
-      {"void f() { auto* t = new QTranslator(a);\n t->load(n, c); }", "calls t->load()"},
-  };
-  for (const auto& [testo, attesa] : aperture) {
-    SCOPED_TRACE(testo);
-    const std::vector<strati::Violazione> v = strati::ApertureNelTesto("src/x/X.cpp", testo);
-    ASSERT_EQ(v.size(), 1u);
-    EXPECT_NE(v[0].regola.find(attesa), std::string::npos) << v[0].regola;
-    EXPECT_NE(v[0].regola.find("core::ApriFile"), std::string::npos);
-  }
-
-  const std::vector<const char*> innocue = {
-      "QImage Logo() { QImage i(170, 130, QImage::Format_RGB32); QImage j(i.size(), QImage::Format_RGB32); return i; }",
-      "QImage f(const uchar* d) { return QImage(d, 4, 4, 16, QImage::Format_RGB32); }",
-      "QPixmap Disegna(int lato, QSize d) { QPixmap a(lato, lato); QPixmap b(d); QPixmap c(48, 48); return a; }",
-      "QPixmap immagine(const QString& chiave, QSize dimensione = QSize(32, 32));\n"
-      "void f(QPixmap pm) { b->setIcon(QIcon(pm)); b->setIcon(QIcon(Artwork::immagine(k, s))); }",
-      "void f(const QImage& i) { b->setIcon(QIcon(QPixmap::fromImage(i))); }",
-      "void f() { b->setIcon(QIcon(QStringLiteral(\":/icone/ok.png\"))); QPixmap p(\":/logo.png\"); }",
-      "void f(const QImage& i) { QByteArray d; QBuffer b(&d); b.open(QIODevice::WriteOnly); i.save(&b, \"BMP\"); }",
-      "void f(QIODevice* dispositivo) { QImageReader r(dispositivo, formato); }",
-      "class Uscita : public QIODevice {};\nvoid f() { Uscita u; QPdfWriter w(&u); }",
-      "void f() { QFile q; if (!core::ApriFile(q, p, core::Apertura::Lettura)) return; QImageReader r(&q); }",
-      "void f(QPainter& p) { p.save(); p.restore(); }",
-      "void f() { v.erase(std::remove(v.begin(), v.end(), '.'), v.end()); }",
-      "class Modello {\n  bool open(int m);\n  bool remove(int r);\n  bool load(const QString& p);\n  bool "
-      "save();\n};\n"
-      "void f(Modello& m) { m.remove(1); m.load(p); m.save(); }",
-      "void f() { Shell::open(x); ui::Shell::open(y); }",
-      "void f(QString& s) { s.remove(0, 1); s.remove(QStringLiteral(\"x\")); n.load(std::memory_order_acquire); }",
-      "void f() { int n = std::numeric_limits<int>::max(); QLocale l = QLocale::system(); }",
-      "#define E(n) &txt##n, &eff##n, #n\n",
-      "void f() { auto g = [this] { copy(); }; std::copy(a, b, c); }",
-      "void f() { QImageReader::setAllocationLimit(0); }",
-  };
-  for (const char* testo : innocue) {
-    SCOPED_TRACE(testo);
-    const std::vector<strati::Violazione> v = strati::ApertureNelTesto("src/x/X.cpp", testo);
-    for (const auto& x : v) ADD_FAILURE() << x.riga << ": " << x.regola;
-  }
-}
-
-// Each place the check allows keeps its one form; any other open there fails.
-TEST(Aperture, LePocheFormeAmmesseSoloDoveServono) {
-  const std::vector<std::tuple<const char*, const char*, size_t>> casi = {
-      {"src/core/Apertura.cpp", "int f() { return ::open(p, O_RDONLY); }", 0},
-      {"src/ui/Shell.cpp", "#include <QProcess>\nvoid f() { QDesktopServices::openUrl(u); auto* p = new QProcess; }",
-       0},
-      {"src/ui/Shell.cpp", "int f() { return ::open(p, O_RDONLY); }", 1},
-      {"src/shell/AllegaCartella.cpp", "void f() { QDir().mkpath(c); }", 0},
-      {"src/shell/AllegaCartella.cpp", "void f() { QFile::copy(a, b); }", 1},
-      {"src/ui/TraduzioniQt.cpp", "void f() { auto* t = new QTranslator(a); t->load(n); }", 0},
-      {"src/ui/TraduzioniQt.cpp", "void f() { QImage i(path); }", 1},
-      {"src/ui/StampaSuFile.cpp", "void f(QPrinter& printer) { printer.setOutputFileName(n); }", 0},
-      {"src/ui/StampaSuFile.cpp", "void f() { QPdfWriter w(n); }", 1},
-      {"src/core/Cartella.cpp", "void f() { ::rename(a, b); ::unlink(a); }", 0},
-      {"src/core/Cartella.cpp", "void f() { ::remove(a); }", 1},
-      {"src/ui/Esportazione.cpp", "void f() { QDir().mkpath(c); }", 1},
-  };
-  for (const auto& [file, testo, attese] : casi) {
-    SCOPED_TRACE(std::string(file) + ": " + testo);
-    EXPECT_EQ(strati::ApertureNelTesto(file, testo).size(), attese);
-  }
+  EXPECT_TRUE(strati::ApertureNelTesto(strati::kVarco, "void f(QFile& f) { f.open(m); }").empty());
 }
 
 }  // namespace
