@@ -122,8 +122,6 @@ struct Permesso {
 };
 const Permesso kPermessi[] = {
     {kVarco, "*", "the gate itself"},
-    {"src/core/Archivio.cpp", "QFile::QFile(QString const&",
-     "the archive's file is named as it is made; the gate opens it"},
     {"src/core/Cartella.cpp", "rename", "the safe write puts its own temporary file in place"},
     {"src/core/Cartella.cpp", "unlink", "the safe write removes its own temporary file"},
     {"src/core/Cartella.cpp", "unlinkat", "the sweep removes temporaries the safe write left, under their lock"},

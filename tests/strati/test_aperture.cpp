@@ -144,8 +144,7 @@ TEST(Aperture, LePocheFormeAmmesseSoloDoveServono) {
       {"src/ui/StampaSuFile.cpp", {"QPdfWriter::QPdfWriter(QString const&)"}, 1},
       {"src/core/Cartella.cpp", {"rename", "unlink", "unlinkat"}, 0},
       {"src/core/Cartella.cpp", {"remove", "renameat"}, 2},
-      {"src/core/Archivio.cpp", {"QFile::QFile(QString const&)"}, 0},
-      {"src/core/Archivio.cpp", {"QFile::setFileName(QString const&)"}, 1},
+      {"src/core/Archivio.cpp", {"QFile::QFile(QString const&)"}, 1},
       {"src/ui/Esportazione.cpp", {"QDir::mkpath(QString const&) const", "unlink", "open64"}, 3},
       // Mangled, as nm gives them: found the same.
       {"src/ui/Esportazione.cpp", {"_ZN5QFile6removeEv", "_ZN5QFileC1Ev", "_Z4openi"}, 1},
