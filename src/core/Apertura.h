@@ -67,6 +67,8 @@ int ApriFile(const QString& path, Apertura modo, bool* creato = nullptr);
 // The same into f (given the name), with extra added to the open mode (say,
 // QIODevice::Unbuffered); false with errno set on a plain failure.
 // Qt's resources (":/...") are Qt's own and open only for reading.
+// Opened from its descriptor, f no longer gives its name (fileName() is
+// empty): a caller whose later failures name the file keeps path itself.
 bool ApriFile(QFile& f, const QString& path, Apertura modo, QIODevice::OpenMode extra = {},
               bool* creato = nullptr);
 

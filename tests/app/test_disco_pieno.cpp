@@ -50,6 +50,16 @@ Editore Mostrato(T* e, const QString& lblFile = QString()) {
   return {e, e->cmdNuovo, e->cmdSalva};
 }
 
+// A goods-in or goods-out card's fields a save asks for.
+void CompilaMovimento(movements::EditoreMovimenti* e, const char* documento, const char* controparte) {
+  zt::digita(e->txtNumDoc, documento);
+  zt::digita(e->txtFornitore, controparte);
+  zt::digita(e->txtCodice, "A1");
+  zt::digita(e->txtTipologia, "Viteria");
+  zt::digita(e->txtDescrizione, "Vite M6");
+  e->txtQuant->setText("3");
+}
+
 }  // namespace
 
 // Each archive on the full disk itself, then each a link in the program
@@ -75,23 +85,9 @@ TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
          zt::digita(frmMagazzino->txtDescrizione, "Vite M6");
        }},
       {"2024.odc", [](const QString& d) { return Mostrato(frmCarichi, d + "2024.odc"); },
-       [] {
-         zt::digita(frmCarichi->txtNumDoc, "F 12");
-         zt::digita(frmCarichi->txtFornitore, "Alfa Srl");
-         zt::digita(frmCarichi->txtCodice, "A1");
-         zt::digita(frmCarichi->txtTipologia, "Viteria");
-         zt::digita(frmCarichi->txtDescrizione, "Vite M6");
-         frmCarichi->txtQuant->setText("3");
-       }},
+       [] { CompilaMovimento(frmCarichi, "F 12", "Alfa Srl"); }},
       {"2024.ods", [](const QString& d) { return Mostrato(frmScarichi, d + "2024.ods"); },
-       [] {
-         zt::digita(frmScarichi->txtNumDoc, "R 7");
-         zt::digita(frmScarichi->txtFornitore, "Rossi Anna");
-         zt::digita(frmScarichi->txtCodice, "A1");
-         zt::digita(frmScarichi->txtTipologia, "Viteria");
-         zt::digita(frmScarichi->txtDescrizione, "Vite M6");
-         frmScarichi->txtQuant->setText("3");
-       }},
+       [] { CompilaMovimento(frmScarichi, "R 7", "Rossi Anna"); }},
       {"2024.ddt", [](const QString& d) { return Mostrato(frmDDT, d + "2024.ddt"); },
        [] {
          zt::digita(frmDDT->txtCliente, "Rossi Anna");
