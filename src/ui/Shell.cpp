@@ -44,39 +44,32 @@ bool eFile(const QString& t) {
 }  // namespace
 
 bool fileDaConsegnare(const QString& path) {
-  core::Trovato trovato;
+  // Opened to read as the program would, and closed: what the gate refuses,
+  // a folder or a file this user may not read would reach a viewer that
+  // waits, shows nothing or fails on its own.
   try {
-    trovato = core::EsaminaNome(path);
-  } catch (const core::ErroreFileNonAdatto& n) {
-    avviso(core::AvvisoNomeNonAdatto(n));
-    return false;
-  }
-  switch (trovato) {
-    case core::Trovato::File:
-    case core::Trovato::Ignoto: {
-      // Opened to read as the program would: a file this user may not read
-      // would reach a viewer that shows nothing, or its own failure.
-      try {
-        const int fd = core::ApriFile(path, core::Apertura::Lettura);
-        if (fd < 0) core::LanciaErroreFile(path, errno, false, "apertura non riuscita");
-        ::close(fd);
-      } catch (const std::exception& e) {
-        avviso(core::AvvisoErrore(e, QStringLiteral("Attenzione: il sistema non permette di aprire il file ") + path +
-                                         QLatin1Char('.')));
-        return false;
-      }
+    const int fd = core::ApriFile(path, core::Apertura::Lettura);
+    if (fd >= 0) {
+      ::close(fd);
       return true;
     }
-    case core::Trovato::Mancante:
-    case core::Trovato::CartellaMancante:
+    const int err = errno;
+    if (err == ENOENT) {
       avviso(QStringLiteral("Attenzione: il file ") + path +
              QStringLiteral(" non esiste, quindi non può essere aperto.\n\r\n\rControllare che il file sia al suo "
                             "posto (ad esempio collegando l'unità su cui si trova)."));
       return false;
-    case core::Trovato::Cartella:
+    }
+    if (err == EISDIR) {
       avviso(QStringLiteral("Attenzione: ") + path +
              QStringLiteral(" non è un file ma una cartella, quindi non può essere aperto come file."));
       return false;
+    }
+    core::LanciaErroreFile(path, err, false, "apertura non riuscita");
+  } catch (const std::exception& e) {
+    // The gate's own notice for a name it refuses, else the obstacle.
+    avviso(core::AvvisoErrore(
+        e, QStringLiteral("Attenzione: il sistema non permette di aprire il file ") + path + QLatin1Char('.')));
   }
   return false;
 }

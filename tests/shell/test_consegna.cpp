@@ -41,6 +41,7 @@ struct Tipo {
   const char* nome;
   std::optional<core::Inadatto> motivo;  // none: nothing by that name, or another user's file
   bool altroUtente = false;              // an ordinary file of root's, mode 0600, met as nobody
+  bool cartella = false;                 // a folder in the file's place
 };
 const Tipo kTipi[] = {
     {"pipe", core::Inadatto::Pipe},
@@ -51,6 +52,7 @@ const Tipo kTipi[] = {
     {"catena troppo lunga", core::Inadatto::CatenaLunga},
     {"mancante", std::nullopt},
     {"file di un altro utente", std::nullopt, true},
+    {"cartella", std::nullopt, false, true},
 };
 
 // Another user's file that this user may not read: made with root's rights
@@ -185,6 +187,9 @@ TEST_F(Consegna, OgniRuoloAvvisaDelNomeENonConsegnaNulla) {
       r.azione([&] {
         if (t.motivo) fine = Crea(*t.motivo, path);
         if (t.altroUtente) CreaDiUnAltroUtente(path);
+        if (t.cartella) {
+          ASSERT_TRUE(QDir().mkdir(path));
+        }
       });
       nobody.reset();
       const QString avviso =
@@ -194,6 +199,8 @@ TEST_F(Consegna, OgniRuoloAvvisaDelNomeENonConsegnaNulla) {
                     " c'è, ma questo utente del computer non ha il permesso di leggerlo.\n\r\n\rChiedere a chi "
                     "gestisce il computer di dare a questo utente il permesso di leggere e scrivere il file " +
                     path + ", oppure usare il programma con l'utente a cui il file appartiene."
+          : t.cartella
+              ? "Attenzione: " + path + " non è un file ma una cartella, quindi non può essere aperto come file."
               : kMancante.arg(path);
       EXPECT_EQ(dialoghi.testi(), r.primaAvviso + QStringList{avviso});
       if (!dialoghi.boxes.empty()) {
