@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -23,6 +25,10 @@ struct Esito {
   std::optional<NomeNonAdatto> rifiuto;
   QByteArray destinazione;  // where a write to the name lands, absolute
   bool collegamento = false;  // the name itself is a link
+  // The folder on the way that stops the walk: one this user may not enter
+  // (EACCES), or something that is no folder (ENOTDIR).
+  QByteArray inciampo = {};
+  int errInciampo = 0;
 };
 
 // What the name's own file is, by its mode; fine is where its link led, if it is one.
@@ -77,11 +83,14 @@ Esito Cammina(const QString& path, bool& collegamento) {
     const QByteArray qui = fatto + '/' + nome;
     if (::lstat(qui.constData(), &st) != 0) {
       const QByteArray dove = qui + restante();
+      // Every folder before it was entered but the last: that one is the bar.
+      if (errno == EACCES) return {Trovato::Ignoto, std::nullopt, dove, false, fatto.isEmpty() ? "/" : fatto, EACCES};
       if (errno != ENOENT) return {Trovato::Ignoto, std::nullopt, dove};
       // Where the name's link leads there is nothing: a file made there
       // would land out of sight (a drive not mounted), so none is.
       if (collegamento) return rifiuta(Inadatto::CollegamentoInterrotto, dove);
-      return {resto.empty() ? Trovato::Mancante : Trovato::CartellaMancante, std::nullopt, dove};
+      if (resto.empty()) return {Trovato::Mancante, std::nullopt, dove};
+      return {Trovato::CartellaMancante, std::nullopt, dove, false, qui, ENOENT};
     }
     if (S_ISLNK(st.st_mode)) {
       // The same link met with the same way still to go: a circle.
@@ -98,7 +107,7 @@ Esito Cammina(const QString& path, bool& collegamento) {
     }
     fatto = qui;
     if (!resto.empty()) {
-      if (!S_ISDIR(st.st_mode)) return {Trovato::Ignoto, std::nullopt, qui + restante()};  // the open says ENOTDIR
+      if (!S_ISDIR(st.st_mode)) return {Trovato::Ignoto, std::nullopt, qui + restante(), false, qui, ENOTDIR};
       continue;
     }
     return Classifica(path, st.st_mode, qui, collegamento ? qui : QByteArray());
@@ -142,6 +151,34 @@ QString DestinazioneScrittura(const QString& path, bool* fine) {
   const Esito e = Esamina(path);
   if (fine) *fine = !e.rifiuto || !DiCollegamento(e.rifiuto->motivo);
   return QFile::decodeName(e.destinazione);
+}
+
+FileImpedito ImpedimentoPer(const QString& path, int err, bool scrittura) {
+  FileImpedito f{Impedimento::Sistema, path, scrittura, {}, err};
+  // A refusal or a file where a folder should be may come from a folder on
+  // the way rather than from the file: the walk tells which.
+  if (err == EACCES || err == ENOTDIR || err == ENOENT) {
+    const Esito e = Esamina(path);
+    if (!e.inciampo.isEmpty()) {
+      f.motivo = e.errInciampo == ENOTDIR  ? Impedimento::NonCartella
+                 : e.errInciampo == EACCES ? Impedimento::PermessoPercorso
+                                           : Impedimento::CartellaMancante;
+      f.cartella = QFile::decodeName(e.inciampo);
+      return f;
+    }
+  }
+  if (const std::optional<Impedimento> m = ImpedimentoDi(err)) f.motivo = *m;
+  // Changed since the system looked: the file's own folder, at least.
+  if (f.motivo == Impedimento::NonCartella) f.cartella = QFileInfo(path).absolutePath();
+  return f;
+}
+
+void LanciaErroreFile(const QString& path, int err, bool scrittura) {
+  throw ErroreFileImpedito(ImpedimentoPer(path, err, scrittura));
+}
+
+void LanciaErroreArchivio(const QString& path, int err, bool scrittura) {
+  throw ErroreArchivioImpedito(ImpedimentoPer(path, err, scrittura));
 }
 
 bool Leggibile(const QString& path) {
@@ -191,8 +228,15 @@ int ApriFile(const QString& path, Apertura modo, bool* creato) {
 
 bool ApriFile(QFile& f, const QString& path, Apertura modo, QIODevice::OpenMode extra, bool* creato) {
   if (creato) *creato = false;
-  f.setFileName(path);
-  if (path.startsWith(QLatin1Char(':'))) return modo == Apertura::Lettura && f.open(QIODevice::ReadOnly | extra);
+  // A refused f keeps no name: handed on, it would open the name itself.
+  f.setFileName(QString());
+  if (path.startsWith(QLatin1Char(':'))) {
+    f.setFileName(path);
+    if (modo == Apertura::Lettura && f.open(QIODevice::ReadOnly | extra)) return true;
+    f.setFileName(QString());
+    errno = ENOENT;
+    return false;
+  }
   const int fd = ApriFile(path, modo, creato);
   if (fd < 0) return false;
   const QIODevice::OpenMode modoQt = (modo == Apertura::Lettura ? QIODevice::ReadOnly : QIODevice::ReadWrite) | extra;
@@ -201,6 +245,60 @@ bool ApriFile(QFile& f, const QString& path, Apertura modo, QIODevice::OpenMode 
     return false;
   }
   return true;
+}
+
+LetturaFile::LetturaFile(const QString& path) : path_(path) {
+  fd_ = ApriFile(path, Apertura::Lettura);
+  if (fd_ < 0) {
+    // Only a name that is not there is no file: any other failure is told.
+    if (errno == ENOENT) return;
+    LanciaErroreFile(path, errno, false);
+  }
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) LanciaErroreFile(path, errno, false);
+  dimensione_ = st.st_size;
+}
+
+LetturaFile::~LetturaFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+qint64 LetturaFile::leggi(char* dove, qint64 n) {
+  if (fd_ < 0) LanciaErroreFile(path_, ENOENT, false);
+  for (;;) {
+    const ssize_t r = ::read(fd_, dove, size_t(n));
+    if (r >= 0) return r;
+    if (errno != EINTR) LanciaErroreFile(path_, errno, false);
+  }
+}
+
+std::optional<QByteArray> LeggiFile(const QString& path, qint64 massimo) {
+  auto troppo = [&path] { throw ErroreFileTroppoGrande("file troppo grande: " + path.toStdString()); };
+  if (path.startsWith(QLatin1Char(':'))) {
+    // Qt's resources are in the program itself: nothing to fail part way.
+    QFile f;
+    if (!ApriFile(f, path, Apertura::Lettura)) return std::nullopt;
+    if (f.size() > massimo) troppo();
+    return f.readAll();
+  }
+  LetturaFile f(path);
+  if (!f.aperto()) return std::nullopt;
+  if (f.dimensione() > massimo) troppo();
+  // To the end, whatever the size said: a file may grow or shrink meanwhile.
+  QByteArray dati(qsizetype(std::min<qint64>(massimo, f.dimensione()) + 1), Qt::Uninitialized);
+  qsizetype letti = 0;
+  for (;;) {
+    if (letti == dati.size()) {
+      if (letti > massimo) troppo();
+      dati.resize(std::min<qsizetype>(qsizetype(massimo) + 1, std::max<qsizetype>(2 * letti, 4096)));
+    }
+    const qint64 r = f.leggi(dati.data() + letti, dati.size() - letti);
+    if (r == 0) break;
+    letti += qsizetype(r);
+  }
+  if (letti > massimo) troppo();
+  dati.truncate(letti);
+  return dati;
 }
 
 int CreaTemporaneo(QByteArray& modello) { return ::mkostemp(modello.data(), O_CLOEXEC); }

@@ -53,6 +53,15 @@ EsameNome EsaminaPerScrittura(const QString& path);
 // refusal to read apart from one to write. Nothing is opened.
 bool Leggibile(const QString& path);
 
+// The obstacle an errno of a failed open, read, write, sync or lock on path
+// stands for: where the number alone does not tell (a refusal, a file in a
+// folder's place), a walk of the name finds the folder on the way that
+// stops it. Any other number is a Sistema obstacle.
+FileImpedito ImpedimentoPer(const QString& path, int err, bool scrittura);
+// Throw it, as ErroreFileImpedito or, for a record file, ErroreArchivioImpedito.
+[[noreturn]] void LanciaErroreFile(const QString& path, int err, bool scrittura);
+[[noreturn]] void LanciaErroreArchivio(const QString& path, int err, bool scrittura);
+
 enum class Apertura {
   Lettura,      // read only; a missing file fails (ENOENT)
   Scrittura,    // read and write; a missing file fails
@@ -69,8 +78,38 @@ int ApriFile(const QString& path, Apertura modo, bool* creato = nullptr);
 // Qt's resources (":/...") are Qt's own and open only for reading.
 // Opened from its descriptor, f no longer gives its name (fileName() is
 // empty): a caller whose later failures name the file keeps path itself.
+// A refused f has no name either.
 bool ApriFile(QFile& f, const QString& path, Apertura modo, QIODevice::OpenMode extra = {},
               bool* creato = nullptr);
+
+// The one way a file is read from its start to its end, a block at a time:
+// a read the system fails throws the obstacle naming the file, and is never
+// taken for the end of the file (Qt's readAll() gives back what it got).
+class LetturaFile {
+ public:
+  // A name the gate refuses throws, and so does a file that is there but
+  // cannot be opened; a name that does not exist leaves it closed.
+  explicit LetturaFile(const QString& path);
+  ~LetturaFile();
+  LetturaFile(const LetturaFile&) = delete;
+  LetturaFile& operator=(const LetturaFile&) = delete;
+  bool aperto() const { return fd_ >= 0; }
+  qint64 dimensione() const { return dimensione_; }  // when it was opened
+  // Up to n bytes into dove; 0 only at the end.
+  qint64 leggi(char* dove, qint64 n);
+
+ private:
+  QString path_;
+  int fd_ = -1;
+  qint64 dimensione_ = 0;
+};
+
+// The largest file read whole unless a caller says otherwise.
+inline constexpr qint64 kLetturaMassima = qint64(64) << 20;
+// The whole file through LetturaFile (Qt's resources, ":/...", too);
+// nullopt only when no file has the name. A file larger than massimo throws
+// ErroreFileTroppoGrande without being read.
+std::optional<QByteArray> LeggiFile(const QString& path, qint64 massimo = kLetturaMassima);
 
 // The lower opens the safe write and the start-up sweep stand on, kept here
 // so that every open of the program is in one place. Each gives -1 with errno

@@ -1,7 +1,11 @@
 #include "core/Archivio.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Apertura.h"
 #include "core/Blocco.h"
@@ -67,44 +71,53 @@ int Scheda::leggiFlag(int campo) const { return RecordGrezzo(*t_, buf_.constData
 
 void Scheda::scriviFlag(int campo, bool si) { scrivi(campo, si ? QStringLiteral("Sì") : QStringLiteral("No")); }
 
-namespace {
-[[noreturn]] void Errore(const QFile& f, const QString& path, const char* cosa) {
-  throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + f.errorString().toStdString());
-}
-}  // namespace
-
 Archivio::Archivio(const QString& path, int dimensioneRecord) : path_(path), dimensione_(dimensioneRecord) {
   if (dimensioneRecord <= 0) throw ErroreArchivio("dimensione del record non valida");
   if (path.isEmpty()) throw ErroreArchivio("archivio senza nome");
-  // A missing file is created, an existing one never truncated. Unbuffered,
-  // so a failed write shows at once and is never reported as done.
-  bool aperto = false;
+  // A missing file is created, an existing one never truncated.
   try {
-    aperto = ApriFile(file_, path, Apertura::CreaSeManca, QIODevice::Unbuffered);
+    fd_ = ApriFile(path, Apertura::CreaSeManca, &creato_);
   } catch (const NomeNonAdatto& n) {
     throw ErroreArchivioNonAdatto(n);
   }
   // Opened to read and write at once: a refusal is a write's, unless this
   // user may not even read the file.
-  if (!aperto) {
+  if (fd_ < 0) {
     const int err = errno;
-    LanciaErroreArchivio(path, err, !(ImpedimentoDi(err) == Impedimento::Permesso && !Leggibile(path)),
-                         "apertura non riuscita");
+    LanciaErroreArchivio(path, err, !(ImpedimentoDi(err) == Impedimento::Permesso && !Leggibile(path)));
   }
 }
 
-Archivio::~Archivio() { file_.close(); }
+Archivio::~Archivio() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
-qint64 Archivio::conta() const {
-  if (!file_.isOpen()) throw ErroreArchivio("archivio chiuso");
-  return file_.size() / dimensione_;
+qint64 Archivio::lunghezza() const {
+  if (fd_ < 0) throw ErroreArchivio("archivio chiuso");
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) LanciaErroreArchivio(path_, errno, false);
+  return st.st_size;
+}
+
+qint64 Archivio::conta() const { return lunghezza() / dimensione_; }
+
+bool Archivio::leggiIn(qint64 n, char* dove) const {
+  for (qint64 letti = 0; letti < dimensione_;) {
+    const ssize_t r = ::pread(fd_, dove + letti, size_t(dimensione_ - letti), off_t(n * dimensione_ + letti));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (r == 0) errno = EIO;  // the file shrank under us
+      return false;
+    }
+    letti += r;
+  }
+  return true;
 }
 
 QByteArray Archivio::leggi(qint64 n) const {
   if (n < 0 || n >= conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
-  if (!file_.seek(n * dimensione_)) Errore(file_, path_, "posizionamento non riuscito");
-  QByteArray b = file_.read(dimensione_);
-  if (b.size() != dimensione_) Errore(file_, path_, "lettura incompleta");
+  QByteArray b(dimensione_, Qt::Uninitialized);
+  if (!leggiIn(n, b.data())) LanciaErroreArchivio(path_, errno, false);
   return b;
 }
 
@@ -113,21 +126,60 @@ Scheda Archivio::leggi(qint64 n, const Tracciato& t) const {
   return Scheda(t, leggi(n));
 }
 
+bool Archivio::scriviIn(qint64 n, const char* dati) {
+  for (qint64 scritti = 0; scritti < dimensione_;) {
+    const ssize_t w = ::pwrite(fd_, dati + scritti, size_t(dimensione_ - scritti), off_t(n * dimensione_ + scritti));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      if (w == 0) errno = EIO;
+      return false;
+    }
+    scritti += w;
+  }
+  return true;
+}
+
+bool Archivio::sincronizza() {
+  if (::fdatasync(fd_) != 0) return false;
+  if (!creato_) return true;
+  // The new file's name lasts only once its folder is synced too.
+  const int cartella = ApriCartella(QFile::encodeName(QFileInfo(path_).absolutePath()));
+  if (cartella < 0) return false;
+  const bool fatto = ::fsync(cartella) == 0;
+  const int err = errno;
+  ::close(cartella);
+  errno = err;
+  if (fatto) creato_ = false;
+  return fatto;
+}
+
 void Archivio::scrivi(qint64 n, const QByteArray& record) {
   if (record.size() != dimensione_) throw ErroreArchivio("record di dimensione errata");
   const Blocco blocco(*this);
   // n == conta() appends (over a trailing fragment, if any); beyond that is an error.
-  if (n < 0 || n > conta()) throw ErroreArchivio("record oltre la fine dell'archivio");
-  const qint64 lunghezza = file_.size();
-  if (!file_.seek(n * dimensione_)) Errore(file_, path_, "posizionamento non riuscito");
-  errno = 0;
-  if (file_.write(record) != record.size() || !file_.flush()) {
-    const int err = errno;
-    // A partial record (a full disk) must not stay at the end of the file.
-    if (file_.size() > lunghezza) file_.resize(lunghezza);
-    if (ImpedimentoDi(err)) LanciaErroreArchivio(path_, err, true, "scrittura non riuscita");
-    throw ErroreArchivio("scrittura non riuscita: " + path_.toStdString() + ": " + file_.errorString().toStdString());
+  const qint64 prima = lunghezza();
+  if (n < 0 || n > prima / dimensione_) throw ErroreArchivio("record oltre la fine dell'archivio");
+  // What a refused rewrite puts back: the record the file held.
+  const bool accodato = n == prima / dimensione_;
+  QByteArray vecchio;
+  if (!accodato) {
+    vecchio.resize(dimensione_);
+    if (!leggiIn(n, vecchio.data())) LanciaErroreArchivio(path_, errno, false);
   }
+  // The save is done once the system says the bytes are kept: a write, or a
+  // sync that fails (a network folder tells a failed write-back only there),
+  // is a refusal, and the file goes back to what it held.
+  if (scriviIn(n, record.constData()) && sincronizza()) {
+    scritto_ = true;
+    return;
+  }
+  const int err = errno;
+  if (accodato) {
+    if (::ftruncate(fd_, off_t(prima)) == 0) ::fdatasync(fd_);
+  } else if (scriviIn(n, vecchio.constData())) {
+    ::fdatasync(fd_);
+  }
+  LanciaErroreArchivio(path_, err, true);
 }
 
 qint64 Archivio::accoda(const Scheda& s) {
@@ -139,19 +191,26 @@ qint64 Archivio::accoda(const Scheda& s) {
 }
 
 void Archivio::chiudi() {
-  file_.close();  // closing drops the lock too
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;  // closing drops the lock too
   blocchi_ = 0;
+  // A network folder may tell a failed write only at the close.
+  if (::close(fd) != 0 && scritto_) LanciaErroreArchivio(path_, errno, true);
 }
 
 Archivio::Blocco::Blocco(Archivio& a) : a_(a) {
-  if (!a_.file_.isOpen()) throw ErroreArchivio("archivio chiuso");
-  if (a_.blocchi_ == 0 && !BloccaFile(a_.file_.handle()))
-    throw ErroreArchivioInUso("archivio in uso da un'altra istanza: " + a_.path_.toStdString());
+  if (a_.fd_ < 0) throw ErroreArchivio("archivio chiuso");
+  if (a_.blocchi_ == 0) {
+    const int err = BloccaFile(a_.fd_);
+    if (err == EWOULDBLOCK) throw ErroreArchivioInUso("archivio in uso da un'altra istanza: " + a_.path_.toStdString());
+    if (err != 0) LanciaErroreArchivio(a_.path_, err, true);
+  }
   ++a_.blocchi_;
 }
 
 Archivio::Blocco::~Blocco() {
-  if (a_.blocchi_ > 0 && --a_.blocchi_ == 0 && a_.file_.isOpen()) SbloccaFile(a_.file_.handle());
+  if (a_.blocchi_ > 0 && --a_.blocchi_ == 0 && a_.fd_ >= 0) SbloccaFile(a_.fd_);
 }
 
 }  // namespace core

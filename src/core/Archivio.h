@@ -2,7 +2,6 @@
 // Record files: fixed-size records back to back, every field a length byte and
 // its capacity in Windows-1252 bytes. One layout table per record type.
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <initializer_list>
 #include <span>
@@ -81,9 +80,10 @@ class Scheda {
   QByteArray buf_;
 };
 
-// An open record file (ApriArchivio). Opening creates a missing file empty and
-// never truncates. Every failure throws ErroreArchivio; a name the program
-// does not open (core::ApriFile: a pipe, a link to nothing...) throws
+// An open record file. Opening creates a missing file empty and never
+// truncates. Every failure throws ErroreArchivio (ErroreArchivioImpedito,
+// naming the file, for what the system refused); a name the program does
+// not open (core::ApriFile: a pipe, a link to nothing...) throws
 // ErroreArchivioNonAdatto at once, and nothing is created. Closed on
 // destruction.
 class Archivio {
@@ -96,19 +96,24 @@ class Archivio {
   qint64 conta() const;                   // file size div record size
   QByteArray leggi(qint64 n) const;       // record n from 0; short read throws
   Scheda leggi(qint64 n, const Tracciato& t) const;
-  // Writes at n (from 0); n == conta() appends; n beyond that throws and writes nothing.
-  // A write that fails part way leaves the file at its old length.
+  // One save: writes at n (from 0; n == conta() appends; n beyond that throws
+  // and writes nothing) and returns once the system has synced the record
+  // (and, for a file this opening made, its folder). A write or sync that
+  // fails throws and leaves the file as it was: an append is taken back, a
+  // rewrite puts the old record back.
   void scrivi(qint64 n, const QByteArray& record);
   void scrivi(qint64 n, const Scheda& s) { scrivi(n, s.bytes()); }
   // Appends and returns the new record's 1-based number.
   qint64 accoda(const Scheda& s);
+  // Closes the file; after a write, a close the system fails throws.
   void chiudi();
 
   // Holds the file's exclusive write lock while it lives, so that what a
   // write relies on (the record count of an append, a record read to be
   // written back) is not changed meanwhile by another copy of the program.
   // Every write takes it; nested holds share one lock. Throws
-  // ErroreArchivioInUso when another copy keeps it beyond a few seconds.
+  // ErroreArchivioInUso when another copy keeps it beyond a few seconds, and
+  // the obstacle when the system refuses the lock for another reason.
   class Blocco {
    public:
     explicit Blocco(Archivio& a);
@@ -121,11 +126,18 @@ class Archivio {
   };
 
  private:
-  mutable QFile file_;
-  // The name every failure names: a file opened from its descriptor forgets its own.
+  qint64 lunghezza() const;
+  // One record at n, whole, or false with errno set.
+  bool leggiIn(qint64 n, char* dove) const;
+  bool scriviIn(qint64 n, const char* dati);
+  bool sincronizza();
+  int fd_ = -1;
+  // The name every failure names: a descriptor has none.
   QString path_;
   int dimensione_;
-  int blocchi_ = 0;  // holds of the lock
+  int blocchi_ = 0;       // holds of the lock
+  bool creato_ = false;   // this opening made the file, and its folder is not synced yet
+  bool scritto_ = false;  // a record was saved through this opening
 };
 
 inline const QString kMessaggioArchivio = QStringLiteral(

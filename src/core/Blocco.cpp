@@ -20,18 +20,19 @@ std::atomic<long long> gAttesa{3000};
 // Errors that say the file system keeps no locks, rather than that someone holds it.
 bool SenzaBlocchi(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL; }
 
-bool BloccaFileEntro(int fd, std::chrono::steady_clock::time_point fine) {
+int BloccaFileEntro(int fd, std::chrono::steady_clock::time_point fine) {
   using namespace std::chrono;
   // Short pauses: the other copy holds the lock for one write only, and a
   // long pause would let it take the lock again and again before us.
   auto pausa = microseconds(200);
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
     const int err = errno;
     if (err == EINTR) continue;
-    if (err != EWOULDBLOCK) return SenzaBlocchi(err);
+    // Only a lock another holder keeps is worth the wait.
+    if (err != EWOULDBLOCK) return SenzaBlocchi(err) ? 0 : err;
     const auto ora = steady_clock::now();
-    if (ora >= fine) return false;
+    if (ora >= fine) return EWOULDBLOCK;
     std::this_thread::sleep_for(std::min<steady_clock::duration>(pausa, fine - ora));
     pausa = std::min<microseconds>(pausa * 2, milliseconds(2));
   }
@@ -41,16 +42,14 @@ bool BloccaFileEntro(int fd, std::chrono::steady_clock::time_point fine) {
 std::chrono::milliseconds AttesaBlocco() { return std::chrono::milliseconds(gAttesa.load()); }
 void ImpostaAttesaBlocco(std::chrono::milliseconds attesa) { gAttesa = attesa.count(); }
 
-bool BloccaFile(int fd) { return BloccaFileEntro(fd, std::chrono::steady_clock::now() + AttesaBlocco()); }
+int BloccaFile(int fd) { return BloccaFileEntro(fd, std::chrono::steady_clock::now() + AttesaBlocco()); }
 
 void SbloccaFile(int fd) { ::flock(fd, LOCK_UN); }
 
 namespace {
 bool StessoFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-[[noreturn]] void Fallisci(const QByteArray& path, const char* cosa, int err) {
-  LanciaErroreFile(QFile::decodeName(path), err, true, cosa);
-}
+[[noreturn]] void Fallisci(const QByteArray& path, int err) { LanciaErroreFile(QFile::decodeName(path), err, true); }
 
 [[noreturn]] void InUso(const QByteArray& path) {
   throw ErroreFileInUso("file in uso da un'altra istanza: " + path.toStdString());
@@ -74,11 +73,12 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
         continue;
       }
     }
-    if (fd_ < 0) Fallisci(path_, "apertura non riuscita", errno);
-    if (!BloccaFileEntro(fd_, fine)) {
-      ::close(fd_);
+    if (fd_ < 0) Fallisci(path_, errno);
+    if (const int err = BloccaFileEntro(fd_, fine)) {
+      lascia();
       fd_ = -1;
-      InUso(path_);
+      if (err == EWOULDBLOCK) InUso(path_);
+      Fallisci(path_, err);
     }
     // The copy that held the lock may have put a new file at the path.
     struct stat aperto, attuale;
@@ -90,7 +90,9 @@ BloccoSostituzione::BloccoSostituzione(const QString& path) : path_(QFile::encod
   }
 }
 
-BloccoSostituzione::~BloccoSostituzione() {
+BloccoSostituzione::~BloccoSostituzione() { lascia(); }
+
+void BloccoSostituzione::lascia() {
   if (creato_) {
     // Still the empty file made for the lock: the write did not replace it.
     struct stat aperto, attuale;

@@ -13,10 +13,11 @@ namespace core {
 std::chrono::milliseconds AttesaBlocco();
 void ImpostaAttesaBlocco(std::chrono::milliseconds attesa);
 
-// Takes the exclusive lock of an open file, waiting up to AttesaBlocco().
-// False when another holder keeps it longer. A file system that has no locks
-// counts as locked: the write goes ahead as it always did there.
-bool BloccaFile(int fd);
+// Takes the exclusive lock of an open file, waiting up to AttesaBlocco():
+// 0 once had, EWOULDBLOCK when another holder keeps it longer, the system's
+// error when it refuses the lock for another reason. A file system that has
+// no locks counts as locked: the write goes ahead as it always did there.
+int BloccaFile(int fd);
 void SbloccaFile(int fd);
 
 // The lock of a file that is replaced whole (a temporary renamed over it)
@@ -25,8 +26,8 @@ void SbloccaFile(int fd);
 // lock is taken again until the locked file is the one at the path. A missing
 // file is created empty to be locked, and removed again if it is still that
 // empty file when the lock ends (a failed write leaves no trace).
-// Throws ErroreFile when the file cannot be opened, ErroreFileInUso when the
-// lock is not had in time.
+// Throws ErroreFile when the file cannot be opened or locked, ErroreFileInUso
+// when the lock is not had in time.
 class BloccoSostituzione {
  public:
   explicit BloccoSostituzione(const QString& path);
@@ -35,6 +36,8 @@ class BloccoSostituzione {
   BloccoSostituzione& operator=(const BloccoSostituzione&) = delete;
 
  private:
+  // Closes the file, and removes it if it is still the empty one made for the lock.
+  void lascia();
   QByteArray path_;
   int fd_ = -1;
   bool creato_ = false;

@@ -92,7 +92,7 @@ FileAtomico::FileAtomico(const QString& path) : path_(path) {
   mode_t modo;
   if (::stat(destinazione_.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw ErroreFileImpedito({Impedimento::Cartella, path, true, {}});
-    if (::access(destinazione_.constData(), W_OK) != 0) fallisci("file non scrivibile");
+    if (::access(destinazione_.constData(), W_OK) != 0) fallisci();
     modo = st.st_mode & 07777;
   } else {
     const mode_t maschera = ::umask(0);
@@ -104,19 +104,25 @@ FileAtomico::FileAtomico(const QString& path) : path_(path) {
   for (int giro = 0;; ++giro) {
     temporaneo_ = cartella_ + "/" + kPrefissoTemporaneo + "XXXXXX";
     fd_ = CreaTemporaneo(temporaneo_);
-    if (fd_ < 0) fallisci("impossibile creare il file temporaneo", true);
+    if (fd_ < 0) fallisci(true);
     creato_ = true;
-    if (!BloccaFile(fd_)) fallisci("file temporaneo in uso");
+    if (const int err = BloccaFile(fd_)) {
+      errno = err;
+      fallisci();
+    }
     struct stat nostro;
-    if (::fstat(fd_, &nostro) != 0) fallisci("impossibile leggere il file temporaneo");
+    if (::fstat(fd_, &nostro) != 0) fallisci();
     if (nostro.st_nlink > 0) break;
     // A sweep took it between its creation and our lock: another name.
     creato_ = false;
     ::close(fd_);
     fd_ = -1;
-    if (giro == 10) fallisci("impossibile creare il file temporaneo");
+    if (giro == 10) {
+      errno = EAGAIN;
+      fallisci();
+    }
   }
-  if (::fchmod(fd_, modo) != 0) fallisci("impossibile impostare i permessi");
+  if (::fchmod(fd_, modo) != 0) fallisci();
 }
 
 FileAtomico::~FileAtomico() {
@@ -127,7 +133,7 @@ FileAtomico::~FileAtomico() {
 
 // Called only before the rename: the temporary file, if any, goes, removed
 // while still locked.
-void FileAtomico::fallisci(const char* cosa, bool nellaCartella) {
+void FileAtomico::fallisci(bool nellaCartella) {
   const int err = errno;
   if (creato_) ::unlink(temporaneo_.constData());
   creato_ = false;
@@ -135,10 +141,13 @@ void FileAtomico::fallisci(const char* cosa, bool nellaCartella) {
   fd_ = -1;
   if (blocco_ >= 0) ::close(blocco_);
   blocco_ = -1;
+  FileImpedito f = ImpedimentoPer(path_, err, true);
   // A refusal met creating the temporary is the folder's, not the file's.
-  if (nellaCartella && ImpedimentoDi(err) == Impedimento::Permesso)
-    throw ErroreFileImpedito({Impedimento::PermessoCartella, path_, true, QFile::decodeName(cartella_)});
-  LanciaErroreFile(path_, err, true, cosa);
+  if (nellaCartella && (f.motivo == Impedimento::Permesso || f.motivo == Impedimento::Sistema)) {
+    if (f.motivo == Impedimento::Permesso) f.motivo = Impedimento::PermessoCartella;
+    f.cartella = QFile::decodeName(cartella_);
+  }
+  throw ErroreFileImpedito(f);
 }
 
 void FileAtomico::scrivi(QByteArrayView dati) {
@@ -149,7 +158,7 @@ void FileAtomico::scrivi(QByteArrayView dati) {
     const ssize_t n = ::write(fd_, p, size_t(resto));
     if (n < 0) {
       if (errno == EINTR) continue;
-      fallisci("scrittura non riuscita");
+      fallisci();
     }
     p += n;
     resto -= n;
@@ -172,14 +181,14 @@ void FileAtomico::anticipa() {
 
 void FileAtomico::conferma() {
   if (fd_ < 0) throw ErroreFile("file gia' chiuso: " + path_.toStdString());
-  if (::fsync(fd_) != 0) fallisci("scrittura non riuscita");
+  if (::fsync(fd_) != 0) fallisci();
   // A second descriptor keeps the lock from the close to the rename.
   blocco_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-  if (blocco_ < 0) fallisci("scrittura non riuscita");
+  if (blocco_ < 0) fallisci();
   const int chiusura = ::close(fd_);
   fd_ = -1;
-  if (chiusura != 0) fallisci("scrittura non riuscita");
-  if (::rename(temporaneo_.constData(), destinazione_.constData()) != 0) fallisci("sostituzione non riuscita");
+  if (chiusura != 0) fallisci();
+  if (::rename(temporaneo_.constData(), destinazione_.constData()) != 0) fallisci();
   creato_ = false;
   ::close(blocco_);
   blocco_ = -1;

@@ -48,9 +48,9 @@ class FileAtomico {
   void conferma();
 
  private:
-  // Throws ErroreFileImpedito for an obstacle the user can mend (a full
-  // disk, a missing permission: nellaCartella when the folder refused it).
-  [[noreturn]] void fallisci(const char* cosa, bool nellaCartella = false);
+  // Throws the obstacle errno stands for (a full disk, a missing
+  // permission: nellaCartella when the folder refused it).
+  [[noreturn]] void fallisci(bool nellaCartella = false);
   QString path_;
   QByteArray destinazione_, temporaneo_, cartella_;
   int fd_ = -1;

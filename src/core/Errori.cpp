@@ -31,9 +31,12 @@ std::string Descrizione(const FileImpedito& f) {
   static const char* const kCosa[] = {"permesso negato",           "permesso negato nella cartella",
                                       "al suo posto una cartella", "disco pieno",
                                       "disco in sola lettura",     "errore del disco",
-                                      "il file non c'e' piu'",     "al posto della cartella non c'e' una cartella"};
-  return std::string(f.scrittura ? "scrittura" : "lettura") + " non riuscita, " + kCosa[int(f.motivo)] + ": " +
-         f.path.toStdString();
+                                      "il file non c'e' piu'",     "al posto della cartella non c'e' una cartella",
+                                      "cartella non accessibile",  "percorso troppo lungo",
+                                      "cartella mancante",         "errore di sistema"};
+  std::string d = std::string(f.scrittura ? "scrittura" : "lettura") + " non riuscita, " + kCosa[int(f.motivo)];
+  if (f.motivo == Impedimento::Sistema) d += std::string(" (") + std::strerror(f.errore) + ")";
+  return d + ": " + f.path.toStdString();
 }
 }  // namespace
 
@@ -56,19 +59,11 @@ std::optional<Impedimento> ImpedimentoDi(int err) {
       return Impedimento::SolaLettura;
     case EIO:
       return Impedimento::ErroreDisco;
+    case ENOTDIR: return Impedimento::NonCartella;
+    case ENAMETOOLONG: return Impedimento::PercorsoLungo;
     default:
       return std::nullopt;
   }
-}
-
-void LanciaErroreFile(const QString& path, int err, bool scrittura, const char* cosa) {
-  if (const std::optional<Impedimento> m = ImpedimentoDi(err)) throw ErroreFileImpedito({*m, path, scrittura, {}});
-  throw ErroreFile(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
-}
-
-void LanciaErroreArchivio(const QString& path, int err, bool scrittura, const char* cosa) {
-  if (const std::optional<Impedimento> m = ImpedimentoDi(err)) throw ErroreArchivioImpedito({*m, path, scrittura, {}});
-  throw ErroreArchivio(std::string(cosa) + ": " + path.toStdString() + ": " + std::strerror(err));
 }
 
 namespace {
@@ -95,6 +90,42 @@ QString CosaCe(const QString& path) {
   if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("un dispositivo");
   if (S_ISSOCK(st.st_mode)) return QStringLiteral("un socket");
   return QStringLiteral("un file");
+}
+
+// What an error told only by its number means, in the user's words.
+QString CosaDice(int err) {
+  switch (err) {
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ENOLINK:
+    case ECOMM:
+    case EREMOTEIO: return QStringLiteral("il collegamento con la cartella di rete non risponde o si è interrotto");
+    case ESTALE:
+      return QStringLiteral(
+          "la cartella di rete non riconosce più il file, che nel frattempo un altro computer ha "
+          "sostituito o eliminato");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("ci sono troppi file aperti");
+    case ENOMEM: return QStringLiteral("la memoria non basta");
+    case EFBIG:
+    case EOVERFLOW: return QStringLiteral("il file supera la dimensione massima consentita");
+    case ETXTBSY:
+    case EBUSY: return QStringLiteral("il file è in uso");
+    case EAGAIN:
+    case EINTR: return QStringLiteral("l'operazione è stata interrotta");
+    case ENOLCK: return QStringLiteral("il sistema non riesce a bloccare il file");
+    case ENOENT: return QStringLiteral("il file, o una cartella del suo percorso, non c'è");
+    case ENXIO:
+    case ENODEV: return QStringLiteral("l'unità su cui si trova non è raggiungibile");
+    case ELOOP: return QStringLiteral("il percorso passa per collegamenti che rimandano l'uno all'altro");
+    default: return QStringLiteral("il sistema ha dato un errore");
+  }
 }
 }  // namespace
 
@@ -163,6 +194,41 @@ QString AvvisoImpedimento(const FileImpedito& f, const QString& avvisoSchermo) {
           (f.scrittura ? QStringLiteral(" non vi può essere salvato.") : QStringLiteral(" non vi può essere letto."));
       rimedio = QStringLiteral("Spostare, rinominare o eliminare ciò che si trova al posto della cartella ") +
                 f.cartella + QStringLiteral(", poi riprovare.");
+      break;
+    case Impedimento::PermessoPercorso:
+      causa = QStringLiteral("Questo utente del computer non ha il permesso di entrare nella cartella ") + f.cartella +
+              QStringLiteral(", quindi non può raggiungere il file ") + x + inciso + QLatin1Char('.');
+      rimedio = QStringLiteral(
+                    "Chiedere a chi gestisce il computer di dare a questo utente il permesso di aprire la "
+                    "cartella ") +
+                f.cartella + QStringLiteral(", oppure usare il programma con l'utente a cui la cartella appartiene.");
+      break;
+    case Impedimento::PercorsoLungo:
+      causa = QStringLiteral("Il percorso del file ") + x + inciso +
+              QStringLiteral(" è più lungo di quanto il sistema accetti.");
+      rimedio = QStringLiteral(
+          "Accorciare il nome del file o delle cartelle che lo contengono (ad esempio spostando la "
+          "cartella in una con un percorso più breve), poi riprovare.");
+      break;
+    case Impedimento::CartellaMancante:
+      causa = QStringLiteral("La cartella ") + f.cartella + QStringLiteral(", in cui va il file ") + x + inciso +
+              QStringLiteral(", non c'è.");
+      rimedio = QStringLiteral(
+          "Controllare che la cartella sia al suo posto (ad esempio collegando l'unità su cui si "
+          "trova), poi riprovare.");
+      break;
+    case Impedimento::Sistema:
+      causa = !f.cartella.isEmpty()
+                  ? QStringLiteral("Il sistema non permette di creare file nella cartella ") + f.cartella +
+                        QStringLiteral(", dove va salvato il file ") + x + inciso + QStringLiteral(": ") +
+                        (f.errore == ENOENT ? QStringLiteral("la cartella non accetta file nuovi") : CosaDice(f.errore))
+                  : (f.scrittura ? QStringLiteral("Il sistema non riesce a scrivere il file ")
+                                 : QStringLiteral("Il sistema non riesce a leggere il file ")) +
+                        x + inciso + QStringLiteral(": ") + CosaDice(f.errore);
+      causa += QStringLiteral(" (errore di sistema %1).").arg(f.errore);
+      rimedio = QStringLiteral(
+          "Riprovare tra qualche istante; se l'errore si ripete, controllare il disco e, per una "
+          "cartella condivisa in rete, il collegamento con il computer che la condivide.");
       break;
   }
   const QString sep = QStringLiteral("\n\r\n\r");

@@ -18,6 +18,11 @@ struct ErroreFile : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file read whole that is larger than its reader takes.
+struct ErroreFileTroppoGrande : ErroreFile {
+  using ErroreFile::ErroreFile;
+};
+
 // Marks a write refused because another copy of the program kept the file's
 // lock beyond the wait: the file and its folder are fine, and the same write
 // may go through in a moment.
@@ -73,13 +78,19 @@ enum class Impedimento {
   SolaLettura,       // the drive takes no writes
   ErroreDisco,       // the disk failed to give the data back or to take it
   Scomparso,         // the file was there a moment ago (picked by the user) and is gone
-  NonCartella,       // something that is no folder stands where the file's folder should be
+  NonCartella,       // something that is no folder stands where a folder on the file's way should be
+  PermessoPercorso,  // this user may not enter a folder on the file's way
+  PercorsoLungo,     // the name is longer than the system takes
+  CartellaMancante,  // a folder on the file's way is not there (a drive not mounted)
+  Sistema,           // any other error the system gives: told by its number
 };
 struct FileImpedito {
   Impedimento motivo;
   QString path;     // the file, as the program names it
   bool scrittura;   // a write was refused (else a read)
-  QString cartella;  // for PermessoCartella and NonCartella, the folder
+  QString cartella;  // for PermessoCartella, NonCartella, PermessoPercorso and CartellaMancante, the
+                     // folder; for Sistema, the folder that refused to take the file, if it was that
+  int errore = 0;    // for Sistema, the system's error number
 };
 struct ErroreFileImpedito : ErroreFile, FileImpedito {
   explicit ErroreFileImpedito(const FileImpedito& f);
@@ -87,14 +98,10 @@ struct ErroreFileImpedito : ErroreFile, FileImpedito {
 struct ErroreArchivioImpedito : ErroreArchivio, FileImpedito {
   explicit ErroreArchivioImpedito(const FileImpedito& f);
 };
-// The obstacle an errno of a failed open, read or write stands for, when it
-// is one the user can mend; nullopt for the others.
+// The obstacle an errno of a failed open, read or write stands for, by the
+// number alone; nullopt for those told only by their number (Sistema).
+// core::ImpedimentoPer (Apertura.h) also finds the folder on the way.
 std::optional<Impedimento> ImpedimentoDi(int err);
-// Throws ErroreFileImpedito when err is such an obstacle, else ErroreFile
-// with cosa, the path and the system's words.
-[[noreturn]] void LanciaErroreFile(const QString& path, int err, bool scrittura, const char* cosa);
-// The same for a record file: ErroreArchivioImpedito, else ErroreArchivio.
-[[noreturn]] void LanciaErroreArchivio(const QString& path, int err, bool scrittura, const char* cosa);
 inline const FileImpedito* Impedito(const std::exception& e) { return dynamic_cast<const FileImpedito*>(&e); }
 
 inline const QString kFileInUso = QStringLiteral(

@@ -9,6 +9,8 @@ namespace core {
 
 // The largest logo side, in pixels.
 inline constexpr int kLatoMassimoLogo = 4000;
+// The largest picture file read: an uncompressed bitmap of that size, and room for its headers.
+inline constexpr qint64 kByteMassimiImmagine = qint64(kLatoMassimoLogo) * kLatoMassimoLogo * 4 + (1 << 20);
 
 // The picture in dispositivo, in the format named (as an extension: "jpg",
 // "bmp"; empty: told by the content), decoded only when its declared size is at most latoMassimo pixels

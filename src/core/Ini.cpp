@@ -1,8 +1,5 @@
 #include "core/Ini.h"
 
-#include <QFile>
-#include <cerrno>
-
 #include "core/Apertura.h"
 #include "core/Blocco.h"
 #include "core/Cartella.h"
@@ -66,17 +63,12 @@ void Trova(const QStringList& righe, const QString& sezione, qsizetype& inizio, 
 }  // namespace
 
 FileIni::FileIni(const QString& path) : path_(path) {
-  QFile f;
-  if (!ApriFile(f, path, Apertura::Lettura)) {
-    // Only a name that is not there is a file not made yet: one that cannot
-    // be read is no empty file, and a save over it would lose what it holds.
-    if (errno == ENOENT) return;
-    LanciaErroreFile(path, errno, false, "lettura non riuscita");
-  }
-  errno = 0;
-  const QByteArray dati = f.readAll();
-  if (f.error() != QFileDevice::NoError) LanciaErroreFile(path, errno ? errno : EIO, false, "lettura non riuscita");
-  const QString testo = FromWin1252(dati);
+  // Only a name that is not there is a file not made yet: one that cannot
+  // be read, or whose read stops part way, is no (shorter) file, and a save
+  // over it would lose what it holds.
+  const std::optional<QByteArray> dati = LeggiFile(path);
+  if (!dati) return;
+  const QString testo = FromWin1252(*dati);
   qsizetype a = 0;
   while (a < testo.size()) {
     qsizetype b = a;

@@ -31,9 +31,7 @@ int RecordGrezzo::flag(int i) const { return LeggiFlag(CampoGrezzo(*t_, dati_, i
 bool RecordGrezzo::numero(int i, double& out) const { return TestoInNumero(testo1252(i), out); }
 
 namespace {
-[[noreturn]] void ErroreLettura(const QString& path, int err) {
-  LanciaErroreArchivio(path, err, false, "lettura non riuscita");
-}
+[[noreturn]] void ErroreLettura(const QString& path, int err) { LanciaErroreArchivio(path, err, false); }
 
 // Blocks of whole records, half a megabyte each: a read costs little per
 // record, and what it wrote is still in the processor's cache when the

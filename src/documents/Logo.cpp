@@ -1,13 +1,10 @@
 #include "documents/Logo.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <cerrno>
 
 #include "core/Apertura.h"
 #include "core/Cartella.h"
@@ -54,20 +51,29 @@ QImage LogoPredefinito() {
   return logo;
 }
 
+std::optional<QImage> LeggiLogo(const QString& path, const QByteArray& formato) {
+  // Read whole first: a read that fails, even part way, is told, never
+  // decoded as a picture that is not one.
+  std::optional<QByteArray> dati;
+  try {
+    dati = core::LeggiFile(path, core::kByteMassimiImmagine);
+  } catch (const core::ErroreFileTroppoGrande&) {
+    return QImage();  // larger than any picture within the limit
+  }
+  if (!dati) return std::nullopt;
+  QBuffer b(&*dati);
+  b.open(QIODevice::ReadOnly);
+  return core::LeggiImmagine(&b, formato, core::kLatoMassimoLogo);
+}
+
 QImage LogoDaStampare(bool* dalFile) {
   if (dalFile) *dalFile = false;
-  QFile f;
-  const QString path = FileLogo();
-  if (!core::ApriFile(f, path, core::Apertura::Lettura)) {
-    // Only a logo that is not there is no logo: one that cannot be read is told.
-    if (errno == ENOENT) return LogoPredefinito();
-    core::LanciaErroreFile(path, errno, false, "lettura del logo non riuscita");
-  }
+  // Only a logo that is not there is no logo: one that cannot be read is told.
   // The format is told by the content, whatever the name says.
-  const QImage letta = core::LeggiImmagine(&f, QByteArray(), core::kLatoMassimoLogo);
-  if (letta.isNull()) return LogoPredefinito();
+  const std::optional<QImage> letta = LeggiLogo(FileLogo(), QByteArray());
+  if (!letta || letta->isNull()) return LogoPredefinito();
   if (dalFile) *dalFile = true;
-  return letta;
+  return *letta;
 }
 
 }  // namespace documents
@@ -138,12 +144,11 @@ void TfrmLogo::imposta(const QImage& i) {
 }
 
 void TfrmLogo::carica(const QString& path) {
-  QFile f;
-  if (!core::ApriFile(f, path, core::Apertura::Lettura))
-    core::LanciaErroreFile(path, errno, false, "lettura dell'immagine non riuscita");
   // The extension names the format; a file that does not decode as that, or too large a picture, changes nothing.
-  const QImage i = core::LeggiImmagine(&f, QFileInfo(path).suffix().toLower().toLatin1(), core::kLatoMassimoLogo);
-  if (!i.isNull()) scegli(i);
+  const std::optional<QImage> i = documents::LeggiLogo(path, QFileInfo(path).suffix().toLower().toLatin1());
+  // Picked a moment ago: gone since.
+  if (!i) throw core::ErroreFileImpedito({core::Impedimento::Scomparso, path, false, {}});
+  if (!i->isNull()) scegli(*i);
 }
 
 void TfrmLogo::FormShow() {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 #include "ui/Controlli.h"
 #include "ui/Form.h"
@@ -21,6 +22,10 @@ QString FileLogo();
 // (core::ApriFile), for a notice. dalFile, when given, tells whether the
 // picture is the one the file holds.
 QImage LogoDaStampare(bool* dalFile = nullptr);
+// The picture in the file at path, read whole (format as LeggiImmagine takes
+// it): nullopt when no file has the name, a null image when it is not a
+// picture or too large a one; a read that fails throws.
+std::optional<QImage> LeggiLogo(const QString& path, const QByteArray& formato);
 }  // namespace documents
 
 class TfrmLogo : public ui::Form {

@@ -8,7 +8,6 @@
 #include "core/Errori.h"
 #include "core/Numerazione.h"
 #include "core/Testo.h"
-#include "documents/NumerazioneDocumento.h"
 #include "ui/Dialogs.h"
 #include "ui/Editore.h"
 #include "ui/RigheDocumento.h"
@@ -139,12 +138,10 @@ bool FormDocumento::salvaDitta() {
     core::ScriviDitta(d, cambiate, dittaCompleta_);
   } catch (const core::ErroreFile& e) {
     ui::avviso(core::AvvisoErrore(e, core::kMessaggioImpostazioni));
-    // The other copy's save ends in a moment: the editor stays, with what
-    // was typed, for the user to close it again.
-    if (core::ScritturaDaRiprovare(e)) return false;
-    // Whatever else stopped the save only the user can mend, outside the
-    // program: the user leaves, and what was typed in the block goes only
-    // if the user says so.
+    // Whatever stopped the save, the user may leave: what was typed in the
+    // block goes only if the user says so. Another copy's save ends in a
+    // moment, then "No" and a new close save it; a copy that never lets go
+    // (a machine frozen on the network) does not keep the editor open.
     if (std::find(cambiate.begin(), cambiate.end(), true) != cambiate.end()) return ui::domanda(kChiudereSenzaSalvare);
     return true;
   }

@@ -194,8 +194,8 @@ bool RiepilogoFatture::scansiona() {
     return true;
   });
   if (!ok) {
-    // Partial sums are never shown as totals.
-    ui::messaggio(core::kFileNonAccessibile);
+    // Partial sums are never shown as totals; what stood in the way is named.
+    if (!avvisato()) ui::messaggio(avvisoLettura(core::kFileNonAccessibile));
     return false;
   }
   lstRecords->setLarghezzaVoci(1400);

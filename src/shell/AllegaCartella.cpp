@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <unistd.h>
 
 #include "core/Apertura.h"
 #include "core/Cartella.h"
@@ -56,13 +57,10 @@ constexpr qint64 kBlocchiAnticipo = 8;
 // when the user stopped it; a failure throws, naming what stood in the way
 // (the picked file unreadable, a full disk, a missing permission).
 bool CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* owner) {
-  QFile in;
-  if (!core::ApriFile(in, sorgente, core::Apertura::Lettura, QIODevice::Unbuffered)) {
-    // Picked a moment ago: gone since, not "not made yet".
-    if (errno == ENOENT) throw core::ErroreFileImpedito({core::Impedimento::Scomparso, sorgente, false, {}});
-    core::LanciaErroreFile(sorgente, errno, false, "lettura non riuscita");
-  }
-  const qint64 blocchi = std::max<qint64>(1, (in.size() + kBlocco - 1) / kBlocco);
+  core::LetturaFile in(sorgente);
+  // Picked a moment ago: gone since, not "not made yet".
+  if (!in.aperto()) throw core::ErroreFileImpedito({core::Impedimento::Scomparso, sorgente, false, {}});
+  const qint64 blocchi = std::max<qint64>(1, (in.dimensione() + kBlocco - 1) / kBlocco);
   core::FileAtomico out(destinazione);
   ui::Avanzamento avanzamento(blocchi, QStringLiteral("Copia del file in corso: %1 di %2 MB."),
                               {kBlocchiFinestraSubito, kMsFinestra}, owner);
@@ -70,9 +68,7 @@ bool CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* 
   // Read to the end, whatever the size said: a file that grows is copied whole.
   for (qint64 i = 0;; ++i) {
     if (avanzamento.fermata(std::min(i, blocchi - 1))) return false;
-    errno = 0;
-    const qint64 letti = in.read(blocco.data(), kBlocco);
-    if (letti < 0) core::LanciaErroreFile(sorgente, errno ? errno : EIO, false, "lettura non riuscita");
+    const qint64 letti = in.leggi(blocco.data(), kBlocco);
     if (letti == 0) break;
     out.scrivi(QByteArrayView(blocco.constData(), letti));
     if ((i + 1) % kBlocchiAnticipo == 0) out.anticipa();
@@ -81,15 +77,21 @@ bool CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* 
   return true;
 }
 
-// Why the attachments folder could not be made, naming it: what stands in
-// its place, or the folder it goes in that refuses it.
-[[noreturn]] void CartellaNonCreata(const QString& cartella, const QString& destinazione) {
+// Why the attachments folder could not be made (err, as its creation left
+// it), naming it: what stands in its place, or why the folder it goes in
+// refuses it (a missing permission, a drive that takes no writes).
+[[noreturn]] void CartellaNonCreata(const QString& cartella, const QString& destinazione, int err) {
   const QFileInfo c(cartella);
   if (c.exists() || c.isSymLink())
     throw core::ErroreFileImpedito({core::Impedimento::NonCartella, destinazione, true, cartella});
-  if (!QFileInfo(c.absolutePath()).isWritable())
-    throw core::ErroreFileImpedito({core::Impedimento::PermessoCartella, destinazione, true, c.absolutePath()});
-  throw core::ErroreFile("cartella dei documenti allegati non creata: " + cartella.toStdString());
+  const QString su = c.absolutePath();
+  if (::access(QFile::encodeName(su).constData(), W_OK | X_OK) != 0) err = errno;
+  core::FileImpedito f = core::ImpedimentoPer(destinazione, err ? err : EIO, true);
+  if (f.motivo == core::Impedimento::Permesso) {
+    f.motivo = core::Impedimento::PermessoCartella;
+    f.cartella = su;
+  }
+  throw core::ErroreFileImpedito(f);
 }
 
 }  // namespace
@@ -227,7 +229,9 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   if (!scelto.isEmpty() && !rifiutato && !riservato) file(k)->setText(nome);
 
   const QString cartella = core::CartellaProgramma() + shell::kCartella;
+  errno = 0;
   const bool cartellaPronta = QDir().mkpath(cartella);
+  const int errCartella = cartellaPronta ? 0 : errno;
   // A cancelled dialog copies nothing.
   if (scelto.isEmpty()) return;
   if (rifiutato) {
@@ -250,7 +254,7 @@ void TfrmAllegaCartella::Sfoglia(int k) {
   }
   bool fatta = false;
   try {
-    if (!cartellaPronta) shell::CartellaNonCreata(cartella, destinazione);
+    if (!cartellaPronta) shell::CartellaNonCreata(cartella, destinazione, errCartella);
     fatta = shell::CopiaSicura(scelto, destinazione, this);
   } catch (const std::exception& e) {
     // A link to nothing or in a circle has its own notice; a full disk or a

@@ -65,7 +65,7 @@ bool fileDaConsegnare(const QString& path) {
              QStringLiteral(" non è un file ma una cartella, quindi non può essere aperto come file."));
       return false;
     }
-    core::LanciaErroreFile(path, err, false, "apertura non riuscita");
+    core::LanciaErroreFile(path, err, false);
   } catch (const std::exception& e) {
     // The gate's own notice for a name it refuses, else the obstacle.
     avviso(core::AvvisoErrore(

@@ -344,7 +344,7 @@ TEST_F(DdtTest, NumerazioneScriveLInizio) {
   });
   clic(ddt->cmdNumerazione);
   EXPECT_TRUE(aperto);
-  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
+  EXPECT_EQ(dlg.testi(), QStringList{AvvisoLimite(kImpostazioni, dir + "Numerazione.ini")});
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
 }
 

@@ -356,7 +356,7 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
   // The change would be lost: the user is asked first, and leaves.
   dlg.risposte.push_back(true);
   DiscoPieno([&] { clic(ddt->cmdEsci); });
-  EXPECT_EQ(dlg.testi(), QStringList({kImpostazioni, kChiudereSenzaSalvare}));
+  EXPECT_EQ(dlg.testi(), QStringList({AvvisoLimite(kImpostazioni, dir + "Numerazione.ini"), kChiudereSenzaSalvare}));
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(ddt->isVisible());
@@ -371,8 +371,9 @@ TEST_F(DdtTest, ChiusuraSenzaPermessiNonTrattieneLUtente) {
 
 // Another copy keeping a file's lock beyond the wait refuses the save, the
 // numbering and the issuer block on close with a notice that says so; a write
-// the system refuses keeps the notices about privileges, and the close asks
-// before it drops the changed block.
+// the system refuses is told with the system's error. Either way the close
+// asks before it drops the changed block: "No" keeps the editor open, and a
+// copy that never lets go does not keep the user in.
 TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
   const QString inUso = QStringLiteral(
       "Attenzione: un'altra copia del programma sta salvando lo stesso file.\n\r\n\r"
@@ -383,8 +384,10 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
     bool bloccato;
     QStringList attesi;
   } casi[] = {
-      {true, {inUso, inUso, inUso}},
-      {false, {kAccesso, kImpostazioni, kImpostazioni, kChiudereSenzaSalvare}},
+      {true, {inUso, inUso, inUso, kChiudereSenzaSalvare}},
+      {false,
+       {AvvisoLimite(kAccesso, dir + anno()), AvvisoLimite(kImpostazioni, dir + "Numerazione.ini"),
+        AvvisoLimite(kImpostazioni, dir + "Numerazione.ini"), kChiudereSenzaSalvare}},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.bloccato ? "bloccato" : "disco pieno");
@@ -417,6 +420,8 @@ TEST_F(DdtTest, SalvataggiColFileTenutoDaUnAltraCopia) {
     });
     clic(ddt->cmdNumerazione);
     riscrivi(ddt->txtDitta, "Bianchi");
+    // Locked: "No", to close again once the other copy is done.
+    dlg.risposte.push_back(!c.bloccato);
     rifiutata([&] { clic(ddt->cmdEsci); });
     EXPECT_EQ(dlg.testi(), c.attesi);
     EXPECT_EQ(conta(), 0);

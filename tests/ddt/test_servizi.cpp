@@ -232,7 +232,7 @@ TEST_F(Servizi, EsportazioneConCellaRiscritta) {
     clic(static_cast<TfrmExpDDT*>(f)->cmdEsporta);
   });
   clic(ddt->cmdEsporta);
-  EXPECT_EQ(dlg.boxes.back().testo, ui::kErroreEsporta);
+  EXPECT_EQ(dlg.boxes.back().testo, AvvisoLimite(ui::kErroreEsporta, dir + "DDT.xls"));
   EXPECT_EQ(leggiFile("DDT.xls"), vecchio);
 }
 
@@ -342,7 +342,7 @@ TEST_F(Documento, LogoLargoEditorVuotoENoRiscrive) {
   });
   clic(ddt->cmdPDF);
   ASSERT_EQ(dlg.boxes.size(), prima + 1);
-  EXPECT_EQ(dlg.boxes.back().testo, ui::kPdfNonCreato);
+  EXPECT_EQ(dlg.boxes.back().testo, AvvisoLimite(ui::kPdfNonCreato, dir + "DDT.pdf"));
   EXPECT_EQ(leggiFile("DDT.pdf"), vecchio);
 }
 

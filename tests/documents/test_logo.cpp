@@ -83,9 +83,9 @@ TEST_F(DdtTest, LogoSalvaUnaBitmap) {
   });
   clic(menu->lnkWeb);  // the year menu opens the same dialog
   EXPECT_FALSE(aperto);
-  EXPECT_EQ(dlg.testi().mid(3), QStringList{QString::fromUtf8(
-                             "Attenzione: il sistema non permette di salvare il logo.\n\r\n\rAccertarsi di possedere i "
-                             "privilegi di scrittura nella cartella di installazione del programma.")});
+  EXPECT_EQ(dlg.testi().mid(3),
+            QStringList{AvvisoLimite(QStringLiteral("Attenzione: il sistema non permette di salvare il logo."),
+                                     dir + "Logo.bmp")});
   EXPECT_EQ(leggiFile("Logo.bmp"), prima);
 }
 

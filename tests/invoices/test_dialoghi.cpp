@@ -347,7 +347,7 @@ TEST_F(FattureTest, NumerazioneFatture) {
   });
   clic(fat->cmdNumerazione);
   EXPECT_TRUE(aperto);
-  EXPECT_EQ(dlg.testi(), QStringList{kImpostazioni});
+  EXPECT_EQ(dlg.testi(), QStringList{AvvisoLimite(kImpostazioni, dir + "Numerazione.ini")});
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
 }
 

@@ -389,7 +389,7 @@ TEST_F(FattureTest, DittaInNumerazioneIni) {
   // The change would be lost: the user is asked first, and leaves.
   dlg.risposte.push_back(true);
   DiscoPieno([&] { clic(fat->cmdEsci); });
-  EXPECT_EQ(dlg.testi(), QStringList({kImpostazioni, kChiudereSenzaSalvare}));
+  EXPECT_EQ(dlg.testi(), QStringList({AvvisoLimite(kImpostazioni, dir + "Numerazione.ini"), kChiudereSenzaSalvare}));
   EXPECT_EQ(leggiFile("Numerazione.ini"), prima);
   EXPECT_TRUE(avvio->isVisible());
   EXPECT_FALSE(fat->isVisible());

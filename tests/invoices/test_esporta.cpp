@@ -76,7 +76,7 @@ TEST_F(EsportaFatture, AnnoVuotoPienoERinuncia) {
   });
   clic(fat->cmdEsporta);
   EXPECT_EQ(dlg.boxes.back().tipo, Box::Messaggio);
-  EXPECT_EQ(dlg.boxes.back().testo, ui::kErroreEsporta);
+  EXPECT_EQ(dlg.boxes.back().testo, AvvisoLimite(ui::kErroreEsporta, dir + "Fatture.xls"));
   EXPECT_EQ(leggiFile("Fatture.xls"), atteso);
   EXPECT_TRUE(aperti.isEmpty());
 }

@@ -92,22 +92,25 @@ TEST_F(Riepiloghi, ArchivioVuotoEInaccessibile) {
     EXPECT_EQ(dlg.boxes.back().testo, "Ricerca non applicabile: la lista non contiene nessuna voce.");
   });
   EXPECT_TRUE(esisteFile("2022.fat"));
-  // A folder that cannot hold the file: the notice; the month screen stays on its selection.
+  // A folder that is not there: the notice names it; the month screen stays on its selection.
   fat->lblFile->setText(dir + "manca/2022.fat");
-  apriRiepilogo(fat->cmdRiepMensile, [this](RiepilogoFatture* r) {
+  const QString manca =
+      core::AvvisoImpedimento({core::Impedimento::CartellaMancante, dir + "manca/2022.fat", true, dir + "manca"},
+                              core::kFileNonAccessibile);
+  apriRiepilogo(fat->cmdRiepMensile, [&](RiepilogoFatture* r) {
     clic(r->btnVisualizza);
-    EXPECT_EQ(dlg.testi().back(), "Attenzione: il file di archivio non risulta accessibile.");
+    EXPECT_EQ(dlg.testi().back(), manca);
     EXPECT_TRUE(r->panSelezione->isVisible());
   });
-  apriRiepilogo(fat->cmdRiepTrimestrale, [this](RiepilogoFatture* r) {
+  apriRiepilogo(fat->cmdRiepTrimestrale, [&](RiepilogoFatture* r) {
     dlg.boxes.clear();
     clic(r->btnVisualizza);
-    EXPECT_EQ(dlg.testi(), QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+    EXPECT_EQ(dlg.testi(), QStringList{manca});
     EXPECT_TRUE(r->panSelezione->isVisible());
   });
-  modali.push_back([this](ui::Form* f) {
+  modali.push_back([&](ui::Form* f) {
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(dlg.testi().back(), "Attenzione: il file di archivio non risulta accessibile.");
+    EXPECT_EQ(dlg.testi().back(), manca);
   });
   clic(fat->cmdRiepAnnuale);
 }

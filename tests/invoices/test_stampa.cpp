@@ -207,7 +207,8 @@ TEST_F(StampaFattura, RispostaNoCartellaBloccataELogoPredefinito) {
     clic(s->btnAnnulla);
   });
   clic(fat->cmdPDF);
-  EXPECT_EQ(dlg.testi(), (QStringList{ui::kPdfTerminato, ui::kPdfTerminato, ui::kPdfNonCreato}));
+  EXPECT_EQ(dlg.testi(),
+            (QStringList{ui::kPdfTerminato, ui::kPdfTerminato, AvvisoLimite(ui::kPdfNonCreato, dir + "Fattura.pdf")}));
   EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
   EXPECT_TRUE(aperti.isEmpty());
   const QStringList files = QDir(dir).entryList({"*.pdf*", "*.tmp", ".*pdf*"}, QDir::Files | QDir::Hidden);

@@ -351,10 +351,10 @@ TEST_F(Statistiche, UnFileNonScrivibileHaUnAvviso) {
                               "scegliere un altro nome per il file."}};
   if (::geteuid() == 0)
     casi.push_back({"/proc/grafico.pdf",
-                    "Attenzione: il sistema non permette di scrivere il file PDF /proc/grafico.pdf: la stampa non è "
-                    "stata salvata; un file già presente con questo nome resta com'era.\n\r\n\rAccertarsi di "
-                    "possedere i privilegi di scrittura nella cartella /proc e che il disco non sia pieno, poi "
-                    "ripetere la stampa."});
+                    core::AvvisoImpedimento({core::Impedimento::Sistema, "/proc/grafico.pdf", true, "/proc", ENOENT},
+                                            "Attenzione: il sistema non permette di scrivere il file PDF "
+                                            "/proc/grafico.pdf: la stampa non è stata salvata; un file già presente "
+                                            "con questo nome resta com'era.")});
   for (const auto& [pdf, avviso] : casi) {
     SCOPED_TRACE(pdf.toStdString());
     stampaRifiutata(pdf, avviso);
@@ -414,13 +414,12 @@ TEST_F(Statistiche, StampaInPdfConScritturaSicura) {
   scriviFile("altra/vero.pdf", prima);
   ASSERT_TRUE(QFile::link(dir + "altra/vero.pdf", dir + "collegamento.pdf"));
   const QString nonScritta = "Attenzione: il sistema non permette di scrivere il file PDF ";
-  const QString resta = ": la stampa non è stata salvata; un file già presente con questo nome resta com'era.\n\r\n\r"
-                        "Accertarsi di possedere i privilegi di scrittura nella cartella ";
-  const QString ripetere = " e che il disco non sia pieno, poi ripetere la stampa.";
+  const QString resta = ": la stampa non è stata salvata; un file già presente con questo nome resta com'era.";
   const std::pair<QString, QString> pieni[] = {
-      {dir + "vecchio.pdf", nonScritta + dir + "vecchio.pdf" + resta + dir.chopped(1) + ripetere},
-      {dir + "collegamento.pdf", nonScritta + dir + "collegamento.pdf (collegamento al file " + dir + "altra/vero.pdf)" +
-                                     resta + dir + "altra" + ripetere},
+      {dir + "vecchio.pdf", AvvisoLimite(nonScritta + dir + "vecchio.pdf" + resta, dir + "vecchio.pdf")},
+      {dir + "collegamento.pdf",
+       AvvisoLimite(nonScritta + dir + "collegamento.pdf (collegamento al file " + dir + "altra/vero.pdf)" + resta,
+                    dir + "collegamento.pdf")},
   };
   for (const auto& [pdf, avviso] : pieni) {
     SCOPED_TRACE(pdf.toStdString());

@@ -500,7 +500,8 @@ TEST_F(Allegati, ScritturaInterrottaNonSostituisceIlFileMemorizzato) {
   zt::clic(f->btnSfoglia02);
   setrlimit(RLIMIT_FSIZE, &prima);
   std::signal(SIGXFSZ, segnale);
-  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kSovrascrivi, kFallita}));
+  EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kSovrascrivi,
+                                      zt::AvvisoLimite(kFallita, dir + "Documenti_Allegati/manuale.pdf")}));
   EXPECT_EQ(f->txtFile02->text(), "prima.doc");
   EXPECT_EQ(allegato("manuale.pdf"), "vecchio manuale");
   EXPECT_EQ(QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden), QStringList{"manuale.pdf"});
@@ -578,8 +579,10 @@ TEST_F(Allegati, CopiaInterrottaNonLasciaNulla) {
        QStringLiteral("\n\r\n\rIl sistema non riesce a leggere il file /proc/%1/mem, a cui porta il percorso "
                       "/proc/self/mem: il disco ha dato un errore.")
            .arg(::getpid())},
-      // The disk fills after a few blocks (a size limit: nothing the notice can name).
-      {origine("archivio.zip"), true, ""},
+      // The disk fills after a few blocks (a size limit: the system's error, at the copy).
+      {origine("archivio.zip"), true,
+       QStringLiteral("\n\r\n\rIl sistema non riesce a scrivere il file ") + dir +
+           "Documenti_Allegati/archivio.zip: il file supera la dimensione massima consentita (errore di sistema 27)."},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.sorgente.toStdString());
@@ -603,7 +606,7 @@ TEST_F(Allegati, CopiaInterrottaNonLasciaNulla) {
     }
     ASSERT_EQ(dlg.boxes.size(), 2u);
     const QString& testo = dlg.boxes[1].testo;
-    EXPECT_TRUE(c.dopo.isEmpty() ? testo == kFallita : testo.startsWith(kFallita + c.dopo)) << testo.toStdString();
+    EXPECT_TRUE(testo.startsWith(kFallita + c.dopo)) << testo.toStdString();
     EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
     EXPECT_EQ(nellaCartella(), QStringList{});
   }

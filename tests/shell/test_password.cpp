@@ -402,7 +402,7 @@ TEST_F(CambioTest, UnwritableFolderGivesTheChangeErrorAndKeepsTheOldPassword) {
   QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QFile::setPermissions(dir + "unins000.dll", QFile::ReadOwner | QFile::WriteOwner);
 
-  EXPECT_EQ(dlg.testi(), QStringList{kErroreModifica});
+  EXPECT_EQ(dlg.testi(), QStringList{zt::AvvisoLimite(kErroreModifica, dir + "unins000.dll")});
   EXPECT_EQ(leggiFile("unins000.dll"), prima);
   EXPECT_TRUE(frmCambiaPassword->isVisible());
   EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});  // no leftovers

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <deque>
 #include <functional>
@@ -25,6 +26,14 @@
 #include "core/Errori.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
+
+// Readable failures: the texts, not their bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
+  *os << " }";
+}
 
 class QAbstractButton;
 class QWidget;
@@ -112,6 +121,13 @@ void sopra(QWidget* w);
 // screen's own first line, then the folder named as the obstacle.
 inline QString AvvisoCartellaAlPosto(const QString& avvisoSchermo, const QString& file) {
   return core::AvvisoErrore(core::ErroreFileImpedito({core::Impedimento::Cartella, file, true, {}}), avvisoSchermo);
+}
+
+// What a write that DiscoPieno below stops is told (the system says EFBIG,
+// the file outgrew the size allowed): the screen's own first line, then the
+// file and the system's error.
+inline QString AvvisoLimite(const QString& avvisoSchermo, const QString& file) {
+  return core::AvvisoImpedimento({core::Impedimento::Sistema, file, true, {}, EFBIG}, avvisoSchermo);
 }
 
 // Runs f with a disk that takes no more than a few bytes per file.

@@ -34,14 +34,6 @@
 #include "ui/ReportElenco.h"
 #include "ui/ReportScheda.h"
 
-// Readable failures.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '{';
-  for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
-  *os << " }";
-}
-
 namespace zt {
 namespace {
 
@@ -980,32 +972,34 @@ TEST_F(ReportOutput, AFileThatCannotTakeThePrintGetsANoticeInTheUsersWords) {
   if (!root) {
     ASSERT_TRUE(QFile::setPermissions(chiusa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   }
-  const QString nonScritto = ": la stampa non è stata salvata; un file già presente con questo nome resta "
-                             "com'era.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella ";
+  const QString nonScritto =
+      ": la stampa non è stata salvata; un file già presente con questo nome resta "
+      "com'era.";
+  const QString nonScrittoPdf = "Attenzione: il sistema non permette di scrivere il file PDF ";
   const struct {
     QString path;
     QString avviso;
     bool discoPieno = false;
   } casi[] = {
-      {dir + "cartella.pdf",
-       "Attenzione: " + dir + "cartella.pdf è una cartella e non può ricevere la stampa.\n\r\n\rScegliere un altro "
-                              "nome per il file."},
-      {dir + "manca/stampa.pdf", "Attenzione: la cartella " + dir + "manca non esiste: il file " + dir +
-                                     "manca/stampa.pdf non può essere creato.\n\r\n\rScegliere una cartella esistente."},
+      {dir + "cartella.pdf", "Attenzione: " + dir +
+                                 "cartella.pdf è una cartella e non può ricevere la stampa.\n\r\n\rScegliere un altro "
+                                 "nome per il file."},
+      {dir + "manca/stampa.pdf",
+       "Attenzione: la cartella " + dir + "manca non esiste: il file " + dir +
+           "manca/stampa.pdf non può essere creato.\n\r\n\rScegliere una cartella esistente."},
       {chiusa + "/stampa.pdf",
-       root ? "Attenzione: il sistema non permette di scrivere il file PDF /proc/stampa.pdf" + nonScritto +
-                  "/proc e che il disco non sia pieno, poi ripetere la stampa."
+       // The system's own refusal, in the folder's words.
+       root ? core::AvvisoImpedimento({core::Impedimento::Sistema, "/proc/stampa.pdf", true, "/proc", ENOENT},
+                                      nonScrittoPdf + "/proc/stampa.pdf" + nonScritto)
             : "Attenzione: il sistema non permette di creare il file PDF " + chiusa +
                   "/stampa.pdf.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella " + chiusa +
                   ", oppure scegliere un'altra cartella."},
-      {dir + "vecchio.pdf",
-       "Attenzione: il sistema non permette di scrivere il file PDF " + dir + "vecchio.pdf" + nonScritto +
-           dir.chopped(1) + " e che il disco non sia pieno, poi ripetere la stampa.",
-       true},
-      // Through a link, the file it leads to and that file's folder.
+      {dir + "vecchio.pdf", AvvisoLimite(nonScrittoPdf + dir + "vecchio.pdf" + nonScritto, dir + "vecchio.pdf"), true},
+      // Through a link, the file it leads to.
       {dir + "vecchio-link.pdf",
-       "Attenzione: il sistema non permette di scrivere il file PDF " + dir + "vecchio-link.pdf (collegamento al file " +
-           dir + "altra/vero.pdf)" + nonScritto + dir + "altra e che il disco non sia pieno, poi ripetere la stampa.",
+       AvvisoLimite(nonScrittoPdf + dir + "vecchio-link.pdf (collegamento al file " + dir + "altra/vero.pdf)" +
+                        nonScritto,
+                    dir + "vecchio-link.pdf"),
        true},
   };
   for (const auto& c : casi) {
