@@ -115,10 +115,13 @@ inline QByteArray LeggiRecord(const QString& path, qint64 i, int dimensione) {
   if (b.size() != dimensione) Guasto("lettura", path);
   return b;
 }
+// A save's plain work: the record written in place and synced, as a save
+// is done only once the system has kept it.
 inline void ScriviRecord(const QString& path, qint64 i, const QByteArray& record) {
   QFile f(path);
   if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !f.seek(i * record.size())) Guasto("apertura", path);
   if (f.write(record) != record.size()) Guasto("scrittura", path);
+  if (::fdatasync(f.handle()) != 0) Guasto("sincronizzazione", path);
 }
 
 // What the user waits for ends when the screen is painted: the events

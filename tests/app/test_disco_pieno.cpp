@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <vector>
 
 #include "app/Istanze.h"
 #include "articles/Magazzino.h"
 #include "core/Cartella.h"
 #include "ddt/DDT.h"
+#include "guasti/Guasti.h"
 #include "invoices/Fatture.h"
 #include "movements/Carichi.h"
 #include "registries/Clienti.h"
@@ -60,18 +62,9 @@ void CompilaMovimento(movements::EditoreMovimenti* e, const char* documento, con
   e->txtQuant->setText("3");
 }
 
-}  // namespace
-
-// Each archive on the full disk itself, then each a link in the program
-// folder to a file on the full disk: the notice names the file on the disk,
-// and the link.
-TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
-  const QString pieno = dir + "pieno/";
-  ASSERT_TRUE(QDir().mkdir(pieno));
-  zt::DiscoSenzaSpazio disco(pieno);
-  if (disco.fallito()) GTEST_SKIP() << disco.errore();
-  app::CreaIstanze();
-  const Archivio archivi[] = {
+// The seven editors, each on its archive.
+std::vector<Archivio> Archivi() {
+  return {
       {"Clienti.pro", [](const QString&) { return Mostrato(frmClienti); },
        [] {
          zt::digita(frmClienti->txtCognome, "Rossi");
@@ -99,6 +92,20 @@ TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
          frmFatture->txtNumFatt->setText("1");
        }},
   };
+}
+
+}  // namespace
+
+// Each archive on the full disk itself, then each a link in the program
+// folder to a file on the full disk: the notice names the file on the disk,
+// and the link.
+TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
+  const QString pieno = dir + "pieno/";
+  ASSERT_TRUE(QDir().mkdir(pieno));
+  zt::DiscoSenzaSpazio disco(pieno);
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  app::CreaIstanze();
+  const std::vector<Archivio> archivi = Archivi();
   for (const bool collegato : {false, true}) {
     const QString programma = collegato ? dir : pieno;
     core::ImpostaCartellaProgramma(programma);
@@ -123,5 +130,38 @@ TEST_F(DiscoPienoTest, UnaSchedaNuovaRifiutataNominaIlFileDellArchivio) {
       EXPECT_EQ(QFileInfo(pieno + a.file).size(), 0);  // nothing of the record left behind
       e.schermo->hide();
     }
+  }
+}
+
+// A network folder tells a failed write-back only when the save syncs: the
+// save is refused with the notice naming the archive and the disk's error,
+// nothing says it is stored, and nothing of the record stays behind. The
+// next save, once the disk takes it, is stored as ever.
+TEST_F(DiscoPienoTest, UnaSchedaCheIlSistemaNonConservaERifiutata) {
+  app::CreaIstanze();
+  core::ImpostaCartellaProgramma(dir);
+  for (const Archivio& a : Archivi()) {
+    SCOPED_TRACE(a.file);
+    const QString archivio = dir + a.file;
+    scriviFile(a.file, QByteArray());
+    const Editore e = a.editore(dir);
+    zt::clic(e.nuovo);
+    a.compila();
+    dlg.boxes.clear();
+    {
+      const zt::Guasto g(zt::Chiamata::Sincronia, archivio, EIO);
+      zt::clic(e.salva);
+      EXPECT_GE(g.falliti(), 1);
+    }
+    const QString testo = dlg.testi().join("\n---\n");
+    EXPECT_TRUE(testo.contains("Il sistema non riesce a scrivere il file " + archivio + ": il disco ha dato un errore"))
+        << testo.toStdString();
+    EXPECT_FALSE(testo.contains("inserita")) << testo.toStdString();
+    EXPECT_EQ(QFileInfo(archivio).size(), 0);
+    dlg.boxes.clear();
+    zt::clic(e.salva);
+    EXPECT_EQ(dlg.testi(), QStringList{ui::kSalvataggioInserito});
+    EXPECT_GT(QFileInfo(archivio).size(), 0);
+    e.schermo->hide();
   }
 }

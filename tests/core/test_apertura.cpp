@@ -102,7 +102,14 @@ TEST_F(Aperture, OgniNomeNonAdattoERifiutatoPerQuelloCheE) {
     } catch (const ErroreArchivioNonAdatto& e) {
       EXPECT_EQ(e.motivo, c.motivo);
     }
+    // A refused QFile keeps no name: handed on, it would open the name itself.
+    QFile f;
+    EXPECT_THROW(ApriFile(f, nome, Apertura::Lettura), ErroreFileNonAdatto);
+    EXPECT_EQ(f.fileName(), QString());
   }
+  QFile f;
+  EXPECT_FALSE(ApriFile(f, p("nessuno"), Apertura::Lettura));
+  EXPECT_EQ(f.fileName(), QString());
   EXPECT_EQ(nomi(), prima);
 }
 

@@ -4,13 +4,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/Archivio.h"
-#include "core/RecordGrezzo.h"
 #include "core/Errori.h"
+#include "core/RecordGrezzo.h"
 #include "core/SchedaArticolo.h"
+#include "guasti/Guasti.h"
 
 using namespace core;
 using A = TSchedaArticolo;
@@ -229,6 +231,70 @@ TEST_F(Archivi, ScritturaFallitaSegnalata) {
     EXPECT_EQ(a.conta(), 1);
     EXPECT_EQ(leggi().size(), prima.size());
     EXPECT_EQ(leggi().left(S), prima.left(S));
+  }
+}
+
+// A save is done once the system has the record: one sync of the file a
+// save, and of the folder when the save made the file. A write, sync or
+// close the system fails is a refusal naming the file, and the file holds
+// what it held: an append taken back, a rewrite's old record put back.
+TEST_F(Archivi, UnSalvataggioEFattoQuandoIlSistemaHaIByte) {
+  const QByteArray primo = Record({{A::Codice, "A"}});
+  {
+    zt::Guasto sincronie(zt::Chiamata::Sincronia, path(), EIO, 1000);
+    Archivio a(path(), S);
+    a.accoda(Scheda(A::tracciato()));
+    a.scrivi(0, primo);
+    a.chiudi();
+    EXPECT_EQ(sincronie.chiamate(), 2);
+  }
+  for (const bool nuovo : {true, false}) {
+    if (nuovo) QFile::remove(path());
+    zt::Guasto cartella(zt::Chiamata::Sincronia, tmp.path(), EIO, 1000);
+    Archivio a(path(), S);
+    a.accoda(Scheda(A::tracciato()));
+    a.accoda(Scheda(A::tracciato()));
+    EXPECT_EQ(cartella.chiamate(), nuovo ? 1 : 0) << nuovo;
+  }
+
+  const QByteArray nuovo = Record({{A::Codice, "B"}});
+  const struct {
+    const char* caso;
+    zt::Chiamata chiamata;
+    int errore;
+    Impedimento motivo;
+    qint64 dove;  // the record written: 1 appends
+  } casi[] = {
+      {"sync, append", zt::Chiamata::Sincronia, EIO, Impedimento::ErroreDisco, 1},
+      {"sync, rewrite", zt::Chiamata::Sincronia, EIO, Impedimento::ErroreDisco, 0},
+      {"sync of a network folder", zt::Chiamata::Sincronia, EDQUOT, Impedimento::DiscoPieno, 1},
+      {"short write", zt::Chiamata::Scrittura, ENOSPC, Impedimento::DiscoPieno, 1},
+      {"close", zt::Chiamata::Chiusura, EIO, Impedimento::ErroreDisco, 1},
+      // Not another copy holding it: the system's own refusal.
+      {"lock", zt::Chiamata::Blocco, EIO, Impedimento::ErroreDisco, 1},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    scrivi(primo);
+    std::optional<FileImpedito> rifiuto;
+    {
+      Archivio a(path(), S);
+      zt::Guasto g = c.chiamata == zt::Chiamata::Scrittura ? zt::Guasto::DopoByte(c.chiamata, path(), c.errore, 100)
+                                                           : zt::Guasto(c.chiamata, path(), c.errore);
+      try {
+        a.scrivi(c.dove, nuovo);
+        a.chiudi();
+      } catch (const FileImpedito& f) {
+        rifiuto = f;
+      }
+      EXPECT_GE(g.falliti(), 1);
+    }
+    ASSERT_TRUE(rifiuto);
+    EXPECT_EQ(rifiuto->motivo, c.motivo);
+    EXPECT_EQ(rifiuto->path, path());
+    EXPECT_TRUE(rifiuto->scrittura);
+    // A close fails once the record is synced: it is there, whole.
+    EXPECT_EQ(leggi(), c.chiamata == zt::Chiamata::Chiusura ? primo + nuovo : primo);
   }
 }
 

@@ -5,11 +5,13 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <tuple>
 #include <vector>
 
+#include "core/Apertura.h"
 #include "core/Archivio.h"
 #include "core/Cartella.h"
 #include "core/Errori.h"
@@ -106,6 +108,12 @@ TEST(Impedimenti, OgniOstacoloHaIlSuoAvviso) {
       {{Impedimento::DiscoPieno, "/d/N.ini", true, {}}, "è pieno"},
       {{Impedimento::SolaLettura, "/d/N.ini", true, {}}, "permette solo la lettura"},
       {{Impedimento::ErroreDisco, "/d/N.ini", false, {}}, "errore"},
+      {{Impedimento::PermessoPercorso, "/d/N.ini", false, "/d"}, "permesso di entrare nella cartella /d"},
+      {{Impedimento::NonCartella, "/d/N.ini", true, "/d"}, "Al posto della cartella /d c'è"},
+      {{Impedimento::CartellaMancante, "/d/N.ini", true, "/d"}, "La cartella /d, in cui va il file"},
+      {{Impedimento::PercorsoLungo, "/d/N.ini", true, {}}, "più lungo di quanto il sistema accetti"},
+      {{Impedimento::Sistema, "/d/N.ini", false, {}, ETIMEDOUT}, "cartella di rete non risponde"},
+      {{Impedimento::Sistema, "/d/N.ini", true, {}, 1234}, "(errore di sistema 1234)"},
   };
   for (const Caso& c : casi) {
     const QString testo = AvvisoErrore(ErroreFileImpedito(c.f), accesso);
@@ -118,6 +126,60 @@ TEST(Impedimenti, OgniOstacoloHaIlSuoAvviso) {
   }
   // Not an obstacle the user can mend: the screen's own notice, whole.
   EXPECT_EQ(AvvisoErrore(ErroreFile("x"), accesso), accesso);
+}
+
+// Where a folder on the way is what stops the file, that folder is named:
+// one this user may not enter, something that is no folder (also where a
+// link leads), one that is not there; a name longer than the system takes
+// is told as such. Every reader, writer and archive says the same.
+TEST(Impedimenti, UnaCartellaLungoIlPercorsoENominata) {
+  QTemporaryDir tmp;
+  const QString d = QDir(tmp.path()).canonicalPath() + '/';
+  ASSERT_TRUE(QDir().mkdir(d + "chiusa"));
+  Scrivi(d + "chiusa/Logo.bmp", "BM");
+  ASSERT_EQ(::chmod(QFile::encodeName(d + "chiusa").constData(), 0700), 0);
+  Scrivi(d + "file.txt", "non una cartella");
+  ASSERT_EQ(::symlink(QFile::encodeName(d + "file.txt/2024.ddt").constData(),
+                      QFile::encodeName(d + "2024.ddt").constData()),
+            0);
+  const QString lungo = d + QString(300, QLatin1Char('x'));
+  const struct {
+    QString file;
+    Impedimento motivo;
+    QString cartella;
+    bool nobody;
+  } casi[] = {
+      {d + "chiusa/Logo.bmp", Impedimento::PermessoPercorso, d + "chiusa", true},
+      {d + "chiusa/2024.ddt", Impedimento::PermessoPercorso, d + "chiusa", true},
+      {d + "file.txt/2024.ddt", Impedimento::NonCartella, d + "file.txt", false},
+      {d + "2024.ddt", Impedimento::NonCartella, d + "file.txt", false},
+      {d + "manca/2024.ddt", Impedimento::CartellaMancante, d + "manca", false},
+      {lungo, Impedimento::PercorsoLungo, {}, false},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.file.toStdString());
+    std::optional<zt::SenzaRoot> nobody;
+    if (c.nobody) {
+      nobody.emplace(QStringList{tmp.path()});
+      if (nobody->fallito()) GTEST_SKIP() << nobody->errore();
+    }
+    const std::function<void()> modi[] = {
+        [&] { LetturaFile{c.file}; },
+        [&] { Archivio(c.file, 64); },
+        [&] { ScriviFileAtomico(c.file, "x"); },
+    };
+    for (const auto& m : modi) {
+      // A reader takes a name that is not there, whatever is missing, for a file not made yet.
+      if (&m == &modi[0] && c.motivo == Impedimento::CartellaMancante) continue;
+      const auto o = Incontrato(m);
+      ASSERT_TRUE(o);
+      EXPECT_EQ(o->motivo, c.motivo);
+      EXPECT_EQ(o->cartella, c.cartella);
+      EXPECT_EQ(o->path, c.file);
+      EXPECT_FALSE(AvvisoImpedimento(*o).contains(QStringLiteral("privilegi")));
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(d + "manca"));
 }
 
 // A disk that fills up says so, for the safe write and for an archive, and

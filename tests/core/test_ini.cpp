@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include "core/Cartella.h"
 #include "core/Errori.h"
 #include "core/Ini.h"
+#include "guasti/Guasti.h"
 #include "support/SenzaRoot.h"
 
 using namespace core;
@@ -140,6 +143,68 @@ TEST_F(Ini, ScritturaFallitaLasciaIlVecchioFile) {
   EXPECT_THROW(altrove.salva(), ErroreFile);
   EXPECT_THROW(ScriviFileAtomico(tmp.path(), "x"), ErroreFile);  // the path is a folder
   EXPECT_TRUE(QFileInfo(tmp.path()).isDir());
+}
+
+// A read the system fails is never the end of the file: stopped part way
+// or at once, the file is told as unreadable (never a shorter file whose
+// save would lose the rest) and an update writes nothing.
+TEST_F(Ini, UnaLetturaInterrottaNonEUnFilePiuCorto) {
+  scrivi(kFile);
+  for (const qint64 dopo : {qint64(kFile.size() / 2), qint64(0)}) {
+    SCOPED_TRACE(dopo);
+    std::optional<FileImpedito> rifiuto;
+    {
+      const zt::Guasto g = zt::Guasto::DopoByte(zt::Chiamata::Lettura, path(), EIO, dopo);
+      try {
+        AggiornaIni(path(), [](FileIni& ini) { ini.scrivi("Numerazione DDT", "Inizio", "821"); });
+      } catch (const FileImpedito& f) {
+        rifiuto = f;
+      }
+      EXPECT_THROW(LeggiFile(path()), ErroreFileImpedito);
+    }
+    ASSERT_TRUE(rifiuto);
+    EXPECT_EQ(rifiuto->motivo, Impedimento::ErroreDisco);
+    EXPECT_EQ(rifiuto->path, path());
+    EXPECT_FALSE(rifiuto->scrittura);
+    EXPECT_EQ(leggi(), kFile);
+  }
+  EXPECT_EQ(LeggiFile(path()), kFile);
+}
+
+// Only another copy holding the lock is "another copy": a lock the system
+// refuses for another reason is that reason, naming the file, and the empty
+// file made to be locked goes again.
+TEST_F(Ini, UnBloccoRifiutatoDalSistemaNonEUnAltraCopia) {
+  const struct {
+    int errore;
+    Impedimento motivo;
+  } casi[] = {{EIO, Impedimento::ErroreDisco}, {ENOMEM, Impedimento::Sistema}};
+  for (const auto& c : casi) {
+    for (const bool esiste : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.errore) + (esiste ? " file" : " nuovo"));
+      if (esiste)
+        scrivi(kFile);
+      else
+        QFile::remove(path());
+      const zt::Guasto g(zt::Chiamata::Blocco, path(), c.errore);
+      try {
+        AggiornaIni(path(), [](FileIni& ini) { ini.scrivi("A", "b", "c"); });
+        ADD_FAILURE() << "nessun rifiuto";
+      } catch (const ErroreFileInUso&) {
+        ADD_FAILURE() << "detto un'altra copia";
+      } catch (const FileImpedito& f) {
+        EXPECT_EQ(f.motivo, c.motivo);
+        EXPECT_EQ(f.path, path());
+        if (c.motivo == Impedimento::Sistema) {
+          EXPECT_EQ(f.errore, c.errore);
+        }
+      }
+      EXPECT_EQ(QFile::exists(path()), esiste);
+      if (esiste) {
+        EXPECT_EQ(leggi(), kFile);
+      }
+    }
+  }
 }
 
 TEST_F(Ini, ScritturaAtomicaRiuscita) {
