@@ -1,6 +1,5 @@
 #include "ui/Documento.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -143,9 +142,9 @@ ModelloDocumento LeggiModello(const QString& testo) {
 }
 
 ModelloDocumento ModelloDaFile(const QString& path) {
-  QFile f;
-  if (!core::ApriFile(f, path, core::Apertura::Lettura)) throw std::invalid_argument("modello mancante: " + path.toStdString());
-  return LeggiModello(QString::fromUtf8(f.readAll()));
+  const std::optional<QByteArray> testo = core::LeggiFile(path);
+  if (!testo) throw std::invalid_argument("modello mancante: " + path.toStdString());
+  return LeggiModello(QString::fromUtf8(*testo));
 }
 
 Report CostruisciDocumento(const ModelloDocumento& m) {
