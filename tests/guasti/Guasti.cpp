@@ -109,6 +109,17 @@ R Esito(R r, int err) {
   return r;
 }
 
+// A read or a write through the system's own, failed or cut as the Guasto says.
+template <typename F, typename Buffer, typename... Resto>
+ssize_t Trasferisci(zt::Chiamata c, F vero, int fd, Buffer buf, size_t n, Resto... resto) {
+  int err = 0;
+  const ssize_t quanti = Decidi(c, fd, n, err);
+  if (quanti < 0) return Esito<ssize_t>(-1, err);
+  const ssize_t r = vero(fd, buf, size_t(quanti), resto...);
+  Passati(c, fd, r);
+  return r;
+}
+
 }  // namespace
 
 namespace zt {
@@ -150,44 +161,24 @@ extern "C" {
 
 ssize_t read(int fd, void* buf, size_t n) {
   static const auto vero = Vero<ssize_t (*)(int, void*, size_t)>("read");
-  int err = 0;
-  const ssize_t quanti = Decidi(zt::Chiamata::Lettura, fd, n, err);
-  if (quanti < 0) return Esito<ssize_t>(-1, err);
-  const ssize_t r = vero(fd, buf, size_t(quanti));
-  Passati(zt::Chiamata::Lettura, fd, r);
-  return r;
+  return Trasferisci(zt::Chiamata::Lettura, vero, fd, buf, n);
 }
 
 ssize_t pread(int fd, void* buf, size_t n, off_t off) {
   static const auto vero = Vero<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-  int err = 0;
-  const ssize_t quanti = Decidi(zt::Chiamata::Lettura, fd, n, err);
-  if (quanti < 0) return Esito<ssize_t>(-1, err);
-  const ssize_t r = vero(fd, buf, size_t(quanti), off);
-  Passati(zt::Chiamata::Lettura, fd, r);
-  return r;
+  return Trasferisci(zt::Chiamata::Lettura, vero, fd, buf, n, off);
 }
 
 ssize_t pread64(int fd, void* buf, size_t n, off_t off) { return pread(fd, buf, n, off); }
 
 ssize_t write(int fd, const void* buf, size_t n) {
   static const auto vero = Vero<ssize_t (*)(int, const void*, size_t)>("write");
-  int err = 0;
-  const ssize_t quanti = Decidi(zt::Chiamata::Scrittura, fd, n, err);
-  if (quanti < 0) return Esito<ssize_t>(-1, err);
-  const ssize_t r = vero(fd, buf, size_t(quanti));
-  Passati(zt::Chiamata::Scrittura, fd, r);
-  return r;
+  return Trasferisci(zt::Chiamata::Scrittura, vero, fd, buf, n);
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t n, off_t off) {
   static const auto vero = Vero<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-  int err = 0;
-  const ssize_t quanti = Decidi(zt::Chiamata::Scrittura, fd, n, err);
-  if (quanti < 0) return Esito<ssize_t>(-1, err);
-  const ssize_t r = vero(fd, buf, size_t(quanti), off);
-  Passati(zt::Chiamata::Scrittura, fd, r);
-  return r;
+  return Trasferisci(zt::Chiamata::Scrittura, vero, fd, buf, n, off);
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t n, off_t off) { return pwrite(fd, buf, n, off); }
