@@ -371,18 +371,36 @@ std::vector<Violazione> ApertureNeiSimboli(const std::string& file, const std::s
   return esito;
 }
 
-std::vector<Violazione> ControllaApertureNeiSimboli(const std::map<std::string, fs::path>& librerie,
+std::vector<Violazione> ControllaApertureNeiSimboli(const fs::path& radice,
+                                                    const std::map<std::string, fs::path>& librerie,
                                                     const std::string& nm) {
   std::vector<Violazione> esito;
+  std::set<std::string> letti;
   for (const auto& [cartella, libreria] : librerie) {
     const auto oggetti = Oggetti(nm, libreria);
     if (!oggetti) esito.push_back({"z" + cartella, 0, "cannot be read by " + nm + ": " + libreria.string()});
+    const std::string dove = cartella == kPrincipale ? "src/" : "src/" + cartella + "/";
     for (const Oggetto& o : oggetti.value_or(std::vector<Oggetto>{})) {
-      const std::string sorgente = "src/" + cartella + "/" + o.nome.substr(0, o.nome.rfind(".o"));
+      const std::string sorgente = dove + o.nome.substr(0, o.nome.rfind(".o"));
+      letti.insert(sorgente);
       const std::vector<Violazione> v = ApertureNeiSimboli(sorgente, o.presi);
       esito.insert(esito.end(), v.begin(), v.end());
     }
   }
+  // A source built outside the libraries given (an executable's own, say)
+  // would pass unseen.
+  std::vector<std::string> mancanti;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(radice / "src", ec), fine; it != fine; it.increment(ec)) {
+    const std::string f = fs::relative(it->path(), radice).generic_string();
+    if (it->is_regular_file() && it->path().extension() == ".cpp" && !letti.count(f)) mancanti.push_back(f);
+  }
+  std::sort(mancanti.begin(), mancanti.end());
+  for (const std::string& f : mancanti)
+    esito.push_back({f, 0,
+                     "has no object in the libraries the opens check reads, so what it opens goes unchecked: every "
+                     "source of src/ is built into its folder's library, and main.cpp into the library " +
+                         std::string(kPrincipale)});
   return esito;
 }
 

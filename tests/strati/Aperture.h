@@ -28,9 +28,14 @@ inline const char* const kVarco = "src/core/Apertura.cpp";
 // which the violations name and the allowed places are looked up by;
 // simboli are its undefined symbols as nm gives them.
 std::vector<Violazione> ApertureNeiSimboli(const std::string& file, const std::set<std::string>& simboli);
+// The library of src/ itself, whose one source is main.cpp.
+inline const char* const kPrincipale = "main";
 // The same for every object of each folder's library (folder -> library
-// file): the object Form.cpp.o of zui is src/ui/Form.cpp.
-std::vector<Violazione> ControllaApertureNeiSimboli(const std::map<std::string, std::filesystem::path>& librerie,
+// file): the object Form.cpp.o of zui is src/ui/Form.cpp, and main.cpp.o of
+// kPrincipale's is src/main.cpp. A .cpp under radice/src that no library
+// given holds an object of fails too: its opens would go unread.
+std::vector<Violazione> ControllaApertureNeiSimboli(const std::filesystem::path& radice,
+                                                    const std::map<std::string, std::filesystem::path>& librerie,
                                                     const std::string& nm);
 
 // The virtual opens of every source under src/ but the gate.

@@ -8,13 +8,18 @@
 #include "strati/Simboli.h"
 
 int main(int argc, char** argv) {
+  // --aperture takes the root of the sources as well, to find any source no library holds.
   const bool aperture = argc > 1 && std::strcmp(argv[1], "--aperture") == 0;
-  if (argc < 4) {
-    std::fprintf(stderr, "uso: %s <CMakeLists.txt>|--aperture <nm> <cartella>=<libreria>...\n", argv[0]);
+  const int prima = aperture ? 4 : 3;  // the first library
+  if (argc <= prima) {
+    std::fprintf(stderr,
+                 "uso: %s <CMakeLists.txt> <nm> <cartella>=<libreria>...\n"
+                 "     %s --aperture <radice> <nm> <cartella>=<libreria>...\n",
+                 argv[0], argv[0]);
     return 2;
   }
   std::map<std::string, std::filesystem::path> librerie;
-  for (int i = 3; i < argc; ++i) {
+  for (int i = prima; i < argc; ++i) {
     const char* uguale = std::strchr(argv[i], '=');
     if (!uguale) {
       std::fprintf(stderr, "%s: not <cartella>=<libreria>\n", argv[i]);
@@ -23,14 +28,14 @@ int main(int argc, char** argv) {
     librerie[std::string(argv[i], size_t(uguale - argv[i]))] = uguale + 1;
   }
   const std::vector<strati::Violazione> v =
-      aperture ? strati::ControllaApertureNeiSimboli(librerie, argv[2])
+      aperture ? strati::ControllaApertureNeiSimboli(argv[2], librerie, argv[3])
                : strati::ControllaSimboli(strati::Cartelle(std::filesystem::path(argv[1])), librerie, argv[2]);
   for (const strati::Violazione& x : v) std::fprintf(stderr, "%s: %s\n", x.file.c_str(), x.regola.c_str());
   if (v.empty()) return 0;
   if (aperture)
     std::fprintf(stderr,
-                 "Files are opened outside the gate (%zu above): only %s opens files, beside the few\n"
-                 "symbols tests/strati/Aperture.cpp allows by file.\n",
+                 "Files are opened outside the gate, or a source goes unread (%zu above): only %s opens\n"
+                 "files, beside the few symbols tests/strati/Aperture.cpp allows by file.\n",
                  v.size(), strati::kVarco);
   else
     std::fprintf(stderr,

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "strati/Albero.h"
 #include "strati/Aperture.h"
 #include "strati/Simboli.h"
 
@@ -128,6 +129,33 @@ TEST(Aperture, OgniFormaCompilataVieneTrovataPerIlSimboloCheLascia) {
           << Elenco(v);
   }
   EXPECT_EQ(viste.size(), forme.size()) << "a row of the table that Forme.cpp does not build";
+}
+
+// The check reads every source of src/ through the libraries it is given,
+// main.cpp through main's, whose objects are named at src/'s root; a source
+// none of them holds fails, for its opens would go unread. The table's
+// objects stand in for the sources of a small tree.
+TEST(Aperture, OgniSorgenteDiSrcVieneLettoDaUnaLibreria) {
+  const strati::Albero albero(
+      {{"src/QFILE_DA_NOME.cpp", ""}, {"src/x/QDIALOG_OPEN.cpp", ""}, {"src/x/Nuova.cpp", ""}, {"src/x/Nuova.h", ""}});
+  const std::vector<std::tuple<const char*, std::map<std::string, std::filesystem::path>, std::set<std::string>>> casi =
+      {
+          {"tutte", {{"main", STRATI_APERTURE}, {"x", STRATI_APERTURE}}, {"src/x/Nuova.cpp"}},
+          {"senza main", {{"x", STRATI_APERTURE}}, {"src/QFILE_DA_NOME.cpp", "src/x/Nuova.cpp"}},
+          {"senza la cartella", {{"main", STRATI_APERTURE}}, {"src/x/QDIALOG_OPEN.cpp", "src/x/Nuova.cpp"}},
+      };
+  for (const auto& [nome, librerie, nonLetti] : casi) {
+    SCOPED_TRACE(nome);
+    const std::vector<strati::Violazione> v = strati::ControllaApertureNeiSimboli(albero.radice, librerie, STRATI_NM);
+    std::set<std::string> trovati;
+    bool dallaRadice = false;
+    for (const strati::Violazione& x : v) {
+      if (x.regola.find("has no object in the libraries") != std::string::npos) trovati.insert(x.file);
+      dallaRadice |= x.file == "src/QFILE_DA_NOME.cpp" && x.regola.rfind("takes QFile::QFile(QString const&)", 0) == 0;
+    }
+    EXPECT_EQ(trovati, nonLetti) << Elenco(v);
+    EXPECT_EQ(dallaRadice, librerie.count("main") == 1) << Elenco(v);
+  }
 }
 
 // Each place the check allows keeps its own symbols; any other there fails.

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <unistd.h>
 
+#include "strati/Albero.h"
 #include "strati/Strati.h"
 
 namespace fs = std::filesystem;
@@ -25,20 +24,7 @@ const std::map<std::string, std::string> Pulito = {
     {"src/alto/A.cpp", "#include <gtest/gtest.h>\n#include \"medio/M.h\"\n#include <basso/B.h>\n"},
 };
 
-struct Albero {
-  fs::path radice;
-  explicit Albero(const std::map<std::string, std::string>& file) {
-    static int n = 0;
-    radice = fs::temp_directory_path() / ("strati-" + std::to_string(getpid()) + "-" + std::to_string(++n));
-    for (const auto& [nome, testo] : file) {
-      fs::create_directories((radice / nome).parent_path());
-      std::ofstream(radice / nome, std::ios::binary) << testo;
-    }
-  }
-  Albero(const Albero&) = delete;
-  Albero& operator=(const Albero&) = delete;
-  ~Albero() { fs::remove_all(radice); }
-};
+using strati::Albero;
 
 struct Caso {
   const char* nome;

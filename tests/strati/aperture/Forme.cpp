@@ -1,45 +1,7 @@
 // The opens check's table, as the compiler leaves it: CMakeLists.txt builds
 // each #ifdef block below alone into an object of its name, and
 // test_aperture.cpp says what each must be found taking, or that it passes.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QBuffer>
-#include <QDesktopServices>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QIcon>
-#include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
-#include <QLabel>
-#include <QMimeDatabase>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPixmap>
-#include <QPrinter>
-#include <QProcess>
-#include <QResource>
-#include <QSaveFile>
-#include <QSettings>
-#include <QTemporaryFile>
-#include <QTextBrowser>
-#include <QTextDocumentWriter>
-#include <QTranslator>
-#include <QUrl>
-#include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <vector>
+#include "Forme.h"
 
 namespace core {
 enum class Apertura { Lettura };
