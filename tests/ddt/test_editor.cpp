@@ -12,6 +12,8 @@
 #include "ddt/DatiTrasporto.h"
 #include "ddt/DdtTest.h"
 #include "ddt/Numerazione.h"
+#include "ddt/TrovaDDT.h"
+#include "guasti/Guasti.h"
 #include "shell/Guida.h"
 #include "ui/RigheDocumento.h"
 
@@ -280,6 +282,79 @@ TEST_F(DdtTest, ArchivioVuotoENuovoConInizioNonNumerico) {
   EXPECT_EQ(dlg.boxes.back().testo, AvvisoCartellaAlPosto(kAccesso, dir));
   EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
   EXPECT_EQ(ddt->txtCliente->text(), "resta");
+}
+
+// A record the disk fails to give back while browsing: the notice names the
+// year file and the disk, the screen stays as it was, and once the disk
+// answers again the same arrow loads the record.
+TEST_F(DdtTest, SchedaIlleggibileNominataSfogliando) {
+  scriviFile(anno(),
+             record({{D::NumDDT, "1"}, {D::Cliente, "Primo"}}) + record({{D::NumDDT, "2"}, {D::Cliente, "Secondo"}}));
+  apri();
+  const QString path = dir + anno();
+  {
+    Guasto g(Chiamata::Lettura, QFileInfo(path).canonicalFilePath(), EIO);
+    clic(ddt->cmdUltimo);
+    EXPECT_GE(g.falliti(), 1);
+  }
+  EXPECT_EQ(dlg.testi(), QStringList{"Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                     "Il sistema non riesce a leggere il file " +
+                                     path +
+                                     ": il disco ha dato un errore.\n\r\n\rControllare il disco; se si possiede una "
+                                     "copia di sicurezza del file, rimetterla al suo posto."});
+  EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Errore);
+  EXPECT_EQ(ddt->lblPosizione->text(), "");
+  EXPECT_EQ(ddt->txtCliente->text(), "");
+
+  clic(ddt->cmdUltimo);
+  EXPECT_EQ(ddt->lblPosizione->text(), "2");
+  EXPECT_EQ(ddt->txtCliente->text(), "Secondo");
+  EXPECT_EQ(dlg.boxes.size(), 1u);
+}
+
+// The year file a link whose way passes through a file where a folder should
+// be: browsing, saving and searching each tell it once, naming that file and
+// each thing once, and the file is left as it is.
+TEST_F(DdtTest, AnnoCollegatoAttraversoUnFileNominaIlFile) {
+  scriviFile("archivi", "non una cartella");
+  ASSERT_TRUE(QFile::link(dir + "archivi/2024.ddt", dir + anno()));
+  apri();
+  const std::pair<const char*, std::function<void()>> ruoli[] = {
+      {"sfoglia", [this] { clic(ddt->cmdUltimo); }},
+      {"salva",
+       [this] {
+         digita(ddt->txtCliente, "Rossi");
+         ddt->txtNumFatt->setText("1");
+         ddt->txtData->setText("05/03/2024");
+         clic(ddt->cmdSalva);
+       }},
+      {"cerca",
+       [this] {
+         modali.push_back([](ui::Form* f) {
+           auto* t = qobject_cast<TfrmTrovaDDT*>(f);
+           ASSERT_TRUE(t);
+           clic(t->btnCerca);
+           EXPECT_EQ(t->lstRecords->conta(), 0);
+         });
+         clic(ddt->cmdTrova);
+       }},
+  };
+  for (const auto& [ruolo, azione] : ruoli) {
+    SCOPED_TRACE(ruolo);
+    dlg.boxes.clear();
+    azione();
+    ASSERT_EQ(dlg.boxes.size(), 1u);
+    const QString& testo = dlg.boxes[0].testo;
+    SCOPED_TRACE(testo.toStdString());
+    QStringList paragrafi = testo.split("\n\r\n\r");
+    EXPECT_EQ(paragrafi.value(0), "Attenzione: il sistema non permette di accedere all'archivio.");
+    EXPECT_TRUE(paragrafi.value(1).startsWith("Al posto della cartella " + dir +
+                                              "archivi c'è un file con lo stesso nome, quindi il file " + dir + anno()));
+    EXPECT_EQ(paragrafi.removeDuplicates(), 0);
+    EXPECT_FALSE(testo.contains("privilegi"));
+  }
+  EXPECT_EQ(leggiFile("archivi"), "non una cartella");
+  EXPECT_EQ(ddt->lblPosizione->text(), "");
 }
 
 // A save never stores the totals of a failed calculation.

@@ -1,13 +1,19 @@
 // The company-logo dialog, reached from a document editor and from its year
 // menu: the built-in picture, a chosen one, the blank one and a failed save.
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <cerrno>
+#include <optional>
 
 #include "core/Cartella.h"
 #include "ddt/DdtTest.h"
 #include "ddt/StampaDDT.h"
 #include "documents/Logo.h"
+#include "guasti/Guasti.h"
 #include "support/DiscoSenzaSpazio.h"
 #include "support/Illeggibile.h"
 
@@ -123,6 +129,67 @@ TEST_F(DdtTest, LogoSoloDaUnFileNormale) {
   });
   clic(ddt->btnLogo);
   EXPECT_EQ(tubo.letture(), 0);
+}
+
+// A picked file the dialog cannot read: the notice names it and says what
+// stands in the way, and the picture on show stays.
+TEST_F(DdtTest, LogoSceltoIlleggibileNominatoConIlMotivo) {
+  apri();
+  scriviFile("foto.jpg", Immagine(60, 40, Qt::red, "JPG"));
+  scriviFile("privata/foto.jpg", Immagine(60, 40, Qt::red, "JPG"));
+  const QString privata = dir + "privata";
+  ASSERT_EQ(::chmod(QFile::encodeName(privata).constData(), 0700), 0);
+  const struct {
+    const char* caso;
+    QString scelto;
+    bool guasto;     // the disk fails its reads
+    bool daNobody;   // privata is another user's
+    QString perche;  // %1 the file
+  } casi[] = {
+      {"non c'è più", dir + "sparita.jpg", false, false,
+       "Il file %1 non si trova più al suo posto: nel frattempo è stato spostato, rinominato o eliminato.\n\r\n\r"
+       "Controllare dove si trova ora il file e sceglierlo di nuovo."},
+      {"errore del disco", dir + "foto.jpg", true, false,
+       "Il sistema non riesce a leggere il file %1: il disco ha dato un errore.\n\r\n\rControllare il disco; se si "
+       "possiede una copia di sicurezza del file, rimetterla al suo posto."},
+      // Last: where nobody cannot be had, the test skips from here.
+      {"in una cartella di un altro utente", privata + "/foto.jpg", false, true,
+       "Questo utente del computer non ha il permesso di entrare nella cartella " + privata +
+           ", quindi non può raggiungere il file %1.\n\r\n\rChiedere a chi gestisce il computer di dare a questo "
+           "utente il permesso di aprire la cartella " +
+           privata + ", oppure usare il programma con l'utente a cui la cartella appartiene."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    dlg.boxes.clear();
+    dlg.file.push_back(c.scelto);
+    std::optional<Guasto> g;
+    if (c.guasto) g.emplace(Chiamata::Lettura, QFileInfo(c.scelto).canonicalFilePath(), EIO);
+    std::optional<SenzaRoot> nobody;
+    if (c.daNobody) {
+      nobody.emplace(QStringList{dir});
+      if (nobody->fallito()) GTEST_SKIP() << nobody->errore();
+      if (!nobody->attivo()) GTEST_SKIP() << "solo root può agire come un altro utente";
+    }
+    modali.push_back([&](ui::Form* f) {
+      auto* l = qobject_cast<TfrmLogo*>(f);
+      ASSERT_TRUE(l);
+      clic(l->btnCancLogo);
+      clic(l->btnSfoglia);
+      EXPECT_EQ(l->immagine().size(), QSize(2, 2));
+      clic(l->btnAnnulla);
+    });
+    clic(ddt->btnLogo);
+    nobody.reset();
+    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il logo della Ditta in formato Jpeg o Bitmap.",
+                                        "Attenzione: il sistema non permette di leggere il file scelto.\n\r\n\r" +
+                                            c.perche.arg(c.scelto)}));
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+    if (g) {
+      EXPECT_GE(g->falliti(), 1);
+    }
+  }
+  EXPECT_FALSE(esisteFile("Logo.bmp"));
 }
 
 const QString kParagrafo = QStringLiteral("\n\r\n\r");

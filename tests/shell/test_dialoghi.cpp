@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "core/Cartella.h"
 #include "shell/AllegaCartella.h"
@@ -288,6 +292,20 @@ class Allegati : public zt::ScreenTest {
   const QString kSovrascrivi =
       "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\nSi vuole "
       "sovrascrivere il file esistente?";
+  // "Sfoglia..." answered with origine(nome) over a field holding
+  // "precedente.doc": the copy is refused with the screen's line, then
+  // perche; the field shows again what it held.
+  void copiaRifiutata(const QString& nome, const QString& perche) {
+    dlg.boxes.clear();
+    Schermo<TfrmAllegaCartella> f;
+    f->txtFile01->setText("precedente.doc");
+    f->show();
+    dlg.file.push_back(origine(nome));
+    zt::clic(f->btnSfoglia01);
+    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita + "\n\r\n\r" + perche}));
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+    EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+  }
 };
 
 TEST_F(Allegati, SfogliaCopiaIlFile) {
@@ -758,6 +776,121 @@ TEST_F(Allegati, ApriNonEsceDallaCartella) {
   zt::clic(f->btnApri01);
   EXPECT_EQ(aperti, QStringList{"\"" + dir + "Documenti_Allegati/buono.txt\""});
   EXPECT_TRUE(dlg.boxes.empty());
+}
+
+// A Documenti_Allegati of another user, that this one may not enter: "Apri"
+// and the copy both name the folder and the permission to enter it, not the
+// file, which this user cannot even see.
+TEST_F(Allegati, CartellaDiUnAltroUtenteNominataConIlPermessoDiEntrarvi) {
+  const QString cartella = dir + "Documenti_Allegati";
+  const QString file = cartella + "/contratto.pdf";
+  scriviFile("Documenti_Allegati/contratto.pdf", "memorizzato");
+  ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0700), 0);
+  const QString perche = "Questo utente del computer non ha il permesso di entrare nella cartella " + cartella +
+                         ", quindi non può raggiungere il file " + file +
+                         ".\n\r\n\rChiedere a chi gestisce il computer di dare a questo utente il permesso di aprire "
+                         "la cartella " +
+                         cartella + ", oppure usare il programma con l'utente a cui la cartella appartiene.";
+  {
+    zt::SenzaRoot nobody({dir, dir + "origine"});
+    if (nobody.fallito()) GTEST_SKIP() << nobody.errore();
+    if (!nobody.attivo()) GTEST_SKIP() << "solo root può agire come un altro utente";
+    Schermo<TfrmAllegaCartella> f;
+    f->txtFile01->setText("contratto.pdf");
+    f->show();
+    zt::clic(f->btnApri01);
+    EXPECT_TRUE(aperti.isEmpty()) << aperti.join(", ").toStdString();
+    EXPECT_EQ(dlg.testi(),
+              QStringList{"Attenzione: il sistema non permette di aprire il file " + file + ".\n\r\n\r" + perche});
+
+    copiaRifiutata("contratto.pdf", perche);
+  }
+  EXPECT_EQ(allegato("contratto.pdf"), "memorizzato");
+  EXPECT_EQ(nellaCartella(), QStringList{"contratto.pdf"});
+}
+
+// "Apri" on a name the system refuses for what stands on its way: the notice
+// keeps the screen's line, names the obstacle and the file, and the opener
+// gets nothing.
+TEST_F(Allegati, ApriDiceCosaImpedisceDiAprireIlFile) {
+  const QString cartella = dir + "Documenti_Allegati";
+  // A name a card made on a system that counts 255 letters, not bytes, may hold.
+  const QString lungo = QString(130, QChar(0xE0)) + ".pdf";
+  const struct {
+    const char* caso;
+    QString nome;
+    bool fileAlPosto;    // else the folder is there, empty
+    const char* perche;  // %1 the folder, %2 the file
+  } casi[] = {
+      {"un file al posto della cartella", "contratto.pdf", true,
+       "Al posto della cartella %1 c'è un file con lo stesso nome, quindi il file %2 non vi può essere letto."
+       "\n\r\n\rSpostare, rinominare o eliminare ciò che si trova al posto della cartella %1, poi riprovare."},
+      {"un nome più lungo di quanto il sistema accetti", lungo, false,
+       "Il percorso del file %2 è più lungo di quanto il sistema accetti.\n\r\n\rAccorciare il nome del file o "
+       "delle cartelle che lo contengono (ad esempio spostando la cartella in una con un percorso più breve), poi "
+       "riprovare."},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(cartella);
+    QDir(cartella).removeRecursively();
+    if (c.fileAlPosto) {
+      scriviFile("Documenti_Allegati", "non una cartella");
+    } else {
+      ASSERT_TRUE(QDir().mkpath(cartella));
+    }
+    const QString file = cartella + "/" + c.nome;
+    dlg.boxes.clear();
+    Schermo<TfrmAllegaCartella> f;
+    f->txtFile01->setText(c.nome);
+    f->show();
+    zt::clic(f->btnApri01);
+    EXPECT_TRUE(aperti.isEmpty()) << aperti.join(", ").toStdString();
+    EXPECT_EQ(dlg.testi(), QStringList{"Attenzione: il sistema non permette di aprire il file " + file + ".\n\r\n\r" +
+                                       QString::fromUtf8(c.perche).replace("%1", cartella).replace("%2", file)});
+    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
+  }
+}
+
+// A program folder so deep that the attachments folder and a save's
+// temporary in it still fit the system's limit on a path, and the copy's own
+// name no longer does: told as such, and nothing is left behind.
+TEST_F(Allegati, CopiaOltreIlLimiteDelPercorso) {
+  QString programma = dir;
+  while (programma.size() < 3950) programma += QString(std::min<qsizetype>(200, 3950 - programma.size()), 'p') + "/";
+  ASSERT_TRUE(QDir().mkpath(programma));
+  core::ImpostaCartellaProgramma(programma);
+  const QString nome = QString(196, 'n') + ".pdf";
+  scriviFile("origine/" + nome, "contratto");
+  const QString cartella = programma + "Documenti_Allegati";
+  ASSERT_GT((cartella + "/" + nome).toUtf8().size(), 4095);
+  copiaRifiutata(nome, "Il percorso del file " + cartella + "/" + nome +
+                           " è più lungo di quanto il sistema accetti.\n\r\n\rAccorciare il nome del file o delle "
+                           "cartelle che lo contengono (ad esempio spostando la cartella in una con un percorso più "
+                           "breve), poi riprovare.");
+  EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{});
+}
+
+// The program folder on a drive that takes no writes, Documenti_Allegati not
+// made yet: the drive is told, not a permission this user lacks.
+TEST_F(Allegati, CartellaNonCreataSuUnDiscoDiSolaLettura) {
+  const QString programma = dir + "disco";
+  ASSERT_TRUE(QDir().mkdir(programma));
+  zt::DiscoSenzaSpazio disco(programma);
+  if (disco.fallito()) GTEST_SKIP() << disco.errore();
+  {
+    const zt::ComeRoot root;
+    if (::mount(nullptr, QFile::encodeName(programma).constData(), nullptr,
+                MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
+      GTEST_SKIP() << "il disco di prova non si può rendere di sola lettura: " << std::strerror(errno);
+  }
+  core::ImpostaCartellaProgramma(programma + "/");
+  copiaRifiutata("contratto.pdf", "Il disco su cui si trova il file " + programma +
+                                      "/Documenti_Allegati/contratto.pdf permette solo la lettura: non vi si può "
+                                      "scrivere nulla.\n\r\n\rRendere scrivibile il disco, oppure spostare la "
+                                      "cartella del programma su un disco scrivibile, e riprovare.");
+  EXPECT_FALSE(QFileInfo::exists(programma + "/Documenti_Allegati"));
 }
 
 TEST_F(Allegati, ApplicaScriveNelleEtichetteDelChiamante) {
