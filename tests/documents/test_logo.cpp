@@ -16,6 +16,7 @@
 #include "guasti/Guasti.h"
 #include "support/DiscoSenzaSpazio.h"
 #include "support/Illeggibile.h"
+#include "ui/ReportScheda.h"
 
 namespace zt {
 namespace {
@@ -204,10 +205,13 @@ void Nomina(const QString& testo, const QString& prima, const QString& path, con
   EXPECT_FALSE(testo.contains(QStringLiteral("privilegi")));
 }
 
-// Logo.bmp there but unreadable. The dialog says so, shows the built-in
+// Logo.bmp there but unreadable, or its read failing (part way too: a cut
+// bitmap is no "not a picture"). The dialog says so, shows the built-in
 // picture, and "Applica e chiudi" leaves the file as it is; a picture the user
 // chooses is saved over it, or its save names the obstacle. The print screens
-// go on with the built-in logo and say why. Once mended, the logo shows.
+// go on with the built-in logo and say why, "Crea PDF" before its success.
+// Once mended, the logo shows; a picture chosen that meets the same obstacle
+// is told, and the logo on show stays.
 TEST_F(DdtTest, LogoIlleggibileDettoENonSostituito) {
   apri();
   const QByteArray logo = Immagine(50, 50, Qt::green, "BMP");
@@ -218,6 +222,7 @@ TEST_F(DdtTest, LogoIlleggibileDettoENonSostituito) {
       "logo.");
   const QString kNonLettoStampa =
       QStringLiteral("Attenzione: il sistema non permette di leggere il logo; il documento userà il logo predefinito.");
+  const QString kNonLetta = QStringLiteral("Attenzione: il sistema non permette di leggere il file scelto.");
   for (const FileIlleggibile& k : kFileIlleggibili) {
     SCOPED_TRACE(k.nome);
     scriviFile("Logo.bmp", logo);
@@ -250,25 +255,60 @@ TEST_F(DdtTest, LogoIlleggibileDettoENonSostituito) {
     ASSERT_EQ(dlg.boxes.size(), 1u);
     Nomina(dlg.boxes[0].testo, kNonLettoStampa + kParagrafo, path, k.lettura);
 
-    // The built-in picture chosen: the save is tried, and names the obstacle.
+    // "No" to opening the PDF; nobody may not write the folder, so root does.
+    dlg.risposte.push_back(false);
+    modali.push_back([&](ui::Form* f) {
+      auto* s = static_cast<TfrmCrea_PDF_DDT*>(f);
+      {
+        const ComeRoot root;
+        clic(s->btnStampa);
+      }
+      clic(s->btnAnnulla);
+    });
+    ASSERT_TRUE(come([&] { clic(ddt->cmdPDF); }));
+    ASSERT_EQ(dlg.boxes.size(), 2u);
+    Nomina(dlg.boxes[0].testo, kNonLettoStampa + kParagrafo, path, k.lettura);
+    EXPECT_EQ(dlg.boxes[1].testo, ui::kPdfTerminato);
+    EXPECT_TRUE(QFile::remove(dir + "DDT.pdf"));
+    EXPECT_EQ(Stato(dir), prima);
+
+    // The built-in picture chosen: the save is tried, and names the obstacle;
+    // a file whose reads alone fail takes it.
     modali.push_back([&](ui::Form* f) {
       auto* l = qobject_cast<TfrmLogo*>(f);
       clic(l->imgEuro);
       clic(l->btnApplica);
     });
     ASSERT_TRUE(come([&] { clic(ddt->btnLogo); }));
-    ASSERT_EQ(dlg.boxes.size(), 2u);
-    Nomina(dlg.boxes[1].testo, kNonSalvato, path, k.scrittura);
-    EXPECT_EQ(Stato(dir), prima);
+    if (k.scrittura) {
+      ASSERT_EQ(dlg.boxes.size(), 2u);
+      Nomina(dlg.boxes[1].testo, kNonSalvato, path, k.scrittura);
+      EXPECT_EQ(Stato(dir), prima);
+    } else {
+      EXPECT_EQ(dlg.boxes.size(), 1u);
+      QImage salvata;
+      ASSERT_TRUE(salvata.loadFromData(leggiFile("Logo.bmp"), "BMP"));
+      EXPECT_EQ(salvata.size(), predefinito.size());
+    }
 
     k.ripara(path, logo);
+    scriviFile("scelta.jpg", Immagine(60, 40, Qt::red, "JPG"));
+    k.rompi(dir + "scelta.jpg");
+    dlg.file.push_back(dir + "scelta.jpg");
     modali.push_back([&](ui::Form* f) {
       auto* l = qobject_cast<TfrmLogo*>(f);
       EXPECT_EQ(l->immagine().size(), QSize(50, 50));
-      clic(l->btnAnnulla);
+      clic(l->btnSfoglia);
+      EXPECT_EQ(l->immagine().size(), QSize(50, 50));
+      clic(l->btnApplica);
     });
     ASSERT_TRUE(come([&] { clic(ddt->btnLogo); }));
-    EXPECT_TRUE(dlg.boxes.empty());
+    ASSERT_EQ(dlg.boxes.size(), 2u) << dlg.testi().join("\n").toStdString();
+    EXPECT_EQ(dlg.boxes[0].tipo, Box::ApriFile);  // the mended logo opened without a word
+    Nomina(dlg.boxes[1].testo, kNonLetta + kParagrafo, dir + "scelta.jpg", k.lettura);
+    EXPECT_EQ(leggiFile("Logo.bmp"), logo);
+    k.ripara(dir + "scelta.jpg", {});
+    EXPECT_TRUE(QFile::remove(dir + "scelta.jpg"));
   }
 }
 

@@ -296,6 +296,7 @@ class DocumentoTest : public ScreenTest {
   }
 
   // A Numerazione.ini that is there but that this user cannot read or write,
+  // or whose read the system fails (part way too: never a shorter file),
   // met by every role of the editor that reads or writes it: each says which
   // file and what stands in the way, creates and changes nothing, keeps what
   // was typed, proposes no number, stores no document without the issuer
@@ -342,7 +343,7 @@ class DocumentoTest : public ScreenTest {
         if (soloScrittura && !scrive) continue;
         SCOPED_TRACE(std::string(k ? k->nome : "disco pieno") + ", " + nomiRuoli[int(r)]);
         std::optional<DiscoSenzaSpazio> disco;
-        std::optional<SenzaRoot> nobody;
+        Intralcio intralcio;
         if (!k) {
           disco.emplace(dir);
           if (disco->fallito()) {
@@ -363,28 +364,30 @@ class DocumentoTest : public ScreenTest {
             disco->riempi();
           prima = Stato(dir);
           std::string perche;
-          if (k && !Diventa(*k, dir, nobody, perche)) {
+          if (k && !Diventa(*k, dir, intralcio, perche)) {
             saltate += perche + "; ";
             saltata = true;
           }
         };
         auto ripara = [&] {
-          nobody.reset();
+          intralcio.reset();
           if (k)
             k->ripara(ini, buono);
           else
             disco->svuota();
         };
-        // The notice for the obstacle, after a screen's first line.
+        // The notice for the obstacle, after a screen's first line. A write
+        // reads the file first, and a failed read stops it there.
         auto avviso = [&](const QString& primaRiga, bool scrittura) {
           const core::Impedimento m = !k            ? core::Impedimento::DiscoPieno
+                                      : k->guasto   ? core::Impedimento::ErroreDisco
                                       : k->daNobody ? core::Impedimento::Permesso
                                                     : core::Impedimento::Cartella;
-          return core::AvvisoImpedimento({m, ini, scrittura, {}}, primaRiga);
+          return core::AvvisoImpedimento({m, ini, scrittura && !(k && k->guasto), {}}, primaRiga);
         };
         // The refused action done: nothing created or changed, as root sees it.
         auto nienteCambiato = [&] {
-          nobody.reset();
+          intralcio.reset();
           EXPECT_EQ(Stato(dir), prima);
         };
         dlg.boxes.clear();
@@ -521,7 +524,7 @@ class DocumentoTest : public ScreenTest {
             }
         }
         // The next case starts from an empty folder and a closed editor.
-        nobody.reset();
+        intralcio.reset();
         editore->hide();
         avvio->hide();
         dlg.risposte.clear();

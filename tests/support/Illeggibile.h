@@ -11,6 +11,7 @@
 //     k.ripara(path, dati);
 //   }
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,10 +19,12 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "guasti/Guasti.h"
 #include "support/SenzaRoot.h"
 
 namespace zt {
@@ -33,6 +36,10 @@ struct FileIlleggibile {
   const char* scrittura;
   // Only another user meets it: the test acts as nobody (root reads anything).
   bool daNobody;
+  // The system's reads of the file fail, but only while the test acts (the
+  // test's own looks at the file read it whole): a write meets it only
+  // where it reads the file first.
+  bool guasto;
   // Puts the obstacle where the file at path is (made by root, as the tests run).
   void (*rompi)(const QString& path);
   // Takes it away and leaves a readable file holding dati.
@@ -50,10 +57,26 @@ inline void Riscrivi(const QString& path, const QByteArray& dati) {
   Modo(path, 0644);
 }
 inline const char* const kCartella = "c'è una cartella con lo stesso nome";
+inline const char* const kErroreDisco = "il disco ha dato un errore";
+
+// The file whose reads fail once the test acts, and the bytes that go through
+// first (-1: none).
+struct Guastabile {
+  QString path;
+  off_t byte;
+};
+inline std::optional<Guastabile>& DaGuastare() {
+  static std::optional<Guastabile> g;
+  return g;
+}
+inline void Sana(const QString& path, const QByteArray& dati) {
+  DaGuastare().reset();
+  Scrivi(path, dati);
+}
 }  // namespace dettaglio
 
 inline const FileIlleggibile kFileIlleggibili[] = {
-    {"una cartella al suo posto", dettaglio::kCartella, dettaglio::kCartella, false,
+    {"una cartella al suo posto", dettaglio::kCartella, dettaglio::kCartella, false, false,
      [](const QString& p) {
        QFile::remove(p);
        QDir().mkdir(p);
@@ -62,7 +85,7 @@ inline const FileIlleggibile kFileIlleggibili[] = {
        QDir().rmdir(p);
        dettaglio::Scrivi(p, d);
      }},
-    {"un collegamento a una cartella", dettaglio::kCartella, dettaglio::kCartella, false,
+    {"un collegamento a una cartella", dettaglio::kCartella, dettaglio::kCartella, false, false,
      [](const QString& p) {
        QFile::remove(p);
        QDir().mkdir(p + ".cartella");
@@ -73,9 +96,20 @@ inline const FileIlleggibile kFileIlleggibili[] = {
        QDir().rmdir(p + ".cartella");
        dettaglio::Scrivi(p, d);
      }},
+    // Qt's readAll() gives back what it got before the failure, and no error.
+    {"una lettura che si interrompe a metà", dettaglio::kErroreDisco, nullptr, false, true,
+     [](const QString& p) {
+       dettaglio::DaGuastare() = dettaglio::Guastabile{p, QFileInfo(p).size() / 2};
+     },
+     dettaglio::Sana},
+    {"un errore del disco", dettaglio::kErroreDisco, nullptr, false, true,
+     [](const QString& p) {
+       dettaglio::DaGuastare() = dettaglio::Guastabile{p, -1};
+     },
+     dettaglio::Sana},
     // Last: where nobody cannot be had, the test skips from here.
     {"il file di un altro utente", "non ha il permesso di leggerlo", "non ha il permesso di scrivere il file", true,
-     [](const QString& p) { dettaglio::Modo(p, 0600); }, dettaglio::Riscrivi},
+     false, [](const QString& p) { dettaglio::Modo(p, 0600); }, dettaglio::Riscrivi},
 };
 
 // Another user's file that nobody may read but not write: not among the
@@ -84,26 +118,43 @@ inline const FileIlleggibile kFileSolaLettura = {"un file di sola lettura",
                                                  nullptr,
                                                  "non ha il permesso di scrivere il file",
                                                  true,
+                                                 false,
                                                  [](const QString& p) { dettaglio::Modo(p, 0444); },
                                                  dettaglio::Riscrivi};
 
+// What a kind puts in the test's way while it acts, until reset().
+struct Intralcio {
+  std::optional<SenzaRoot> nobody;
+  std::optional<Guasto> guasto;
+  void reset() {
+    guasto.reset();
+    nobody.reset();
+  }
+};
+
 // Acts from here as the kind asks (as nobody for another user's file, with
-// cartella reachable) until nobody is reset; false with the reason when
-// nobody cannot be had.
-inline bool Diventa(const FileIlleggibile& k, const QString& cartella, std::optional<SenzaRoot>& nobody,
-                    std::string& perche) {
+// cartella reachable; with the reads of a file broken and not yet mended
+// failing) until intralcio is reset; false with the reason when nobody
+// cannot be had.
+inline bool Diventa(const FileIlleggibile& k, const QString& cartella, Intralcio& intralcio, std::string& perche) {
+  if (k.guasto) {
+    if (const std::optional<dettaglio::Guastabile>& g = dettaglio::DaGuastare())
+      intralcio.guasto.emplace(g->byte < 0 ? Guasto(Chiamata::Lettura, g->path, EIO)
+                                           : Guasto::DopoByte(Chiamata::Lettura, g->path, EIO, g->byte));
+    return true;
+  }
   if (!k.daNobody) return true;
-  nobody.emplace(QStringList{cartella});
-  if (!nobody->fallito()) return true;
-  perche = nobody->errore();
+  intralcio.nobody.emplace(QStringList{cartella});
+  if (!intralcio.nobody->fallito()) return true;
+  perche = intralcio.nobody->errore();
   return false;
 }
 
 // Runs f as the kind asks; false with the reason when it cannot.
 inline bool Come(const FileIlleggibile& k, const QString& cartella, std::string& perche,
                  const std::function<void()>& f) {
-  std::optional<SenzaRoot> nobody;
-  if (!Diventa(k, cartella, nobody, perche)) return false;
+  Intralcio intralcio;
+  if (!Diventa(k, cartella, intralcio, perche)) return false;
   f();
   return true;
 }
