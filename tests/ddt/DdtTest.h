@@ -9,6 +9,7 @@
 #include "core/SchedaDDT.h"
 #include "ddt/DDT.h"
 #include "ddt/MenuDDT.h"
+#include "ddt/TrovaDDT.h"
 #include "support/DocumentoTest.h"
 #include "support/Support.h"
 
@@ -26,6 +27,16 @@ class DdtTest : public DocumentoTest<D, TfrmDDT, TfrmMenuDDT> {
   }
   void apri(const QString& anno = QStringLiteral("2024")) {
     apriDa(menu->txtAnnoPreventivi, menu->btnApriPreventivi, anno);
+  }
+  // "Trova", then "Cerca" over a year that lists nothing.
+  void cercaNellAnno() {
+    modali.push_back([](ui::Form* f) {
+      auto* t = qobject_cast<TfrmTrovaDDT*>(f);
+      ASSERT_TRUE(t);
+      clic(t->btnCerca);
+      EXPECT_EQ(t->lstRecords->conta(), 0);
+    });
+    clic(ddt->cmdTrova);
   }
 
   TfrmDDT* ddt = nullptr;

@@ -328,16 +328,7 @@ TEST_F(DdtTest, AnnoCollegatoAttraversoUnFileNominaIlFile) {
          ddt->txtData->setText("05/03/2024");
          clic(ddt->cmdSalva);
        }},
-      {"cerca",
-       [this] {
-         modali.push_back([](ui::Form* f) {
-           auto* t = qobject_cast<TfrmTrovaDDT*>(f);
-           ASSERT_TRUE(t);
-           clic(t->btnCerca);
-           EXPECT_EQ(t->lstRecords->conta(), 0);
-         });
-         clic(ddt->cmdTrova);
-       }},
+      {"cerca", [this] { cercaNellAnno(); }},
   };
   for (const auto& [ruolo, azione] : ruoli) {
     SCOPED_TRACE(ruolo);

@@ -93,13 +93,7 @@ TEST_F(NomiNonAdatti, OgniRuoloRispondeSubitoConLAvvisoDelTipo) {
       {"ricerca nell'archivio", anno(),
        [this] {
          apri();
-         modali.push_back([](ui::Form* f) {
-           auto* t = qobject_cast<TfrmTrovaDDT*>(f);
-           ASSERT_TRUE(t);
-           clic(t->btnCerca);
-           EXPECT_EQ(t->lstRecords->conta(), 0);
-         });
-         clic(ddt->cmdTrova);
+         cercaNellAnno();
        }},
       {"lettura delle impostazioni", "Numerazione.ini", [this] { apri(); }},
       {"scrittura delle impostazioni", "Numerazione.ini",

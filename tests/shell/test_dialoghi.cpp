@@ -293,18 +293,22 @@ class Allegati : public zt::ScreenTest {
       "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\nSi vuole "
       "sovrascrivere il file esistente?";
   // "Sfoglia..." answered with origine(nome) over a field holding
-  // "precedente.doc": the copy is refused with the screen's line, then
-  // perche; the field shows again what it held.
-  void copiaRifiutata(const QString& nome, const QString& perche) {
+  // "precedente.doc": the copy is refused with avviso; the field shows again
+  // what it held.
+  void sceltaRifiutata(const QString& nome, const QString& avviso) {
     dlg.boxes.clear();
     Schermo<TfrmAllegaCartella> f;
     f->txtFile01->setText("precedente.doc");
     f->show();
     dlg.file.push_back(origine(nome));
     zt::clic(f->btnSfoglia01);
-    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kFallita + "\n\r\n\r" + perche}));
+    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", avviso}));
     EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
     EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+  }
+  // The same with the copy's own first line, then perche.
+  void copiaRifiutata(const QString& nome, const QString& perche) {
+    sceltaRifiutata(nome, kFallita + "\n\r\n\r" + perche);
   }
 };
 
@@ -694,15 +698,7 @@ TEST_F(Allegati, NomiCheLaSchedaNonPuoMemorizzare) {
   for (const QString& nome : nomi) {
     SCOPED_TRACE(nome.toStdString());
     ASSERT_TRUE(QFile(origine(nome)).open(QIODevice::WriteOnly));
-    dlg.boxes.clear();
-    Schermo<TfrmAllegaCartella> f;
-    f->txtFile01->setText("precedente.doc");
-    f->show();
-    dlg.file.push_back(origine(nome));
-    zt::clic(f->btnSfoglia01);
-    EXPECT_EQ(dlg.testi(), (QStringList{"Selezionare il file da allegare:", kNomeRifiutato}));
-    EXPECT_EQ(dlg.boxes.back().icona, ui::Icona::Avviso);
-    EXPECT_EQ(f->txtFile01->text(), "precedente.doc");
+    sceltaRifiutata(nome, kNomeRifiutato);
     EXPECT_TRUE(QDir(dir + "Documenti_Allegati").entryList(QDir::Files | QDir::Hidden).isEmpty());
   }
 }
