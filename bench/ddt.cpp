@@ -268,7 +268,13 @@ std::vector<Operazione> Operazioni() {
        .verifica =
            [](Contesto& c, qint64) { return misura::Righe(c.come<TfrmImportaMagazzinoDoc>()->lstRecords->conta(), c.articoli); },
        .chiudi = [](Contesto& c) { c.schermo.reset(); }, .divisore = 20},
-      {.nome = "righe: importa e aggiorna giacenza", .chiave = "importa", .obiettivo = 2, .base = grezza,
+      // The stock update is a save: its plain work ends with one record written and synced.
+      {.nome = "righe: importa e aggiorna giacenza", .chiave = "importa", .obiettivo = 2,
+       .base =
+           [](Contesto& c, qint64) {
+             misura::LeggiGrezzo(c.magazzino);
+             misura::ScriviRecord(c.magazzino, 0, misura::LeggiRecord(c.magazzino, 0, A::Dimensione));
+           },
        .prepara =
            [](Contesto& c) {
              c.ddt->txtCodice[0]->clear();
