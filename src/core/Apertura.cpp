@@ -173,6 +173,13 @@ FileImpedito ImpedimentoPer(const QString& path, int err, bool scrittura) {
   return f;
 }
 
+FileImpedito ImpedimentoNellaCartella(const QString& path, int err, const QString& cartella) {
+  FileImpedito f = ImpedimentoPer(path, err, true);
+  if (f.motivo == Impedimento::Permesso) f.motivo = Impedimento::PermessoCartella;
+  if (f.motivo == Impedimento::PermessoCartella || f.motivo == Impedimento::Sistema) f.cartella = cartella;
+  return f;
+}
+
 void LanciaErroreFile(const QString& path, int err, bool scrittura) {
   throw ErroreFileImpedito(ImpedimentoPer(path, err, scrittura));
 }
@@ -284,19 +291,15 @@ std::optional<QByteArray> LeggiFile(const QString& path, qint64 massimo) {
   LetturaFile f(path);
   if (!f.aperto()) return std::nullopt;
   if (f.dimensione() > massimo) troppo();
-  // To the end, whatever the size said: a file may grow or shrink meanwhile.
-  QByteArray dati(qsizetype(std::min<qint64>(massimo, f.dimensione()) + 1), Qt::Uninitialized);
+  // To the end, whatever the size said: a file may grow or shrink meanwhile
+  // (the byte past the size tells one that grew).
+  QByteArray dati(qsizetype(f.dimensione()) + 1, Qt::Uninitialized);
   qsizetype letti = 0;
-  for (;;) {
-    if (letti == dati.size()) {
-      if (letti > massimo) troppo();
-      dati.resize(std::min<qsizetype>(qsizetype(massimo) + 1, std::max<qsizetype>(2 * letti, 4096)));
-    }
-    const qint64 r = f.leggi(dati.data() + letti, dati.size() - letti);
-    if (r == 0) break;
+  while (const qint64 r = f.leggi(dati.data() + letti, dati.size() - letti)) {
     letti += qsizetype(r);
+    if (letti > massimo) troppo();
+    if (letti == dati.size()) dati.resize(std::min<qsizetype>(2 * letti, qsizetype(massimo) + 1));
   }
-  if (letti > massimo) troppo();
   dati.truncate(letti);
   return dati;
 }

@@ -58,6 +58,9 @@ bool Leggibile(const QString& path);
 // folder's place), a walk of the name finds the folder on the way that
 // stops it. Any other number is a Sistema obstacle.
 FileImpedito ImpedimentoPer(const QString& path, int err, bool scrittura);
+// The same for a write that could not create its file in cartella: a refusal
+// is the folder's, and an error told only by its number names the folder.
+FileImpedito ImpedimentoNellaCartella(const QString& path, int err, const QString& cartella);
 // Throw it, as ErroreFileImpedito or, for a record file, ErroreArchivioImpedito.
 [[noreturn]] void LanciaErroreFile(const QString& path, int err, bool scrittura);
 [[noreturn]] void LanciaErroreArchivio(const QString& path, int err, bool scrittura);

@@ -101,17 +101,27 @@ qint64 Archivio::lunghezza() const {
 
 qint64 Archivio::conta() const { return lunghezza() / dimensione_; }
 
-bool Archivio::leggiIn(qint64 n, char* dove) const {
-  for (qint64 letti = 0; letti < dimensione_;) {
-    const ssize_t r = ::pread(fd_, dove + letti, size_t(dimensione_ - letti), off_t(n * dimensione_ + letti));
+namespace {
+// A whole record through passo (a pread or a pwrite from the k-th byte on),
+// a piece at a time; false with errno set.
+template <typename F>
+bool Intero(qint64 dimensione, F passo) {
+  for (qint64 k = 0; k < dimensione;) {
+    const ssize_t r = passo(k);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) {
-      if (r == 0) errno = EIO;  // the file shrank under us
+      if (r == 0) errno = EIO;  // the file shrank under us, or took nothing
       return false;
     }
-    letti += r;
+    k += r;
   }
   return true;
+}
+}  // namespace
+
+bool Archivio::leggiIn(qint64 n, char* dove) const {
+  return Intero(dimensione_,
+                [&](qint64 k) { return ::pread(fd_, dove + k, size_t(dimensione_ - k), off_t(n * dimensione_ + k)); });
 }
 
 QByteArray Archivio::leggi(qint64 n) const {
@@ -127,16 +137,8 @@ Scheda Archivio::leggi(qint64 n, const Tracciato& t) const {
 }
 
 bool Archivio::scriviIn(qint64 n, const char* dati) {
-  for (qint64 scritti = 0; scritti < dimensione_;) {
-    const ssize_t w = ::pwrite(fd_, dati + scritti, size_t(dimensione_ - scritti), off_t(n * dimensione_ + scritti));
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      if (w == 0) errno = EIO;
-      return false;
-    }
-    scritti += w;
-  }
-  return true;
+  return Intero(dimensione_,
+                [&](qint64 k) { return ::pwrite(fd_, dati + k, size_t(dimensione_ - k), off_t(n * dimensione_ + k)); });
 }
 
 bool Archivio::sincronizza() {

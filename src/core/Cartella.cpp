@@ -141,13 +141,9 @@ void FileAtomico::fallisci(bool nellaCartella) {
   fd_ = -1;
   if (blocco_ >= 0) ::close(blocco_);
   blocco_ = -1;
-  FileImpedito f = ImpedimentoPer(path_, err, true);
   // A refusal met creating the temporary is the folder's, not the file's.
-  if (nellaCartella && (f.motivo == Impedimento::Permesso || f.motivo == Impedimento::Sistema)) {
-    if (f.motivo == Impedimento::Permesso) f.motivo = Impedimento::PermessoCartella;
-    f.cartella = QFile::decodeName(cartella_);
-  }
-  throw ErroreFileImpedito(f);
+  throw ErroreFileImpedito(nellaCartella ? ImpedimentoNellaCartella(path_, err, QFile::decodeName(cartella_))
+                                         : ImpedimentoPer(path_, err, true));
 }
 
 void FileAtomico::scrivi(QByteArrayView dati) {

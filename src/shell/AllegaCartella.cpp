@@ -86,12 +86,7 @@ bool CopiaSicura(const QString& sorgente, const QString& destinazione, QWidget* 
     throw core::ErroreFileImpedito({core::Impedimento::NonCartella, destinazione, true, cartella});
   const QString su = c.absolutePath();
   if (::access(QFile::encodeName(su).constData(), W_OK | X_OK) != 0) err = errno;
-  core::FileImpedito f = core::ImpedimentoPer(destinazione, err ? err : EIO, true);
-  if (f.motivo == core::Impedimento::Permesso) {
-    f.motivo = core::Impedimento::PermessoCartella;
-    f.cartella = su;
-  }
-  throw core::ErroreFileImpedito(f);
+  throw core::ErroreFileImpedito(core::ImpedimentoNellaCartella(destinazione, err ? err : EIO, su));
 }
 
 }  // namespace
